@@ -1,0 +1,46 @@
+# One static library per layer, made of every .cpp below src/<layer>/.
+# New files are picked up on the next build (CONFIGURE_DEPENDS), so adding a
+# class never means editing a CMake file.
+set(BELLHOP_WARNINGS -Wall -Wextra -Werror)
+
+function(bellhop_layer name)
+  cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  set(_target bellhop_${name})
+  if(_sources)
+    add_library(${_target} STATIC ${_sources})
+    target_include_directories(${_target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_compile_options(${_target} PRIVATE ${BELLHOP_WARNINGS})
+    target_link_libraries(${_target} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+    target_compile_definitions(${_target} PUBLIC
+      BELLHOP_CONTENT_DIR="${BELLHOP_CONTENT_DIR}"
+      BELLHOP_VERSION="${PROJECT_VERSION}"
+      $<$<BOOL:${BELLHOP_DEVELOPMENT_BUILD}>:BELLHOP_DEVELOPMENT_BUILD=1>)
+  else()
+    add_library(${_target} INTERFACE)
+    target_include_directories(${_target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${_target} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per layer folder under tests/, labelled with the
+# layer's name so `ctest -L core` runs one layer.
+function(bellhop_tests name)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  set(_target tests_${name})
+  add_executable(${_target} ${_sources})
+  target_compile_options(${_target} PRIVATE ${BELLHOP_WARNINGS})
+  target_include_directories(${_target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${_target} PRIVATE bellhop_all GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${_target} PRIVATE
+    BELLHOP_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    BELLHOP_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${_target}
+    PROPERTIES LABELS ${name}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
