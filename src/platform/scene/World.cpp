@@ -1,0 +1,210 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace bellhop::platform {
+
+namespace {
+
+void Collect(GameObject& node, std::vector<Component*>& out) {
+    if (!node.activeInHierarchy() || node.isDestroyed()) {
+        return;
+    }
+    for (const auto& component : node.components()) {
+        out.push_back(component.get());
+    }
+    for (const auto& child : node.children()) {
+        Collect(*child, out);
+    }
+}
+
+}  // namespace
+
+World::World() {
+    _scenes.push_back(std::make_unique<Scene>(*this, "DontDestroyOnLoad"));
+    _persistent = _scenes.back().get();
+    _persistent->MakeLive();
+    _persistent->SetLoaded(true);
+}
+
+World::~World() {
+    // Destroy scenes newest first, running the destroy hooks, so that
+    // persistent services outlive the scenes that use them.
+    while (!_scenes.empty()) {
+        DestroyScene(_scenes.back().get());
+    }
+}
+
+Scene* World::CreateScene(std::string name, int buildIndex) {
+    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex));
+    return _scenes.back().get();
+}
+
+void World::DestroyScene(Scene* scene) {
+    auto owns = [scene](const auto& owned) { return owned.get() == scene; };
+    if (std::none_of(_scenes.begin(), _scenes.end(), owns)) {
+        return;
+    }
+    for (size_t i = 0; i < scene->_roots.size(); ++i) {
+        scene->_roots[i]->DestroyNow();
+    }
+    // Pending destruction inside the scene is now moot.
+    auto inScene = [scene](GameObject* object) { return object->scene() == scene; };
+    std::erase_if(_pendingObjects, inScene);
+    std::erase_if(_pendingComponents, [&](Component* c) { return inScene(c->gameObject()); });
+    _frameComponents.clear();
+    // Hooks may have opened scenes: look the scene up again before freeing it.
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), owns);
+    std::unique_ptr<Scene> owned = std::move(*it);
+    _scenes.erase(it);
+    if (scene == _persistent) {
+        _persistent = nullptr;
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* root) {
+    if (root && _persistent && root->scene() != _persistent) {
+        root->SetParent(nullptr);
+        std::unique_ptr<GameObject> owned = root->scene()->DetachRoot(root);
+        if (owned) {
+            _persistent->AddRoot(std::move(owned));
+        }
+    }
+}
+
+void World::QueueEndOfFrame(std::function<void()> action) {
+    _endOfFrame.push_back(std::move(action));
+}
+
+void World::ScheduleDestroy(GameObject* object) {
+    if (object->_destroyed) {
+        return;
+    }
+    object->_destroyed = true;
+    _pendingObjects.push_back(object);
+}
+
+void World::ScheduleDestroy(Component* component) {
+    if (component->_destroyed) {
+        return;
+    }
+    component->_destroyed = true;
+    _pendingComponents.push_back(component);
+}
+
+void World::CollectLiveComponents() {
+    _frameComponents.clear();
+    for (const auto& scene : _scenes) {
+        if (!scene->isLive()) {
+            continue;
+        }
+        for (const auto& root : scene->roots()) {
+            Collect(*root, _frameComponents);
+        }
+    }
+}
+
+void World::RunHook(Hook hook) {
+    // By index over the frame's snapshot: hooks may add objects (they join
+    // next frame) or destroy them (freed only at the end of the frame).
+    for (size_t i = 0; i < _frameComponents.size(); ++i) {
+        Component* component = _frameComponents[i];
+        if (!component->isActiveAndEnabled()) {
+            continue;
+        }
+        switch (hook) {
+            case Hook::Fixed:
+                component->FixedUpdate();
+                break;
+            case Hook::Update:
+                component->Update();
+                break;
+            case Hook::Late:
+                component->LateUpdate();
+                break;
+        }
+    }
+}
+
+void World::Frame(float deltaTime) {
+    Time::BeginFrame(deltaTime);
+    CollectLiveComponents();
+    for (size_t i = 0; i < _frameComponents.size(); ++i) {
+        Component* component = _frameComponents[i];
+        if (component->isActiveAndEnabled() && !component->isStarted()) {
+            component->RunStart();
+        }
+    }
+    _fixedAccumulator += deltaTime;
+    // At most a few fixed steps per frame, so a long stall does not snowball.
+    for (int steps = 0; _fixedAccumulator >= _fixedDeltaTime && steps < 5; ++steps) {
+        _fixedAccumulator -= _fixedDeltaTime;
+        RunHook(Hook::Fixed);
+    }
+    if (_fixedAccumulator > _fixedDeltaTime) {
+        _fixedAccumulator = 0.0f;
+    }
+    RunHook(Hook::Update);
+    RunHook(Hook::Late);
+    EndOfFrame();
+}
+
+void World::EndOfFrame() {
+    _frameComponents.clear();
+    while (!_pendingObjects.empty() || !_pendingComponents.empty() || !_endOfFrame.empty()) {
+        std::vector<Component*> components;
+        components.swap(_pendingComponents);
+        for (Component* component : components) {
+            GameObject* owner = component->gameObject();
+            if (owner->isDestroyed()) {
+                continue;  // goes with its object
+            }
+            component->RunDestroy();
+            std::erase_if(owner->_components,
+                          [component](const auto& owned) { return owned.get() == component; });
+        }
+
+        std::vector<GameObject*> objects;
+        objects.swap(_pendingObjects);
+        std::unordered_set<GameObject*> pending(objects.begin(), objects.end());
+        for (GameObject* object : objects) {
+            object->DestroyNow();
+        }
+        // Free only the topmost of the pending objects: the rest go with them.
+        // Nothing is freed before every ancestor check is done.
+        std::vector<GameObject*> tops;
+        for (GameObject* object : objects) {
+            bool underPending = false;
+            for (GameObject* node = object->parent(); node; node = node->parent()) {
+                if (pending.count(node)) {
+                    underPending = true;
+                    break;
+                }
+            }
+            if (!underPending) {
+                tops.push_back(object);
+            }
+        }
+        for (GameObject* object : tops) {
+            if (GameObject* parent = object->parent()) {
+                parent->DetachChild(object);
+            } else if (Scene* scene = object->scene()) {
+                scene->DetachRoot(object);
+            }
+        }
+
+        _runningEndOfFrame.swap(_endOfFrame);
+        for (auto& action : _runningEndOfFrame) {
+            action();
+        }
+        _runningEndOfFrame.clear();
+    }
+}
+
+}  // namespace bellhop::platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bellhop::platform {
+
+class Component;
+class GameObject;
+class Scene;
+
+// Owns the open scenes and drives the frame: fixed steps, starts, per-frame
+// and late-frame hooks, then the end-of-frame work (deferred destruction and
+// queued actions). One world per running game.
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // Adds a new, not yet live scene. The world owns it.
+    Scene* CreateScene(std::string name, int buildIndex = -1);
+    // Destroys a scene and everything in it now (callers do this at the end
+    // of a frame; see QueueEndOfFrame).
+    void DestroyScene(Scene* scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
+    // The always-live scene for objects that survive scene loads.
+    Scene* persistentScene() const { return _persistent; }
+    void DontDestroyOnLoad(GameObject* root);
+
+    // One frame of deltaTime seconds.
+    void Frame(float deltaTime);
+    // Runs whatever destruction and queued work is due (also the last step
+    // of Frame).
+    void EndOfFrame();
+    // Work to run at the end of the current frame, after the late hooks.
+    void QueueEndOfFrame(std::function<void()> action);
+
+    void ScheduleDestroy(GameObject* object);
+    void ScheduleDestroy(Component* component);
+
+    float fixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(float step) { _fixedDeltaTime = step; }
+
+private:
+    enum class Hook { Fixed, Update, Late };
+    void RunHook(Hook hook);
+    void CollectLiveComponents();
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene* _persistent = nullptr;
+    std::vector<GameObject*> _pendingObjects;
+    std::vector<Component*> _pendingComponents;
+    std::vector<std::function<void()>> _endOfFrame;
+    std::vector<std::function<void()>> _runningEndOfFrame;
+    // Reused every frame: the components that take part in this frame.
+    std::vector<Component*> _frameComponents;
+    float _fixedDeltaTime = 0.02f;
+    float _fixedAccumulator = 0.0f;
+};
+
+}  // namespace bellhop::platform
