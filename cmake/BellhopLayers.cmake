@@ -4,9 +4,16 @@
 set(BELLHOP_WARNINGS -Wall -Wextra -Werror)
 
 function(bellhop_layer name)
-  cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT L_DIRS)
+    set(L_DIRS ${name})
+  endif()
+  set(_sources)
+  foreach(_dir ${L_DIRS})
+    file(GLOB_RECURSE _dir_sources CONFIGURE_DEPENDS
+         "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/*.cpp")
+    list(APPEND _sources ${_dir_sources})
+  endforeach()
   set(_target bellhop_${name})
   if(_sources)
     add_library(${_target} STATIC ${_sources})
