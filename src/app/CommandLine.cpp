@@ -1,0 +1,172 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace bellhop::app {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: bellhop [options]\n"
+           "       bellhop validate [DIR]\n"
+           "\n"
+           "With no options Bellhop plays in a window (without a display it runs the\n"
+           "headless demo instead).\n"
+           "\n"
+           "  --headless           run without a window\n"
+           "  --autoplay           with --headless: the autopilot plays through the joystick\n"
+           "  --seconds S          game seconds to run (headless, bench-render)\n"
+           "  --seed N             seed of every random choice\n"
+           "  --data-dir D         folder of the saved game (default $XDG_DATA_HOME/bellhop)\n"
+           "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
+           "  --report FILE        write a JSON summary at the end\n"
+           "  --screenshot FILE    render --frames N frames in a window, save a PNG, exit\n"
+           "  --frames N           frames to render for --screenshot\n"
+           "  --size WxH           window size in pixels (default 720x1280)\n"
+           "  --bench-render       report frame times of the renderer\n"
+           "  --reset              delete the saved game in the data folder\n"
+           "  --help, --version\n";
+}
+
+std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
+                                          CommandLineError& error) {
+    Options options;
+    bool modeSet = false;
+    auto setMode = [&](Options::Mode mode, const std::string& flag) {
+        if (modeSet && options.mode != mode) {
+            error.message = "'" + flag + "' cannot be combined with the mode chosen before it";
+            return false;
+        }
+        options.mode = mode;
+        modeSet = true;
+        return true;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error.message = "'" + arg + "' needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            if (!setMode(Options::Mode::Help, arg))
+                return std::nullopt;
+        } else if (arg == "--version") {
+            if (!setMode(Options::Mode::Version, arg))
+                return std::nullopt;
+        } else if (arg == "--headless") {
+            if (!setMode(Options::Mode::Headless, arg))
+                return std::nullopt;
+        } else if (arg == "--bench-render") {
+            if (!setMode(Options::Mode::BenchRender, arg))
+                return std::nullopt;
+        } else if (arg == "--reset") {
+            if (!setMode(Options::Mode::Reset, arg))
+                return std::nullopt;
+        } else if (arg == "validate" && i == 0) {
+            setMode(Options::Mode::Validate, arg);
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                options.validateDir = args[++i];
+            }
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--seconds") {
+            float seconds = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0) {
+                error.message = "--seconds: '" + text + "' is not a positive number of seconds";
+                return std::nullopt;
+            }
+            options.seconds = seconds;
+        } else if (arg == "--seed") {
+            int seed = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseNumber(text, seed)) {
+                error.message = "--seed: '" + text + "' is not a whole number";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseNumber(text, frames) || frames <= 0) {
+                error.message = "--frames: '" + text + "' is not a positive whole number";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (arg == "--size") {
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSize(text, options.width, options.height)) {
+                error.message = "--size: '" + text + "' is not WIDTHxHEIGHT (64 to 8192 pixels)";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(text))
+                return std::nullopt;
+            options.dataDir = text;
+        } else if (arg == "--script") {
+            if (!value(text))
+                return std::nullopt;
+            options.scriptFile = text;
+        } else if (arg == "--report") {
+            if (!value(text))
+                return std::nullopt;
+            options.reportFile = text;
+        } else if (arg == "--screenshot") {
+            if (!value(text))
+                return std::nullopt;
+            options.screenshotFile = text;
+            if (!setMode(Options::Mode::Screenshot, arg))
+                return std::nullopt;
+        } else {
+            error.message = "unknown argument '" + arg + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+
+    if (options.autoplay && options.mode != Options::Mode::Headless) {
+        error.message = "--autoplay needs --headless";
+        return std::nullopt;
+    }
+    if (options.mode == Options::Mode::Screenshot && !options.frames) {
+        error.message = "--screenshot needs --frames N";
+        return std::nullopt;
+    }
+    if (options.frames && options.mode != Options::Mode::Screenshot) {
+        error.message = "--frames goes with --screenshot";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace bellhop::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bellhop::app {
+
+// What the player asked for on the command line.
+struct Options {
+    enum class Mode { Play, Headless, Screenshot, BenchRender, Validate, Help, Version, Reset };
+
+    Mode mode = Mode::Play;
+    bool autoplay = false;
+    std::optional<float> seconds;
+    std::optional<int> seed;
+    std::optional<int> frames;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> scriptFile;
+    std::optional<std::string> reportFile;
+    std::optional<std::string> screenshotFile;
+    std::optional<std::string> validateDir;
+    int width = 720;
+    int height = 1280;
+};
+
+// A command line that cannot be used: the message names the argument.
+struct CommandLineError {
+    std::string message;
+};
+
+class CommandLine {
+public:
+    // Parses argv[1..]; on a bad command line returns the error instead.
+    static std::optional<Options> Parse(const std::vector<std::string>& args,
+                                        CommandLineError& error);
+    static std::string Usage();
+};
+
+}  // namespace bellhop::app

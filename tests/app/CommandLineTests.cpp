@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace bellhop::app {
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string* message = nullptr) {
+    CommandLineError error;
+    auto options = CommandLine::Parse(args, error);
+    if (message) {
+        *message = error.message;
+    }
+    return options;
+}
+
+TEST(CommandLine, ReadsTheHeadlessRun) {
+    auto options = Parse({"--headless", "--seconds", "60", "--seed", "7", "--data-dir", "/tmp/d",
+                          "--script", "s.json", "--report", "r.json", "--autoplay"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->mode, Options::Mode::Headless);
+    EXPECT_FLOAT_EQ(*options->seconds, 60.0f);
+    EXPECT_EQ(*options->seed, 7);
+    EXPECT_EQ(*options->dataDir, "/tmp/d");
+    EXPECT_EQ(*options->scriptFile, "s.json");
+    EXPECT_EQ(*options->reportFile, "r.json");
+    EXPECT_TRUE(options->autoplay);
+}
+
+TEST(CommandLine, ModesAndDefaults) {
+    EXPECT_EQ(Parse({})->mode, Options::Mode::Play);
+    EXPECT_EQ(Parse({"--version"})->mode, Options::Mode::Version);
+    auto validate = Parse({"validate", "content"});
+    EXPECT_EQ(validate->mode, Options::Mode::Validate);
+    EXPECT_EQ(*validate->validateDir, "content");
+    auto shot = Parse({"--screenshot", "a.png", "--frames", "120", "--size", "640x480"});
+    EXPECT_EQ(shot->mode, Options::Mode::Screenshot);
+    EXPECT_EQ(shot->width, 640);
+    EXPECT_EQ(shot->height, 480);
+}
+
+TEST(CommandLine, BadArgumentsAreNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--sekonds", "5"}, "unknown argument '--sekonds' (try --help)"},
+        {{"--headless", "--seconds"}, "'--seconds' needs a value"},
+        {{"--headless", "--seconds", "ten"},
+         "--seconds: 'ten' is not a positive number of seconds"},
+        {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a positive number of seconds"},
+        {{"--headless", "--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
+        {{"--size", "100"}, "--size: '100' is not WIDTHxHEIGHT (64 to 8192 pixels)"},
+        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        {{"--headless", "--frames", "3"}, "--frames goes with --screenshot"},
+        {{"--headless", "--bench-render"},
+         "'--bench-render' cannot be combined with the mode chosen before it"},
+        {{"--data-dir", "--headless"}, "'--data-dir' needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string message;
+        EXPECT_FALSE(Parse(c.args, &message)) << c.expected;
+        EXPECT_EQ(message, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace bellhop::app
