@@ -1,0 +1,156 @@
+// Navigation costs on a hotel-sized floor: building the mesh, planning a walk,
+// and one frame of 50 walking figures.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/navigation/NavAgentMotor.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshGeometry.h"
+
+namespace {
+
+using bellhop::platform::NavAgentMotor;
+using bellhop::platform::NavMesh;
+using bellhop::platform::NavMeshGeometry;
+
+// A 40 x 40 floor with 30 walls: five rows of six 3-unit walls, alternately
+// along x and z, leaving corridors between them.
+NavMeshGeometry HotelFloor() {
+    NavMeshGeometry geometry;
+    geometry.AddWalkableBox(glm::mat4(1.0f), {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 40.0f});
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            glm::vec3 center(-15.0f + 6.0f * static_cast<float>(column), 1.25f,
+                             -14.0f + 7.0f * static_cast<float>(row));
+            glm::vec3 size =
+                (row + column) % 2 == 0 ? glm::vec3(3.0f, 2.5f, 0.1f) : glm::vec3(0.1f, 2.5f, 3.0f);
+            geometry.AddObstacleBox(glm::mat4(1.0f), center, size);
+        }
+    }
+    return geometry;
+}
+
+std::vector<glm::vec3> RandomPointsOnMesh(const NavMesh& mesh, int count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> coordinate(-19.0f, 19.0f);
+    std::vector<glm::vec3> points;
+    while (static_cast<int>(points.size()) < count) {
+        glm::vec3 p(coordinate(random), 0.0f, coordinate(random));
+        if (mesh.IsOnMesh(p, 0.05f)) {
+            points.push_back(p);
+        }
+    }
+    return points;
+}
+
+void BM_BuildNavMesh(benchmark::State& state) {
+    NavMeshGeometry geometry = HotelFloor();
+    for (auto _ : state) {
+        NavMesh mesh(geometry);
+        benchmark::DoNotOptimize(mesh.PolygonCount());
+    }
+}
+BENCHMARK(BM_BuildNavMesh)->Unit(benchmark::kMillisecond);
+
+void BM_FindPath(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    std::vector<glm::vec3> points = RandomPointsOnMesh(mesh, 256, 7);
+    std::vector<glm::vec3> corners;
+    corners.reserve(256);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const glm::vec3& from = points[i % points.size()];
+        const glm::vec3& to = points[(i * 7 + 3) % points.size()];
+        benchmark::DoNotOptimize(mesh.FindPath(from, to, corners));
+        ++i;
+    }
+}
+BENCHMARK(BM_FindPath)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveAlongSurface(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    std::vector<glm::vec3> points = RandomPointsOnMesh(mesh, 256, 11);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const glm::vec3& from = points[i % points.size()];
+        benchmark::DoNotOptimize(mesh.MoveAlongSurface(from, from + glm::vec3(0.06f, 0.0f, 0.0f)));
+        ++i;
+    }
+}
+BENCHMARK(BM_MoveAlongSurface)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::unique_ptr<NavAgentMotor>> WalkingAgents(const NavMesh& mesh,
+                                                          const std::vector<glm::vec3>& points,
+                                                          std::size_t& next, float speed) {
+    std::vector<std::unique_ptr<NavAgentMotor>> agents;
+    for (int i = 0; i < 50; ++i) {
+        auto agent = std::make_unique<NavAgentMotor>("Guest");
+        agent->SetNavMesh(&mesh);
+        agent->Warp(points[next++ % points.size()]);
+        agent->SetSpeed(speed);
+        agent->SetEnabled(true);
+        agent->SetDestination(points[next++ % points.size()]);
+        agents.push_back(std::move(agent));
+    }
+    return agents;
+}
+
+// One frame of 50 figures walking between random spots at 3 units a second;
+// a figure that arrives is sent on at once, so the frame includes the
+// occasional new path, as in play.
+void BM_Agents50OneFrame(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    std::vector<glm::vec3> points = RandomPointsOnMesh(mesh, 512, 3);
+    std::size_t next = 0;
+    auto agents = WalkingAgents(mesh, points, next, 3.0f);
+    for (auto _ : state) {
+        for (auto& agent : agents) {
+            agent->Update(1.0f / 60.0f);
+            if (!agent->HasPath()) {
+                agent->SetDestination(points[next++ % points.size()]);
+            }
+        }
+    }
+}
+BENCHMARK(BM_Agents50OneFrame)->Unit(benchmark::kMicrosecond);
+
+// The walking alone: every 2 s of game time (outside the timing) the figures
+// are put back at their starts with fresh paths, so nearly all keep walking.
+void BM_Agents50AdvanceOnly(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    std::vector<glm::vec3> points = RandomPointsOnMesh(mesh, 512, 5);
+    std::size_t next = 0;
+    auto agents = WalkingAgents(mesh, points, next, 3.0f);
+    std::vector<glm::vec3> starts;
+    std::vector<glm::vec3> goals;
+    for (auto& agent : agents) {
+        starts.push_back(agent->Position());
+        goals.push_back(agent->Destination());
+    }
+    int frame = 0;
+    double walking = 0.0;
+    for (auto _ : state) {
+        for (auto& agent : agents) {
+            agent->Update(1.0f / 60.0f);
+        }
+        if (++frame % 120 == 0) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < agents.size(); ++i) {
+                walking += agents[i]->HasPath() ? 1.0 : 0.0;
+                agents[i]->Warp(starts[i]);
+                agents[i]->SetDestination(goals[i]);
+            }
+            state.ResumeTiming();
+        }
+    }
+    state.counters["walking"] = walking / std::max(1, frame / 120);
+}
+BENCHMARK(BM_Agents50AdvanceOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
