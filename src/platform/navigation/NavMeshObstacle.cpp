@@ -1,0 +1,17 @@
+#include "platform/navigation/NavMeshObstacle.h"
+
+#include "platform/BellhopError.h"
+#include "platform/navigation/NavMeshGeometry.h"
+#include "platform/scene/GameObject.h"
+
+namespace bellhop::platform {
+
+void NavMeshObstacle::AddTo(NavMeshGeometry& geometry) const {
+    if (_size.x < 0.0f || _size.y < 0.0f || _size.z < 0.0f) {
+        throw ContentError("NavMeshObstacle on '" + gameObject()->Path() +
+                           "': size must not be negative");
+    }
+    geometry.AddObstacleBox(transform()->localToWorldMatrix(), _center, _size);
+}
+
+}  // namespace bellhop::platform

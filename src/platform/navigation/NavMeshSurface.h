@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace bellhop::platform {
+
+class NavMeshGeometry;
+
+// Marks a floor piece as walkable: a box of `size` around `center`, both in
+// the object's own space, whose upward face is walked on. A size with height
+// 0 is a plane. Surfaces count while their objects are inactive (the floor
+// plan includes areas not bought yet); a disabled component does not.
+class NavMeshSurface : public Component {
+public:
+    const glm::vec3& size() const { return _size; }
+    void SetSize(const glm::vec3& size) { _size = size; }
+    const glm::vec3& center() const { return _center; }
+    void SetCenter(const glm::vec3& center) { _center = center; }
+
+    // Adds the box, placed by the object's world transform. Throws
+    // ContentError naming the object when the size is negative.
+    void AddTo(NavMeshGeometry& geometry) const;
+
+private:
+    glm::vec3 _size{1.0f, 0.0f, 1.0f};
+    glm::vec3 _center{0.0f};
+};
+
+}  // namespace bellhop::platform
