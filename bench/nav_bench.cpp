@@ -20,17 +20,26 @@ using bellhop::platform::NavMesh;
 using bellhop::platform::NavMeshGeometry;
 
 // A 40 x 40 floor with 30 walls: five rows of six 3-unit walls, alternately
-// along x and z, leaving corridors between them.
-NavMeshGeometry HotelFloor() {
+// along x and z, leaving corridors between them. `blocks` x `blocks` of these
+// side by side make a larger hotel.
+NavMeshGeometry HotelFloor(int blocks = 1) {
     NavMeshGeometry geometry;
-    geometry.AddWalkableBox(glm::mat4(1.0f), {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 40.0f});
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 6; ++column) {
-            glm::vec3 center(-15.0f + 6.0f * static_cast<float>(column), 1.25f,
-                             -14.0f + 7.0f * static_cast<float>(row));
-            glm::vec3 size =
-                (row + column) % 2 == 0 ? glm::vec3(3.0f, 2.5f, 0.1f) : glm::vec3(0.1f, 2.5f, 3.0f);
-            geometry.AddObstacleBox(glm::mat4(1.0f), center, size);
+    const float side = 40.0f * static_cast<float>(blocks);
+    geometry.AddWalkableBox(glm::mat4(1.0f), {0.0f, -0.05f, 0.0f}, {side, 0.1f, side});
+    for (int bx = 0; bx < blocks; ++bx) {
+        for (int bz = 0; bz < blocks; ++bz) {
+            glm::vec3 origin(40.0f * static_cast<float>(bx) - 0.5f * side + 20.0f, 0.0f,
+                             40.0f * static_cast<float>(bz) - 0.5f * side + 20.0f);
+            for (int row = 0; row < 5; ++row) {
+                for (int column = 0; column < 6; ++column) {
+                    glm::vec3 center =
+                        origin + glm::vec3(-15.0f + 6.0f * static_cast<float>(column), 1.25f,
+                                           -14.0f + 7.0f * static_cast<float>(row));
+                    glm::vec3 size = (row + column) % 2 == 0 ? glm::vec3(3.0f, 2.5f, 0.1f)
+                                                             : glm::vec3(0.1f, 2.5f, 3.0f);
+                    geometry.AddObstacleBox(glm::mat4(1.0f), center, size);
+                }
+            }
         }
     }
     return geometry;
@@ -49,14 +58,15 @@ std::vector<glm::vec3> RandomPointsOnMesh(const NavMesh& mesh, int count, unsign
     return points;
 }
 
+// Arg: blocks per side (1: 40 x 40 with 30 walls; 2: 80 x 80 with 120 walls).
 void BM_BuildNavMesh(benchmark::State& state) {
-    NavMeshGeometry geometry = HotelFloor();
+    NavMeshGeometry geometry = HotelFloor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         NavMesh mesh(geometry);
         benchmark::DoNotOptimize(mesh.PolygonCount());
     }
 }
-BENCHMARK(BM_BuildNavMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildNavMesh)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_FindPath(benchmark::State& state) {
     NavMesh mesh(HotelFloor());
