@@ -1,0 +1,13 @@
+#include "core/BehaviourComponent.h"
+
+namespace bellhop::core {
+
+void BehaviourComponent::OnDestroy() {
+    if (_released) {
+        return;
+    }
+    _released = true;
+    OnReleaseResources();
+}
+
+}  // namespace bellhop::core
