@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -10,7 +9,7 @@ namespace bellhop::core {
 // a free function (a lambda without captures counts as one). Two callbacks
 // are equal when they call the same function on the same object, which is
 // what the listener lists need to find and remove a subscriber. An empty
-// callback calls nothing and tests false.
+// callback calls nothing and tests false. Trivially copyable, no allocation.
 template <typename... Args>
 class Callback {
 public:
@@ -18,8 +17,8 @@ public:
 
     Callback(void (*function)(Args...)) noexcept {  // NOLINT: implicit on purpose
         if (function) {
-            Store(function);
-            _invoke = &CallFunction;
+            _target.function = function;
+            _ops = &kFunctionOps;
         }
     }
 
@@ -35,8 +34,8 @@ public:
     noexcept {
         if (object && method) {
             _object = static_cast<U*>(object);
-            Store(method);
-            _invoke = &CallMethod<U, decltype(method)>;
+            _target.method = reinterpret_cast<GenericMethod>(method);
+            _ops = &kMethodOps<U, decltype(method)>;
         }
     }
 
@@ -45,55 +44,74 @@ public:
     noexcept {
         if (object && method) {
             _object = const_cast<U*>(static_cast<const U*>(object));
-            Store(method);
-            _invoke = &CallConstMethod<U, decltype(method)>;
+            _target.constMethod = reinterpret_cast<GenericConstMethod>(method);
+            _ops = &kConstMethodOps<U, decltype(method)>;
         }
     }
 
-    explicit operator bool() const noexcept { return _invoke != nullptr; }
+    explicit operator bool() const noexcept { return _ops != nullptr; }
 
-    void operator()(Args... args) const { _invoke(*this, std::forward<Args>(args)...); }
+    void operator()(Args... args) const { _ops->invoke(*this, std::forward<Args>(args)...); }
 
     friend bool operator==(const Callback& a, const Callback& b) noexcept {
-        return a._invoke == b._invoke && a._object == b._object &&
-               std::memcmp(a._target, b._target, sizeof(a._target)) == 0;
+        return a._ops == b._ops && a._object == b._object && (!a._ops || a._ops->same(a, b));
     }
 
 private:
-    using Invoker = void (*)(const Callback&, Args...);
+    struct Generic {};
+    using GenericMethod = void (Generic::*)(Args...);
+    using GenericConstMethod = void (Generic::*)(Args...) const;
 
-    template <typename F>
-    void Store(F target) noexcept {
-        static_assert(sizeof(F) <= sizeof(_target), "function pointer does not fit");
-        static_assert(std::is_trivially_copyable_v<F>);
-        std::memcpy(_target, &target, sizeof(F));
-    }
+    // What a callback of one kind (a free function, or a method of one class
+    // with one signature) knows how to do.
+    struct Ops {
+        void (*invoke)(const Callback&, Args...);
+        bool (*same)(const Callback&, const Callback&);
+    };
 
-    template <typename F>
-    F Load() const noexcept {
-        F target;
-        std::memcpy(&target, _target, sizeof(F));
-        return target;
+    static void InvokeFunction(const Callback& self, Args... args) {
+        self._target.function(std::forward<Args>(args)...);
     }
+    static bool SameFunction(const Callback& a, const Callback& b) {
+        return a._target.function == b._target.function;
+    }
+    static constexpr Ops kFunctionOps{&InvokeFunction, &SameFunction};
 
-    static void CallFunction(const Callback& self, Args... args) {
-        self.Load<void (*)(Args...)>()(std::forward<Args>(args)...);
+    // U is the class, M the member pointer type. Member pointers are called
+    // and compared in their own type, after the round trip through the
+    // generic one (which the language guarantees to give the value back).
+    template <typename U, typename M>
+    static void InvokeMethod(const Callback& self, Args... args) {
+        (static_cast<U*>(self._object)->*reinterpret_cast<M>(self._target.method))(
+            std::forward<Args>(args)...);
     }
+    template <typename M>
+    static bool SameMethod(const Callback& a, const Callback& b) {
+        return reinterpret_cast<M>(a._target.method) == reinterpret_cast<M>(b._target.method);
+    }
+    template <typename U, typename M>
+    static constexpr Ops kMethodOps{&InvokeMethod<U, M>, &SameMethod<M>};
 
     template <typename U, typename M>
-    static void CallMethod(const Callback& self, Args... args) {
-        (static_cast<U*>(self._object)->*self.Load<M>())(std::forward<Args>(args)...);
+    static void InvokeConstMethod(const Callback& self, Args... args) {
+        (static_cast<const U*>(self._object)->*reinterpret_cast<M>(self._target.constMethod))(
+            std::forward<Args>(args)...);
     }
-
+    template <typename M>
+    static bool SameConstMethod(const Callback& a, const Callback& b) {
+        return reinterpret_cast<M>(a._target.constMethod) ==
+               reinterpret_cast<M>(b._target.constMethod);
+    }
     template <typename U, typename M>
-    static void CallConstMethod(const Callback& self, Args... args) {
-        (static_cast<const U*>(self._object)->*self.Load<M>())(std::forward<Args>(args)...);
-    }
+    static constexpr Ops kConstMethodOps{&InvokeConstMethod<U, M>, &SameConstMethod<M>};
 
     void* _object = nullptr;
-    Invoker _invoke = nullptr;
-    // A member function pointer is two words on our ABI; a function pointer one.
-    alignas(void*) unsigned char _target[2 * sizeof(void*)] = {};
+    const Ops* _ops = nullptr;
+    union Target {
+        GenericMethod method;
+        GenericConstMethod constMethod;
+        void (*function)(Args...);
+    } _target{};
 };
 
 }  // namespace bellhop::core
