@@ -8,6 +8,7 @@
 #include "core/OneListener.h"
 #include "core/StateManager.h"
 #include "level/inventory/InventoryState.h"
+#include "level/inventory/InventoryType.h"
 #include "platform/Object.h"
 
 namespace bellhop::core {
@@ -17,7 +18,6 @@ class Injector;
 
 namespace bellhop::level {
 
-enum class InventoryType : int32_t;
 class InventoryView;
 
 // One supply that can be carried: it flies along a straight line for a

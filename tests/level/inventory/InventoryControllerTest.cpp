@@ -20,7 +20,7 @@ namespace bellhop::level {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const auto kToiletPaper = static_cast<InventoryType>(1);
+constexpr InventoryType kToiletPaper = InventoryType::ToiletPaper;
 
 class InventoryTest : public ::testing::Test {
 protected:
