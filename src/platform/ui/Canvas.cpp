@@ -41,7 +41,7 @@ struct DrawWalk {
         const RectMask2D* mask = nullptr;
         for (const auto& component : node.components()) {
             Component* c = component.get();
-            if (!c->enabled()) {
+            if (!c->isActiveAndEnabled()) {
                 continue;
             }
             if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
@@ -55,7 +55,7 @@ struct DrawWalk {
         Rect worldRect = frame.WorldRect();
         for (const auto& component : node.components()) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || !graphic->enabled()) {
+            if (!graphic || !graphic->isActiveAndEnabled()) {
                 continue;
             }
             if (state.clipped) {

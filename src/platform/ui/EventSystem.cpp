@@ -292,6 +292,11 @@ GameObject* EventSystem::ClickObject(GameObject* object, int pointerId) {
             "EventSystem::ClickObject: " +
             (object ? object->Path() + " has no RectTransform" : std::string("no object")));
     }
+    Canvas* canvas = rect->canvas();
+    if (canvas && canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) {
+        throw BellhopError("EventSystem::ClickObject: " + object->Path() +
+                           " is on a world-space canvas, which takes no pointer events");
+    }
     Canvas::ForceUpdateCanvases();
     glm::vec2 centre = rect->worldRect().center();
     GameObject* hit = Raycast(centre);

@@ -64,7 +64,8 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 5, int pointerId = 0);
     // Clicks the centre of an object's rectangle on a screen-space canvas;
     // returns the object the raycast hit there (the object itself, a child
-    // of it, or whatever covers it).
+    // of it, or whatever covers it). Throws BellhopError for an object
+    // without a RectTransform or on a world-space canvas.
     GameObject* ClickObject(GameObject* object, int pointerId = 0);
     // The same for an object found by its path in a live scene of the world.
     // Throws BellhopError when no such object exists or it is inactive.
