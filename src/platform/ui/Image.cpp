@@ -31,7 +31,8 @@ void Image::FillShape(std::vector<glm::vec2>& fan) const {
         Quad(fan, {0.0f, 0.0f}, {1.0f, 1.0f});
         return;
     }
-    float amount = _fillAmount;
+    // Content may set the stored amount without the clamping setter.
+    float amount = std::clamp(_fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) {
         return;
     }

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
 
 namespace bellhop::platform {
-
-struct Sprite;
 
 // A sprite (or a flat colour without one) stretched over the rectangle. A
 // filled image shows only part of it: a bar growing from one edge, or a
@@ -23,7 +22,7 @@ public:
     enum OriginVertical : int32_t { Bottom = 0, Top = 1 };
     enum Origin360 : int32_t { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
-    const Sprite* sprite = nullptr;
+    Sprite sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int32_t fillOrigin = 0;
