@@ -61,16 +61,22 @@ public:
     }
 
     void Invoke(Args... args) {
-        ++_invoking;
+        // Settles on the way out even when a listener throws.
+        struct Scope {
+            UiEvent& event;
+            explicit Scope(UiEvent& e) : event(e) { ++event._invoking; }
+            ~Scope() {
+                if (--event._invoking == 0) {
+                    event.Settle();
+                }
+            }
+        } scope(*this);
         // By index: _slots does not grow while invoking (new listeners wait
         // in _added), and removed slots keep their function until the end.
         for (size_t i = 0; i < _slots.size(); ++i) {
             if (_slots[i].id != 0) {
                 _slots[i].handler(args...);
             }
-        }
-        if (--_invoking == 0) {
-            Settle();
         }
     }
 

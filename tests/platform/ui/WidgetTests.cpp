@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,19 @@ TEST(UiEventTest, MemberListenersAreRemovedByTheSamePair) {
     event.RemoveAllListeners();
     event.Invoke(8);
     EXPECT_EQ(log.size(), 1u);
+}
+
+TEST(UiEventTest, AThrowingListenerLeavesTheEventUsable) {
+    UiEvent<> event;
+    int calls = 0;
+    UiEvent<>::ListenerId thrower = event.AddListener([&] {
+        event.AddListener([&calls] { ++calls; });
+        throw std::runtime_error("content error");
+    });
+    EXPECT_THROW(event.Invoke(), std::runtime_error);
+    event.RemoveListener(thrower);
+    event.Invoke();
+    EXPECT_EQ(calls, 1) << "the listener added before the throw is in, the thrower is out";
 }
 
 TEST(UiEventTest, NestedInvokeSeesEveryListenerOnce) {
