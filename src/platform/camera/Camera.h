@@ -3,9 +3,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/camera/Ray.h"
 #include "platform/scene/Component.h"
 
@@ -43,7 +43,7 @@ public:
     // Half the picture's height in world units, when orthographic.
     float orthographicSize = 5.0f;
     ClearFlags clearFlags = ClearFlags::SolidColor;
-    glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     // Cameras draw in increasing depth order; later ones over earlier ones.
     float depth = 0.0f;
     // The game's main camera (what Camera::main() returns).

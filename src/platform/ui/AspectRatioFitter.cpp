@@ -35,7 +35,7 @@ void AspectRatioFitter::ApplyLayout() {
     // the side that breaks the ratio.
     rect->anchorMin = glm::vec2(0.0f);
     rect->anchorMax = glm::vec2(1.0f);
-    rect->anchoredPosition = glm::vec2(0.0f);
+    rect->SetAnchoredPosition(glm::vec2(0.0f));
     rect->sizeDelta = glm::vec2(0.0f);
     bool parentIsWider = parent.size.y * ratio < parent.size.x;
     bool fit = aspectMode == AspectMode::FitInParent;

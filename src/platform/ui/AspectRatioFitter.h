@@ -7,6 +7,7 @@ namespace bellhop::platform {
 
 // Keeps its object's rectangle at a width-to-height ratio: one side follows
 // the other, or the rectangle fits inside (or covers) its parent, centred.
+// Canvases run it every late frame.
 class AspectRatioFitter : public Component, public ILayoutController {
 public:
     enum class AspectMode {
@@ -22,9 +23,6 @@ public:
     float aspectRatio = 1.0f;
 
     void ApplyLayout() override;
-
-protected:
-    void LateUpdate() override { ApplyLayout(); }
 };
 
 }  // namespace bellhop::platform

@@ -67,8 +67,9 @@ struct DrawWalk {
             UiDrawItem& item = items.emplace_back();
             item.graphic = graphic;
             item.rect = worldRect;
-            item.color = graphic->color * graphic->tint();
-            item.color.a *= state.alpha;
+            const Color& c = graphic->color;
+            const Color& t = graphic->tint();
+            item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * state.alpha};
             item.clipped = state.clipped;
             item.clipRect = state.clip;
             item.raycastTarget = graphic->raycastTarget && state.blocksRaycasts;
@@ -92,10 +93,9 @@ struct DrawWalk {
     }
 };
 
-void ApplyLayouts(GameObject& node) {
-    if (!node.activeInHierarchy() || node.isDestroyed()) {
-        return;
-    }
+// Layout first (it sets the rectangles below), then the Transform, then
+// the children: parents before children throughout.
+void UpdateTree(GameObject& node, const RectTransform::Resolved* parent) {
     // By index: layout may not add components, but stay safe if it does.
     for (size_t i = 0; i < node.components().size(); ++i) {
         Component* c = node.components()[i].get();
@@ -103,8 +103,19 @@ void ApplyLayouts(GameObject& node) {
             layout->ApplyLayout();
         }
     }
+    RectTransform::Resolved frame = parent ? *parent : RectTransform::Resolved{};
+    if (auto* rect = node.GetComponent<RectTransform>()) {
+        frame = rect->Sync(parent);
+    }
     for (size_t i = 0; i < node.children().size(); ++i) {
-        ApplyLayouts(*node.children()[i]);
+        GameObject& child = *node.children()[i];
+        if (!child.activeInHierarchy() || child.isDestroyed()) {
+            continue;
+        }
+        if (auto* nested = child.GetComponent<Canvas>(); nested && nested->enabled()) {
+            continue;  // updates itself
+        }
+        UpdateTree(child, &frame);
     }
 }
 
@@ -168,8 +179,23 @@ void Canvas::ForceUpdateCanvases() {
     // allocate every call.
     auto& canvases = Registry();
     for (size_t i = 0; i < canvases.size(); ++i) {
-        ApplyLayouts(*canvases[i]->gameObject());
+        canvases[i]->UpdateLayout();
     }
+}
+
+void Canvas::UpdateLayout() {
+    GameObject& root = *gameObject();
+    if (!root.activeInHierarchy() || root.isDestroyed()) {
+        return;
+    }
+    RectTransform::Resolved parent;
+    RectTransform* rect = rectTransform();
+    bool nested = rect && rect->ResolveParent(parent);
+    UpdateTree(root, nested ? &parent : nullptr);
+}
+
+void Canvas::LateUpdate() {
+    UpdateLayout();
 }
 
 void Canvas::Awake() {

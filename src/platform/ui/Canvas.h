@@ -52,14 +52,19 @@ public:
     // Enabled canvases in draw order: by sorting order, then by the order
     // they were enabled.
     static void SortedCanvases(std::vector<Canvas*>& out);
-    // Runs every enabled layout controller under every enabled canvas, now,
-    // parents first (layout otherwise runs in the late-frame hook).
+    // Runs the layout controllers of this canvas's tree, parents first, and
+    // brings the Transforms of its UI objects in step with their rectangles
+    // (see RectTransform). Every canvas does this in its late-frame hook.
+    void UpdateLayout();
+    // UpdateLayout on every enabled canvas, now. The event system does it
+    // before every press and release; the renderer may before drawing.
     static void ForceUpdateCanvases();
 
     ~Canvas() override;
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <glm/vec4.hpp>
-
+#include "platform/Color.h"
 #include "platform/scene/Component.h"
 
 namespace bellhop::platform {
@@ -13,7 +12,7 @@ class RectTransform;
 // whether it catches pointer events. It fills its object's RectTransform.
 class Graphic : public Component {
 public:
-    glm::vec4 color{1.0f};
+    Color color = Color::White();
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const;
@@ -21,11 +20,11 @@ public:
 
     // Multiplied into the colour by the selectable that drives this graphic
     // (a pressed button darkens its image); white when none does.
-    const glm::vec4& tint() const { return _tint; }
-    void SetTint(const glm::vec4& tint) { _tint = tint; }
+    const Color& tint() const { return _tint; }
+    void SetTint(const Color& tint) { _tint = tint; }
 
 private:
-    glm::vec4 _tint{1.0f};
+    Color _tint = Color::White();
 };
 
 }  // namespace bellhop::platform

@@ -99,8 +99,8 @@ void GridLayoutGroup::ApplyLayout() {
         child.anchorMin = glm::vec2(0.0f, 1.0f);
         child.anchorMax = glm::vec2(0.0f, 1.0f);
         child.sizeDelta = cellSize;
-        child.anchoredPosition = glm::vec2(inset.x + cellSize.x * child.pivot.x,
-                                           -inset.y - cellSize.y * (1.0f - child.pivot.y));
+        child.SetAnchoredPosition(glm::vec2(inset.x + cellSize.x * child.pivot.x,
+                                            -inset.y - cellSize.y * (1.0f - child.pivot.y)));
     }
 }
 

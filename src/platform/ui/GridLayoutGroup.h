@@ -16,7 +16,7 @@ class RectTransform;
 // Lays out the active children (those with a RectTransform) in a grid of
 // equal cells, in child order, filling rows (or columns) from the start
 // corner. Each child is pinned to the parent's top-left corner and sized to
-// a cell.
+// a cell. Canvases run the layout every late frame.
 class GridLayoutGroup : public Component, public ILayoutController {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
@@ -37,9 +37,6 @@ public:
     int32_t constraintCount = 2;
 
     void ApplyLayout() override;
-
-protected:
-    void LateUpdate() override { ApplyLayout(); }
 
 private:
     // Reused between passes: layout runs every frame.

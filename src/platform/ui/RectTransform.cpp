@@ -76,16 +76,42 @@ glm::vec2 RectTransform::AnchorReference(glm::vec2 parentSize) const {
     return parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
+glm::vec2 RectTransform::PivotInParent(const Resolved& parent, glm::vec2& anchored) const {
+    glm::vec2 anchorPoint = -parent.pivot * parent.size + AnchorReference(parent.size);
+    glm::vec2 local(transform()->localPosition());
+    // A Transform moved since it was placed says where the pivot is now.
+    anchored = _placed && local != _placedLocal ? local - anchorPoint : anchoredPosition;
+    return anchorPoint + anchored;
+}
+
 RectTransform::Resolved RectTransform::ResolveIn(const Resolved& parent) const {
     Resolved self;
     self.pivot = pivot;
     self.size = parent.size * (anchorMax - anchorMin) + sizeDelta;
-    glm::vec2 parentMin = -parent.pivot * parent.size;
-    glm::vec2 pivotInParent = parentMin + AnchorReference(parent.size) + anchoredPosition;
+    glm::vec2 anchored;
+    glm::vec2 pivotInParent = PivotInParent(parent, anchored);
     const glm::vec3& scale = transform()->localScale();
     self.scale = parent.scale * glm::vec2(scale.x, scale.y);
     self.origin = parent.ToWorld(pivotInParent);
     return self;
+}
+
+RectTransform::Resolved RectTransform::Sync(const Resolved* parent) {
+    Transform& t = *transform();
+    if (!parent) {
+        Resolved root = ResolveRoot();
+        Canvas* canvasHere = gameObject()->GetComponent<Canvas>();
+        if (canvasHere && canvasHere->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
+            t.SetPosition(glm::vec3(root.origin, 0.0f));
+            t.SetLocalScale(glm::vec3(root.scale, 1.0f));
+        }
+        return root;
+    }
+    glm::vec2 pivotInParent = PivotInParent(*parent, anchoredPosition);
+    t.SetLocalPosition(glm::vec3(pivotInParent, t.localPosition().z));
+    _placedLocal = pivotInParent;
+    _placed = true;
+    return ResolveIn(*parent);
 }
 
 void RectTransform::SetPosition(glm::vec2 world) {
@@ -95,6 +121,13 @@ void RectTransform::SetPosition(glm::vec2 world) {
     }
     glm::vec2 parentMin = -parent.pivot * parent.size;
     anchoredPosition = parent.ToLocal(world) - parentMin - AnchorReference(parent.size);
+    _placed = false;  // this move wins over the Transform's
+    Sync(&parent);
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    anchoredPosition = position;
+    _placed = false;
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {

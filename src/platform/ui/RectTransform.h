@@ -16,11 +16,21 @@ class Canvas;
 // Sizes and positions are canvas units (reference pixels); the canvas's
 // scale factor and every object's Transform local scale turn them into
 // canvas pixels, which for a screen-space canvas are screen pixels, origin
-// bottom-left. A UI object's place comes from here alone: of its Transform
-// only the local scale counts (a press animation scales the Transform).
+// bottom-left.
+//
+// The object's Transform follows: its local position (x, y) is the pivot's
+// place relative to the parent's pivot, and a screen-space canvas's own
+// Transform sits on the screen with the scale factor as its scale, so a UI
+// object's Transform position is its pivot in screen pixels (on a
+// world-space canvas, in the world). Moving the Transform (a position tween,
+// Transform::SetPosition) moves the rectangle: the move becomes the anchored
+// position. Rotations of UI objects are not drawn.
 //
 // Rectangles are computed on demand from the parent chain; nothing is
-// cached, so any change shows at once.
+// cached, so any change shows at once. Canvases bring the Transforms of
+// their trees in step every late frame and on Canvas::ForceUpdateCanvases;
+// Sync does it for one object. A Transform move wins over a direct write of
+// anchoredPosition in the same frame; the setters win over both.
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -53,6 +63,9 @@ public:
     // The pivot in canvas pixels; setting it moves the anchored position.
     glm::vec2 position() const { return Resolve().origin; }
     void SetPosition(glm::vec2 world);
+    // Sets the anchored position over any Transform move not yet synced
+    // (writing the member directly loses to such a move).
+    void SetAnchoredPosition(glm::vec2 position);
     // A point in canvas pixels as local units from the pivot, and back.
     glm::vec2 WorldToLocalPoint(glm::vec2 world) const { return Resolve().ToLocal(world); }
     glm::vec2 LocalToWorldPoint(glm::vec2 local) const { return Resolve().ToWorld(local); }
@@ -71,6 +84,10 @@ public:
     // The resolved rectangle of the nearest ancestor with a RectTransform;
     // false at the root.
     bool ResolveParent(Resolved& out) const;
+    // Takes a move made through the Transform into the anchored position and
+    // puts the Transform on the pivot's place; parent is the resolved parent
+    // rectangle, nullptr at the root. Returns this rectangle.
+    Resolved Sync(const Resolved* parent);
     // The nearest ancestor (not this object) with a RectTransform.
     RectTransform* parentRect() const;
     // The canvas at the root of this UI tree, if any.
@@ -79,6 +96,13 @@ public:
 private:
     Resolved ResolveRoot() const;
     glm::vec2 AnchorReference(glm::vec2 parentSize) const;
+    // Where the pivot sits relative to the parent's pivot, in parent units,
+    // and the anchored position that gives it.
+    glm::vec2 PivotInParent(const Resolved& parent, glm::vec2& anchored) const;
+
+    // The local position this component last gave the Transform.
+    glm::vec2 _placedLocal{0.0f};
+    bool _placed = false;
 };
 
 }  // namespace bellhop::platform

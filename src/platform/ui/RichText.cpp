@@ -22,14 +22,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 // Reads the inside of one tag: a name, an optional "=value" right after it,
 // then space-separated key=value attributes. Values may be quoted.
 class TagReader {
@@ -139,7 +131,7 @@ private:
     }
 
     bool PushColor(std::string_view value) {
-        std::optional<glm::vec4> color = RichText::ParseColor(value);
+        std::optional<Color> color = RichText::ParseColor(value);
         if (!color) {
             return false;
         }
@@ -186,7 +178,7 @@ private:
 
     void Append(char c) {
         bool tinted = !_colors.empty();
-        glm::vec4 color = tinted ? _colors.back() : glm::vec4(1.0f);
+        Color color = tinted ? _colors.back() : Color::White();
         if (_runs.empty() || _runs.back().kind != TextRun::Kind::Text ||
             _runs.back().hasColor != tinted || (tinted && _runs.back().color != color)) {
             TextRun& run = _runs.emplace_back();
@@ -197,7 +189,7 @@ private:
     }
 
     std::vector<TextRun>& _runs;
-    std::vector<glm::vec4> _colors;
+    std::vector<Color> _colors;
 };
 
 }  // namespace
@@ -206,26 +198,13 @@ void RichText::Parse(std::string_view text, std::vector<TextRun>& runs) {
     Parser(runs).Run(text);
 }
 
-std::optional<glm::vec4> RichText::ParseColor(std::string_view value) {
+std::optional<Color> RichText::ParseColor(std::string_view value) {
     if (!value.empty() && value[0] == '#') {
-        std::string_view hex = value.substr(1);
-        if (hex.size() != 6 && hex.size() != 8) {
-            return std::nullopt;
-        }
-        glm::vec4 color(1.0f);
-        for (size_t channel = 0; channel * 2 < hex.size(); ++channel) {
-            int high = HexDigit(hex[channel * 2]);
-            int low = HexDigit(hex[channel * 2 + 1]);
-            if (high < 0 || low < 0) {
-                return std::nullopt;
-            }
-            color[static_cast<int>(channel)] = static_cast<float>(high * 16 + low) / 255.0f;
-        }
-        return color;
+        return Color::FromHtml(value);
     }
     struct Named {
         std::string_view name;
-        glm::vec4 color;
+        Color color;
     };
     static const std::array<Named, 8> kNamed{{
         {"red", {1.0f, 0.0f, 0.0f, 1.0f}},

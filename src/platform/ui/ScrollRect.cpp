@@ -75,11 +75,13 @@ void ScrollRect::MoveContent(glm::vec2 pixels) {
     if (!content || !content->ResolveParent(parent)) {
         return;
     }
+    glm::vec2 anchored = content->anchoredPosition;
     for (int axis = 0; axis < 2; ++axis) {
         if (parent.scale[axis] != 0.0f) {
-            content->anchoredPosition[axis] += pixels[axis] / parent.scale[axis];
+            anchored[axis] += pixels[axis] / parent.scale[axis];
         }
     }
+    content->SetAnchoredPosition(anchored);
 }
 
 void ScrollRect::KeepInView() {

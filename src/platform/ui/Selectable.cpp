@@ -30,7 +30,7 @@ void Selectable::Awake() {
 void Selectable::OnDisable() {
     _pressed = false;
     if (targetGraphic) {
-        targetGraphic->SetTint(glm::vec4(1.0f));
+        targetGraphic->SetTint(Color::White());
     }
 }
 
@@ -42,7 +42,7 @@ void Selectable::ApplyTint() {
     if (!targetGraphic) {
         return;
     }
-    glm::vec4 tint(1.0f);
+    Color tint = Color::White();
     if (transition == Transition::ColorTint) {
         tint = !IsInteractable() ? disabledColor : _pressed ? pressedColor : normalColor;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <glm/vec4.hpp>
-
+#include "platform/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
@@ -22,9 +21,9 @@ public:
     // when the widget wakes.
     Graphic* targetGraphic = nullptr;
     Transition transition = Transition::ColorTint;
-    glm::vec4 normalColor{1.0f};
-    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     // The widget's own flag, and no canvas group above forbids interaction.
     bool IsInteractable() const;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec4.hpp>
 #include <string>
+
+#include "platform/Color.h"
 
 namespace bellhop::platform {
 
@@ -16,7 +17,7 @@ struct TextRun {
     std::string text;
     // Set inside colour tags; otherwise the run takes the Text's own colour.
     bool hasColor = false;
-    glm::vec4 color{1.0f};
+    Color color = Color::White();
 
     // Inline sprites: <sprite="Asset" index=0>, <sprite name="Name">,
     // <sprite=0>. Whatever the tag did not give stays empty or -1.

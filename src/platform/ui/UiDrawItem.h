@@ -1,7 +1,6 @@
 #pragma once
 
-#include <glm/vec4.hpp>
-
+#include "platform/Color.h"
 #include "platform/ui/Rect.h"
 
 namespace bellhop::platform {
@@ -16,7 +15,7 @@ struct UiDrawItem {
     // Canvas pixels: screen pixels (origin bottom-left) on a screen-space
     // canvas, the canvas plane on a world-space one.
     Rect rect;
-    glm::vec4 color{1.0f};
+    Color color = Color::White();
     bool clipped = false;
     Rect clipRect;
     // Raycast target inside groups that all block raycasts.

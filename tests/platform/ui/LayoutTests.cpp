@@ -120,6 +120,12 @@ TEST_F(UiTestScene, GridLayoutRunsInTheLateFrame) {
     GameObject* second = Box(content, "Second", {50, 50, 10, 10});
     world.Frame(1.0f / 60.0f);
     ExpectRectNear(second->GetComponent<RectTransform>()->worldRect(), {0, 100, 100, 100});
+
+    // The layout owns its cells: a child moved through its Transform goes back.
+    first->transform()->SetPosition({700.0f, 900.0f, 0.0f});
+    world.Frame(1.0f / 60.0f);
+    ExpectRectNear(first->GetComponent<RectTransform>()->worldRect(), {0, 200, 100, 100});
+    EXPECT_NEAR(first->transform()->position().y, 200.0f, 1e-3f) << "the pivot is the corner";
 }
 
 struct FitterCase {

@@ -167,6 +167,46 @@ TEST_F(RectTransformInCanvas, OffsetsAndSizeKeepTheOtherEdge) {
     EXPECT_NEAR(rect->worldRect().height, 330.0f, 1e-3f);
 }
 
+TEST_F(RectTransformInCanvas, TransformFollowsTheRectangleAndMovesIt) {
+    Screen::SetSize(540, 960);
+    GameObject* button = canvasObject->CreateChild("Button");
+    auto* rect = button->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(1.0f);
+    rect->anchoredPosition = {-20.0f, -20.0f};
+    rect->sizeDelta = {200.0f, 100.0f};
+    GameObject* icon = button->CreateChild("Icon");
+    auto* iconRect = icon->AddComponent<RectTransform>();
+    auto near = [](glm::vec3 a, glm::vec2 b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+    };
+
+    world.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(near(button->transform()->position(), {530.0f, 950.0f}));
+    EXPECT_TRUE(near(icon->transform()->position(), {480.0f, 925.0f}));
+
+    // A position tween or a script moves the Transform in screen pixels.
+    icon->transform()->SetPosition({100.0f, 200.0f, 0.0f});
+    EXPECT_NEAR(iconRect->position().x, 100.0f, 1e-3f) << "seen before any sync";
+    world.Frame(1.0f / 60.0f);
+    EXPECT_NEAR(iconRect->anchoredPosition.x, (100.0f - 480.0f) / 0.5f, 1e-2f);
+    EXPECT_TRUE(near(icon->transform()->position(), {100.0f, 200.0f}));
+
+    // On a larger screen the button keeps its corner and the icon its offset.
+    Screen::SetSize(1080, 1920);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(near(button->transform()->position(), {1060.0f, 1900.0f}));
+    EXPECT_TRUE(near(icon->transform()->position(), {200.0f, 400.0f}));
+    EXPECT_NEAR(iconRect->position().y, 400.0f, 1e-3f);
+
+    // A local move is in canvas units; the setters win over an unsynced one.
+    icon->transform()->SetLocalPosition(icon->transform()->localPosition() +
+                                        glm::vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(iconRect->position().x, 210.0f, 1e-3f);
+    iconRect->SetAnchoredPosition({0.0f, 0.0f});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(near(icon->transform()->position(), {960.0f, 1850.0f}));
+}
+
 struct ScaleCase {
     glm::vec2 screen;
     float match;
