@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/content/EnumNames.h"
+#include "platform/content/TypeInfo.h"
+
+namespace bellhop::platform {
+
+// The names of an enumeration's values, with the values widened, so that
+// reading and writing them is not a template.
+struct EnumTable {
+    std::string typeName;
+    std::vector<std::pair<int64_t, std::string>> names;  // empty: by number only
+    int64_t min = 0;
+    int64_t max = 0;
+};
+
+template <typename E>
+const EnumTable& EnumTableOf() {
+    static const EnumTable table = [] {
+        EnumTable t;
+        t.typeName = TypeInfo::Demangle(typeid(E));
+        using U = std::underlying_type_t<E>;
+        t.min = static_cast<int64_t>(std::numeric_limits<U>::min());
+        t.max = static_cast<int64_t>(std::numeric_limits<U>::max());
+        if constexpr (HasEnumNames<E>) {
+            for (const auto& entry : EnumNames<E>::entries) {
+                t.names.emplace_back(static_cast<int64_t>(entry.value), std::string(entry.name));
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace bellhop::platform
