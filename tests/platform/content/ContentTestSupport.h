@@ -24,9 +24,9 @@ inline std::filesystem::path FixtureRoot() {
 // that messages read "content/...", removed at the end of the test.
 class TempContent {
 public:
-    TempContent() {
+    explicit TempContent(const std::string& tag = "") {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name() + tag;
         for (char& c : name) {
             c = c == '/' ? '_' : c;
         }
