@@ -562,7 +562,7 @@ public:
         }
         const Transform& transform = *object.transform();
         if (transform.localPosition() != glm::vec3(0.0f)) {
-            fieldio::WriteVec3(out["position"], transform.localPosition());
+            fieldio::WriteVec3(out["position"], transform.localPosition(), _context);
         }
         if (transform.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
             const glm::quat& q = transform.localRotation();
@@ -578,7 +578,7 @@ public:
             }
         }
         if (transform.localScale() != glm::vec3(1.0f)) {
-            fieldio::WriteVec3(out["scale"], transform.localScale());
+            fieldio::WriteVec3(out["scale"], transform.localScale(), _context);
         }
         bool anyComponent = std::any_of(object.components().begin(), object.components().end(),
                                         [](const auto& c) { return !c->isDestroyed(); });

@@ -160,11 +160,9 @@ void ReadValue(const Json& value, V& out, ReadContext& context) {
         static_assert(kDependentFalse<V>,
                       "maps are not loaded: build them in the type's Init from loaded arrays");
     } else if constexpr (Describable<V>) {
-        static_assert(std::is_default_constructible_v<V> && std::is_move_assignable_v<V>,
-                      "a nested value type must be default-constructible and movable");
-        // A nested value is replaced as a whole: members the JSON leaves out
-        // take their defaults.
-        out = V{};
+        // Read member by member into the value there: members the JSON
+        // leaves out keep what they hold (the default, or the prefab's value
+        // under an override).
         fieldio::ReadStruct(value, &out, TypeInfoOf<V>(), context);
     } else {
         static_assert(kDependentFalse<V>,
@@ -188,11 +186,11 @@ void WriteValue(const V& value, Json& out, WriteContext& context) {
     } else if constexpr (std::is_same_v<V, std::string>) {
         fieldio::WriteString(out, value);
     } else if constexpr (std::is_same_v<V, glm::vec2>) {
-        fieldio::WriteVec2(out, value);
+        fieldio::WriteVec2(out, value, context);
     } else if constexpr (std::is_same_v<V, glm::vec3>) {
-        fieldio::WriteVec3(out, value);
+        fieldio::WriteVec3(out, value, context);
     } else if constexpr (std::is_same_v<V, Color>) {
-        fieldio::WriteColor(out, value);
+        fieldio::WriteColor(out, value, context);
     } else if constexpr (std::is_same_v<V, Prefab> || std::is_same_v<V, Sprite> ||
                          std::is_same_v<V, Font>) {
         fieldio::WriteResource(out, value, context);

@@ -77,6 +77,21 @@ const CloneTable::Resource& ClonedResource(const Json& value, ReadContext& conte
     return resources[value.get<size_t>()];
 }
 
+// Saved files show a float as the shortest decimal that reads back as the
+// same float (0.2, not 0.20000000298023224); clones keep the exact value.
+double SavedFloat(float value, const WriteContext& context) {
+    if (context.cloneTable() || !std::isfinite(value)) {
+        return static_cast<double>(value);
+    }
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof(text), value);
+    double shortest = static_cast<double>(value);
+    if (error == std::errc()) {
+        std::from_chars(text, end, shortest);
+    }
+    return shortest;
+}
+
 int AddClonedResource(CloneTable& table, const void* pointer, ResourceEntry* entry) {
     table.resources.push_back({pointer, entry});
     return static_cast<int>(table.resources.size() - 1);
@@ -369,38 +384,25 @@ void WriteNumber(Json& out, double value) {
 }
 
 void WriteFloat(Json& out, float value, WriteContext& context) {
-    if (context.cloneTable() || !std::isfinite(value)) {
-        out = static_cast<double>(value);
-        return;
-    }
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof(text), value);
-    double shortest = static_cast<double>(value);
-    if (error == std::errc()) {
-        std::from_chars(text, end, shortest);
-    }
-    out = shortest;
+    out = SavedFloat(value, context);
 }
 
 void WriteString(Json& out, const std::string& value) {
     out = value;
 }
 
-void WriteVec2(Json& out, const glm::vec2& value) {
-    out = Json::array();
-    out.push_back(value.x);
-    out.push_back(value.y);
+void WriteVec2(Json& out, const glm::vec2& value, WriteContext& context) {
+    out = Json::array({SavedFloat(value.x, context), SavedFloat(value.y, context)});
 }
 
-void WriteVec3(Json& out, const glm::vec3& value) {
-    out = Json::array();
-    out.push_back(value.x);
-    out.push_back(value.y);
-    out.push_back(value.z);
+void WriteVec3(Json& out, const glm::vec3& value, WriteContext& context) {
+    out = Json::array(
+        {SavedFloat(value.x, context), SavedFloat(value.y, context), SavedFloat(value.z, context)});
 }
 
-void WriteColor(Json& out, const Color& value) {
-    out = Json::array({value.r, value.g, value.b, value.a});
+void WriteColor(Json& out, const Color& value, WriteContext& context) {
+    out = Json::array({SavedFloat(value.r, context), SavedFloat(value.g, context),
+                       SavedFloat(value.b, context), SavedFloat(value.a, context)});
 }
 
 void WriteEnum(Json& out, int64_t value, const EnumTable& table) {

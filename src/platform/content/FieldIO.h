@@ -63,9 +63,9 @@ void WriteNumber(Json& out, double value);
 // Saved as the shortest decimal that reads back as the same float.
 void WriteFloat(Json& out, float value, WriteContext& context);
 void WriteString(Json& out, const std::string& value);
-void WriteVec2(Json& out, const glm::vec2& value);
-void WriteVec3(Json& out, const glm::vec3& value);
-void WriteColor(Json& out, const Color& value);
+void WriteVec2(Json& out, const glm::vec2& value, WriteContext& context);
+void WriteVec3(Json& out, const glm::vec3& value, WriteContext& context);
+void WriteColor(Json& out, const Color& value, WriteContext& context);
 void WriteEnum(Json& out, int64_t value, const EnumTable& table);
 // Makes out an empty array; Append adds a null element and returns it.
 void BeginArray(Json& out, size_t size);

@@ -120,11 +120,18 @@ std::string RoomView::FieldsSnapshot() const {
            " bar=" + (_bar ? PathOf(_bar->gameObject()) : "none");
 }
 
+void Everything::Describe(TypeBuilder<Everything>& t) {
+    t.Field("_inline", &Everything::_inline);
+    t.Field("_config", &Everything::_config);
+    t.Field("_cash", &Everything::_cash);
+}
+
 void RegisterTestTypes(ContentRegistry& registry) {
     RegisterPlatformContentComponents(registry);
     registry.RegisterComponent<Probe>("Probe");
     registry.RegisterComponent<FillBar>("FillBar");
     registry.RegisterComponent<RoomView>("RoomView");
+    registry.RegisterComponent<Everything>("Everything");
     registry.RegisterRecord<LevelRow>("LevelRow");
     registry.RegisterRecord<UnlockCondition>("UnlockCondition");
     registry.RegisterRecord<HotelPurchaseCondition>("HotelPurchaseCondition");

@@ -141,6 +141,16 @@ protected:
     std::string FieldsSnapshot() const override;
 };
 
+// Holds a whole record inline, so that every value kind passes through the
+// component writers (clones and saves).
+class Everything : public Component {
+public:
+    static void Describe(TypeBuilder<Everything>& t);
+    RoomConfig _inline;
+    const RoomConfig* _config = nullptr;
+    int64_t _cash = 0;
+};
+
 // A component that is not registered: trees holding it cannot be cloned.
 class Unregistered : public Component {};
 
