@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/BellhopError.h"
@@ -31,6 +32,29 @@ struct State {
     // Records created while a record load is under way, so that a failed
     // load also drops the records that may point at the failed one.
     std::vector<std::string> loadingRecords;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // At exit: records hold handles to other entries, so free the records
+    // while every entry is still there.
+    ~State() {
+        auto freeRecord = [](ResourceEntry& entry) {
+            if (entry.record) {
+                entry.recordType->DestroyObject(std::exchange(entry.record, nullptr));
+            }
+        };
+        // Releases from here on only count down: nothing is freed one by one.
+        for (auto& entry : retired) {
+            entry->retired = false;
+        }
+        for (auto& [key, entry] : cache) {
+            freeRecord(*entry);
+        }
+        for (auto& entry : retired) {
+            freeRecord(*entry);
+        }
+    }
 };
 
 State& state() {
