@@ -13,14 +13,15 @@ namespace bellhop::platform {
 
 namespace {
 
-// JSON files under the root as resource paths ("prefabs/Room"), sorted.
-std::vector<std::string> JsonFiles(std::vector<std::string>& errors) {
+// Files with the extension under the root as resource paths ("prefabs/Room"),
+// sorted.
+std::vector<std::string> FilesWith(const char* extension, std::vector<std::string>& errors) {
     std::vector<std::string> paths;
     const std::filesystem::path& root = Resources::Root();
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
          it.increment(error)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") {
+        if (!it->is_regular_file() || it->path().extension() != extension) {
             continue;
         }
         std::filesystem::path relative = it->path().lexically_relative(root);
@@ -28,7 +29,7 @@ std::vector<std::string> JsonFiles(std::vector<std::string>& errors) {
         try {
             paths.push_back(Resources::CheckPath(path));
         } catch (const ContentError& bad) {
-            errors.push_back(Resources::DisplayName(path, ".json") + ": " + bad.what());
+            errors.push_back(Resources::DisplayName(path, extension) + ": " + bad.what());
         }
     }
     if (error) {
@@ -46,7 +47,7 @@ bool Under(const std::string& path, const std::string& folder) {
 
 std::vector<std::string> ContentValidator::Validate() {
     std::vector<std::string> errors;
-    std::vector<std::string> files = JsonFiles(errors);
+    std::vector<std::string> files = FilesWith(".json", errors);
 
     std::vector<std::string> scenes;
     try {
@@ -76,6 +77,14 @@ std::vector<std::string> ContentValidator::Validate() {
             ContentLoader::ValidatePrefab(path, errors);
         } else {
             ContentLoader::ValidateRecord(path, errors);
+        }
+    }
+
+    for (const std::string& path : FilesWith(".png", errors)) {
+        try {
+            Resources::LoadSpriteEntry(path, true);
+        } catch (const ContentError& error) {
+            errors.push_back(error.what());
         }
     }
 

@@ -305,7 +305,10 @@ void ReadObjectReference(const Json& value, ReadContext& context,
     } else {
         throw Expected(context, "an object path (text) or null", value);
     }
-    pending.location = context.location().Describe();
+    // Clones refer within a tree that is known to be whole: no message to prepare.
+    if (!context.cloneTable()) {
+        pending.location = context.location().Describe();
+    }
     context.DeferReference(std::move(pending));
 }
 

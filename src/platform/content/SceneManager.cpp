@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,6 +38,7 @@ struct State {
     // Bumped by Bind, so that work queued for an earlier world does nothing.
     uint64_t generation = 0;
     std::optional<std::vector<std::string>> build;
+    std::filesystem::path buildRoot;  // the content root the list was read from
     std::deque<Operation> queue;
     uint64_t lastId = 0;
     Scene* active = nullptr;
@@ -163,34 +165,47 @@ Scene* RunLoad(const Operation& operation) {
     return scene;
 }
 
-void Process() {
+void RunOperations() {
     State& s = state();
     while (!s.queue.empty()) {
-        Operation& head = s.queue.front();
+        if (s.queue.front().kind == Operation::Kind::Unload &&
+            Time::FrameCount() <= s.queue.front().requestFrame) {
+            QueueProcessNextFrame();
+            return;
+        }
+        // Off the queue first: a hook that throws must not make it run twice.
+        Operation operation = std::move(s.queue.front());
+        s.queue.pop_front();
         Scene* loaded = nullptr;
-        if (head.kind == Operation::Kind::Unload) {
-            if (Time::FrameCount() <= head.requestFrame) {
-                QueueProcessNextFrame();
-                return;
-            }
+        if (operation.kind == Operation::Kind::Unload) {
             // A Single load may have closed it already.
-            if (Exists(head.scene)) {
-                if (s.active == head.scene) {
+            if (operation.scene && Exists(operation.scene)) {
+                if (s.active == operation.scene) {
                     s.active = nullptr;
                 }
-                BoundWorld().DestroyScene(head.scene);
+                BoundWorld().DestroyScene(operation.scene);
             }
         } else {
-            loaded = RunLoad(head);
+            loaded = RunLoad(operation);
         }
-        Operation done = std::move(s.queue.front());
-        s.queue.pop_front();
         if (loaded) {
-            SceneManager::sceneLoaded.Raise(loaded, done.mode);
+            SceneManager::sceneLoaded.Raise(loaded, operation.mode);
         }
-        for (auto& callback : done.callbacks) {
+        for (auto& callback : operation.callbacks) {
             callback();
         }
+    }
+}
+
+void Process() {
+    try {
+        RunOperations();
+    } catch (...) {
+        // The frame loop reports the error; the rest waits for the next frame.
+        if (!state().queue.empty()) {
+            QueueProcessNextFrame();
+        }
+        throw;
     }
 }
 
@@ -230,8 +245,9 @@ World* SceneManager::world() {
 
 const std::vector<std::string>& SceneManager::buildScenes() {
     State& s = state();
-    if (!s.build) {
+    if (!s.build || s.buildRoot != Resources::Root()) {
         s.build = ReadBuildList();
+        s.buildRoot = Resources::Root();
     }
     return *s.build;
 }

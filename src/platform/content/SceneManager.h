@@ -33,7 +33,8 @@ public:
     static void Bind(World* world);
     static World* world();
 
-    // Reads content/build.json on first use; a broken file is a ContentError.
+    // Reads content/build.json on first use (again after the content root
+    // changes); a broken file is a ContentError.
     static const std::vector<std::string>& buildScenes();
     // Reads content/build.json now, without keeping it.
     static std::vector<std::string> ReadBuildList();

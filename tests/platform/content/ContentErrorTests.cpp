@@ -338,6 +338,7 @@ TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
     content.Write("records/Bad.json", R"({"type": "RoomConfig", "Number": "one", "Vip": 1})");
     content.Write("records/Fine.json", R"({"type": "RoomConfig", "Number": 1})");
     content.Write("records/Broken.json", R"({"type": )");
+    content.Write("sprites/bad.png", "not an image");
     Resources::SetRoot(content.root());
 
     EXPECT_EQ(ContentValidator::Validate(),
@@ -357,6 +358,7 @@ TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
                   "content/records/Broken.json: bad JSON: parse error at line 1, column 10: syntax "
                   "error while parsing value - unexpected end of input; expected '[', '{', or a "
                   "literal",
+                  "content/sprites/bad.png: not a PNG image",
               }));
     // Only records that load cleanly are kept.
     EXPECT_EQ(Resources::Load<RoomConfig>("records/Fine")->Number, 1);
