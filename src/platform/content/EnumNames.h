@@ -6,26 +6,30 @@ namespace bellhop::platform {
 
 template <typename E>
 struct EnumEntry {
-    E value;
-    std::string_view name;
+    E Value;
+    std::string_view Name;
 };
 
 // Content may name the values of an enumeration instead of giving their
-// numbers. Specialise the trait to give the names:
+// numbers. Specialise the trait to give the names (TypeName is optional and
+// only used in messages):
 //
 //   template <>
-//   struct EnumNames<AttributeType> {
-//       static constexpr EnumEntry<AttributeType> entries[] = {
+//   struct bellhop::platform::EnumNames<AttributeType> {
+//       static constexpr std::string_view TypeName = "AttributeType";
+//       static constexpr EnumEntry<AttributeType> Entries[] = {
 //           {AttributeType::Capacity, "Capacity"}, {AttributeType::WalkSpeed, "WalkSpeed"}};
 //   };
 //
-// Without names an enumeration is read and written by number only.
+// Entries of any type with Value and Name members do. Without names an
+// enumeration is read and written by number only.
 template <typename E>
 struct EnumNames {};
 
 template <typename E>
 concept HasEnumNames = requires {
-    EnumNames<E>::entries[0].name;
+    EnumNames<E>::Entries[0].Value;
+    EnumNames<E>::Entries[0].Name;
 };
 
 }  // namespace bellhop::platform

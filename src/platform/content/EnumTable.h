@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -27,12 +28,16 @@ const EnumTable& EnumTableOf() {
     static const EnumTable table = [] {
         EnumTable t;
         t.typeName = TypeInfo::Demangle(typeid(E));
+        if constexpr (requires { std::string_view(EnumNames<E>::TypeName); }) {
+            std::string_view name = EnumNames<E>::TypeName;
+            t.typeName = std::string(name.substr(name.rfind(':') + 1));
+        }
         using U = std::underlying_type_t<E>;
         t.min = static_cast<int64_t>(std::numeric_limits<U>::min());
         t.max = static_cast<int64_t>(std::numeric_limits<U>::max());
         if constexpr (HasEnumNames<E>) {
-            for (const auto& entry : EnumNames<E>::entries) {
-                t.names.emplace_back(static_cast<int64_t>(entry.value), std::string(entry.name));
+            for (const auto& entry : EnumNames<E>::Entries) {
+                t.names.emplace_back(static_cast<int64_t>(entry.Value), std::string(entry.Name));
             }
         }
         return t;

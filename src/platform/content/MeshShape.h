@@ -9,7 +9,7 @@ enum class MeshShape { Box = 0, Cylinder = 1, Sphere = 2, Capsule = 3, Plane = 4
 
 template <>
 struct EnumNames<MeshShape> {
-    static constexpr EnumEntry<MeshShape> entries[] = {
+    static constexpr EnumEntry<MeshShape> Entries[] = {
         {MeshShape::Box, "box"},       {MeshShape::Cylinder, "cylinder"},
         {MeshShape::Sphere, "sphere"}, {MeshShape::Capsule, "capsule"},
         {MeshShape::Plane, "plane"},

@@ -164,7 +164,7 @@ std::string PathOf(const Transform* transform);
 namespace bellhop::platform {
 template <>
 struct EnumNames<contenttest::RoomSize> {
-    static constexpr EnumEntry<contenttest::RoomSize> entries[] = {
+    static constexpr EnumEntry<contenttest::RoomSize> Entries[] = {
         {contenttest::RoomSize::Small, "Small"},
         {contenttest::RoomSize::Large, "Large"},
         {contenttest::RoomSize::Suite, "Suite"},
