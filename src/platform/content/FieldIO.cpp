@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/content/CloneTable.h"
 #include "platform/content/ContentLoader.h"
@@ -172,24 +173,12 @@ Color ReadColor(const Json& value, ReadContext& context) {
         return color;
     }
     if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
-            auto channel = [&](size_t at, float& out) {
-                unsigned int byte = 0;
-                auto [end, error] =
-                    std::from_chars(text.data() + at, text.data() + at + 2, byte, 16);
-                out = static_cast<float>(byte) / 255.0f;
-                return error == std::errc() && end == text.data() + at + 2;
-            };
-            Color color;
-            bool ok = channel(1, color.r) && channel(3, color.g) && channel(5, color.b) &&
-                      (text.size() == 7 || channel(7, color.a));
-            if (ok) {
-                return color;
-            }
+        if (std::optional<Color> color = Color::FromHtml(value.get_ref<const std::string&>())) {
+            return *color;
         }
     }
-    throw Expected(context, "a colour ([r, g, b], [r, g, b, a] or \"#rrggbb\")", value);
+    throw Expected(context, "a colour ([r, g, b], [r, g, b, a] or \"#rrggbb\", \"#rrggbbaa\")",
+                   value);
 }
 
 int64_t ReadEnum(const Json& value, ReadContext& context, const EnumTable& table) {

@@ -12,10 +12,11 @@ template <typename T>
 class TypeBuilder;
 
 // A coloured primitive drawn at its object: the renderer draws it and the
-// navigation-mesh builder treats it as an obstacle or floor. size is the
-// primitive's extent along x, y and z before the object's scale (a cylinder
-// or capsule is size.y tall with size.x across; a plane lies flat, size.x by
-// size.z); offset moves it from the object's origin, in the object's space.
+// navigation-mesh builder reads it. size scales the shape's unit mesh (box
+// 1x1x1, sphere of diameter 1, cylinder of diameter 1 and height 1 along y,
+// capsule of diameter 0.5 and height 1 along y, plane 1x1 in xz facing +y)
+// before the object's own scale; offset moves it from the object's origin,
+// in the object's space.
 class MeshRenderer : public Component {
 public:
     static void Describe(TypeBuilder<MeshRenderer>& t);
@@ -34,7 +35,7 @@ public:
 
 private:
     MeshShape _shape = MeshShape::Box;
-    Color _color;
+    Color _color = Color::White();
     glm::vec3 _size{1.0f};
     glm::vec3 _offset{0.0f};
     bool _castsShadow = false;

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"records/Bad.json", R"({"type": "RoomConfig", "Tint": "#12345"})"}},
                   "record",
                   "content/records/Bad.json: field Tint: expected a colour ([r, g, b], [r, g, b, "
-                  "a] or \"#rrggbb\"), got the text \"#12345\""},
+                  "a] or \"#rrggbb\", \"#rrggbbaa\"), got the text \"#12345\""},
         ErrorCase{"ObjectReferenceInARecord",
                   {{"records/Bad.json", R"({"type": "BadRecord", "Spot": "A"})"}},
                   "badrecord",

@@ -69,6 +69,7 @@ TEST_F(Hotel1, BuildsPrefabInstancesWithTheirOverridesAndExtraChildren) {
     auto* door = Get<MeshRenderer>("Room1/Door");
     EXPECT_EQ(door->shape(), MeshShape::Box);
     EXPECT_TRUE(Near(door->size(), {1, 2, 0.1f}));
+    EXPECT_EQ(door->color(), Color::White()) << "meshes are white unless coloured";
     auto* extra = Get<MeshRenderer>("Room1/Extra");
     EXPECT_EQ(extra->shape(), MeshShape::Sphere);
     EXPECT_EQ(extra->color(), (Color{1, 0, 0, 1}));
