@@ -211,8 +211,20 @@ void World::EndOfFrame() {
         }
 
         _runningEndOfFrame.swap(_endOfFrame);
-        for (auto& action : _runningEndOfFrame) {
-            action();
+        size_t next = 0;
+        try {
+            while (next < _runningEndOfFrame.size()) {
+                _runningEndOfFrame[next++]();
+            }
+        } catch (...) {
+            // What ran (the failing action too) is done; the rest waits for
+            // the next end of frame, ahead of anything queued since.
+            _endOfFrame.insert(_endOfFrame.begin(),
+                               std::make_move_iterator(_runningEndOfFrame.begin() +
+                                                       static_cast<std::ptrdiff_t>(next)),
+                               std::make_move_iterator(_runningEndOfFrame.end()));
+            _runningEndOfFrame.clear();
+            throw;
         }
         _runningEndOfFrame.clear();
     }
