@@ -4,6 +4,7 @@
 
 #include "game/config/AttributeType.h"
 #include "platform/Object.h"
+#include "platform/ui/Sprite.h"
 
 namespace bellhop::game {
 
@@ -13,6 +14,7 @@ class AttributeConfig : public platform::Object {
 public:
     std::string LabelKey;
     AttributeType Type = AttributeType::Capacity;
+    platform::Sprite Icon;
     float NominalValue = 0.0f;
 };
 

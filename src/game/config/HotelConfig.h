@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Object.h"
+#include "platform/ui/Sprite.h"
 
 namespace bellhop::game {
 
@@ -12,6 +13,7 @@ class HotelConfig : public platform::Object {
 public:
     // The hotel's scene build index (2 and up) and its key in the hotel map.
     int32_t SceneIndex = 0;
+    platform::Sprite Icon;
     std::string Label;
 };
 

@@ -11,6 +11,7 @@
 #include "game/config/UnitSexType.h"
 #include "game/config/UnlockConditionConfig.h"
 #include "platform/Object.h"
+#include "platform/ui/Sprite.h"
 
 namespace bellhop::game {
 
@@ -28,6 +29,7 @@ public:
     PlayerIndex Index = PlayerIndex::Player0;
     UnitSexType Sex = UnitSexType::Male;
     std::string LabelKey;
+    platform::Sprite Icon;
     std::vector<AttributeInfo> Infos;
     // One of the condition variants; none reads as a character without a
     // condition.
