@@ -4,7 +4,12 @@
 
 #include "game/config/AttributeType.h"
 #include "platform/Object.h"
-#include "platform/ui/Sprite.h"
+#include "platform/content/Sprite.h"
+
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
 
 namespace bellhop::game {
 
@@ -12,6 +17,9 @@ namespace bellhop::game {
 // nominal value plus the character's own addition.
 class AttributeConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<AttributeConfig>& t);
+
     std::string LabelKey;
     AttributeType Type = AttributeType::Capacity;
     platform::Sprite Icon;
