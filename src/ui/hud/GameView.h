@@ -11,13 +11,13 @@ class RectTransform;
 
 namespace bellhop::level {
 class CameraController;
-class Joystick;
 class PlayerView;
 }  // namespace bellhop::level
 
 namespace bellhop::ui {
 
 class BaseHud;
+class Joystick;
 class IHud;
 
 // The scene component on the start-up object that holds what the game's
@@ -29,7 +29,7 @@ public:
     level::PlayerView* PlayerView = nullptr;
     // Every screen view, in lookup order.
     std::vector<BaseHud*> Huds;
-    level::Joystick* Joystick = nullptr;
+    ui::Joystick* Joystick = nullptr;
     level::CameraController* CameraController = nullptr;
     // A background behind the HUDs; nothing in the game changes it.
     platform::RectTransform* HudBG = nullptr;

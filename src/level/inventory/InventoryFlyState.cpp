@@ -1,0 +1,40 @@
+#include "level/inventory/InventoryFlyState.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "core/Timer.h"
+#include "level/inventory/InventoryController.h"
+#include "level/inventory/InventoryView.h"
+#include "platform/Time.h"
+
+namespace bellhop::level {
+
+InventoryFlyState::InventoryFlyState(const glm::vec3& endPosition, float flyTime)
+    : _endPosition(endPosition), _flyTime(flyTime) {}
+
+void InventoryFlyState::Initialize() {
+    _startPosition = _inventory->View()->Position();
+    _timer->TICK().Add(this, &InventoryFlyState::OnTICK);
+}
+
+void InventoryFlyState::Dispose() {
+    _timer->TICK().Remove(this, &InventoryFlyState::OnTICK);
+}
+
+void InventoryFlyState::OnTICK() {
+    InventoryView* view = _inventory->View();
+    // The elapsed time before this frame's advance: the first frame of a
+    // flight leaves the supply at its start.
+    const float t = std::clamp(_timeElapsed / _flyTime, 0.0f, 1.0f);
+    view->Position(_startPosition + (_endPosition - _startPosition) * t);
+    _timeElapsed += platform::Time::DeltaTime();
+    if (glm::distance(view->Position(), _endPosition) <= kArrivalDistance) {
+        view->Position(_endPosition);
+        // The owner may switch or remove the supply from here: nothing of
+        // this state is touched afterwards.
+        _inventory->FireFlyEnd();
+    }
+}
+
+}  // namespace bellhop::level

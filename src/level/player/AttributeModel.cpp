@@ -1,0 +1,14 @@
+#include "level/player/AttributeModel.h"
+
+#include "game/config/AttributeConfig.h"
+
+namespace bellhop::level {
+
+AttributeModel::AttributeModel(const game::AttributeConfig& config, float addValue)
+    : Label(config.LabelKey),
+      Type(config.Type),
+      NominalValue(config.NominalValue),
+      AddValue(addValue),
+      Value(config.NominalValue + addValue) {}
+
+}  // namespace bellhop::level
