@@ -2,6 +2,7 @@
 
 #include "game/GameConstants.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::level {
@@ -62,6 +63,12 @@ void EntityHudView::OnModelChanged(EntityModel* model) {
         } else if (model->Type == EntityType::Reception) {
             _info = "接待员";
         }
+    }
+    if (_infoText) {
+        _infoText->SetText(_info);
+    }
+    if (_priceText) {
+        _priceText->SetText(_price);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace bellhop::level {
 
@@ -17,12 +19,15 @@ void HealthBarView::OnModelChanged(HealthBarModel* model) {
     if (_holder) {
         _holder->SetActive(0 < model->Health && model->Health < model->HealthNominal);
     }
-    const float fill = model->HealthNominal != 0 ? static_cast<float>(model->Health) /
-                                                       static_cast<float>(model->HealthNominal)
-                                                 : 0.0f;
-    const std::string text = std::to_string(model->Health);
-    (void)fill;
-    (void)text;
+    if (_fillImage) {
+        // A bar without a full value shows empty rather than dividing by 0.
+        const float nominal = static_cast<float>(model->HealthNominal);
+        _fillImage->SetFillAmount(
+            model->HealthNominal != 0 ? static_cast<float>(model->Health) / nominal : 0.0f);
+    }
+    if (_healthText) {
+        _healthText->SetText(std::to_string(model->Health));
+    }
 }
 
 }  // namespace bellhop::level
