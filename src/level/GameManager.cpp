@@ -9,6 +9,8 @@
 #include "game/GameModel.h"
 #include "level/entity/EntityController.h"
 #include "level/item/ItemController.h"
+#include "level/player/PlayerController.h"
+#include "level/unit/PlayerView.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::level {
@@ -103,6 +105,18 @@ EntityController* GameManager::FindClosestEntity(float radius, const glm::vec3& 
         }
     }
     return nullptr;
+}
+
+ItemController* GameManager::FindClosestUsedItem() const {
+    return FindClosestUsedItem(PlayerPosition());
+}
+
+EntityController* GameManager::FindClosestEntity(float radius) const {
+    return FindClosestEntity(radius, PlayerPosition());
+}
+
+glm::vec3 GameManager::PlayerPosition() const {
+    return Player->View()->transform()->position();
 }
 
 void GameManager::LogAreaNotFound(int32_t number) {

@@ -132,14 +132,8 @@ public:
     EntityController* FindClosestEntity(float radius, const glm::vec3& position) const;
 
     // The same two measured from the player's view.
-    template <typename TPlayer = PlayerController>
-    ItemController* FindClosestUsedItem() const {
-        return FindClosestUsedItem(PlayerPosition<TPlayer>());
-    }
-    template <typename TPlayer = PlayerController>
-    EntityController* FindClosestEntity(float radius) const {
-        return FindClosestEntity(radius, PlayerPosition<TPlayer>());
-    }
+    ItemController* FindClosestUsedItem() const;
+    EntityController* FindClosestEntity(float radius) const;
 
     // The lookups below read the place controllers: a room's IsAvailable
     // flag, a toilet block's Model(), an area's View()->Config(). They are
@@ -184,11 +178,7 @@ public:
     static void LogAreaNotFound(int32_t number);
 
 private:
-    template <typename TPlayer>
-    glm::vec3 PlayerPosition() const {
-        const TPlayer* player = Player;
-        return player->View()->transform()->position();
-    }
+    glm::vec3 PlayerPosition() const;
 
     Listener<glm::vec3, int32_t> _addGameProgress;
     Listener<int32_t> _progressChanged;

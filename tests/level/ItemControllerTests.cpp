@@ -8,6 +8,7 @@
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemReusableView.h"
 #include "level/item/ItemRoomController.h"
+#include "level/item/ItemToiletController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -81,6 +82,19 @@ TEST(ItemControllerTest, KeepsItsArgumentsAndStartsWithAnIdleModelInNoArea) {
     EXPECT_EQ(item.Area, 0);
     EXPECT_EQ(item.Model()->Duration, 0.0f);
     EXPECT_EQ(item.Model()->DurationNominal, 0.0f);
+}
+
+TEST(ItemToiletControllerTest, ACabinIsUsableWhileVisitsAreLeft) {
+    ItemToiletController cabin(nullptr, 0.5f, ItemType::DropInventory, nullptr,
+                               "Hotel2WC0DropInventory1", 3);
+    EXPECT_EQ(cabin.ID, "Hotel2WC0DropInventory1");
+    EXPECT_EQ(cabin.Area, 3);
+    cabin.VisitsCountMax = 3;
+    const std::pair<int32_t, bool> cases[] = {{0, true}, {2, true}, {3, false}, {4, false}};
+    for (const auto& [visits, available] : cases) {
+        cabin.VisitsCount = visits;
+        EXPECT_EQ(cabin.IsAvailable(), available) << visits << " of 3 visits";
+    }
 }
 
 // A live scene with one spot view that has started.

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
+#include "game/config/RoomConfig.h"
 #include "level/LevelView.h"
+#include "level/entity/EntityModule.h"
+#include "level/entity/RoomModel.h"
 #include "platform/LogSink.h"
 
 namespace bellhop::level {
@@ -84,6 +87,31 @@ TEST(LevelTableEmptyTest, AHotelWithoutAreasHasOneLevelAndNoTarget) {
     LevelView view;
     EXPECT_EQ(view.MaxLevels(), 1);
     EXPECT_EQ(view.MaxProgress(1), 0);
+}
+
+TEST(RoomShareTest, ARoomAddsItsPurchaseRewardAndOneUpgradeRewardPerLevelAboveZero) {
+    struct Case {
+        size_t entries;
+        int32_t total;
+    };
+    // An empty table is broken content: the room is still worth its purchase.
+    const Case cases[] = {{4, 11}, {1, 2}, {0, 2}};
+    for (const Case& c : cases) {
+        game::RoomConfig config;
+        config.Area = 2;
+        config.PurchaseProgressReward = 2;
+        config.UpdateProgressReward = 3;
+        config.Lvls.resize(c.entries);
+        LogCapture quiet;
+        RoomModel room("Hotel2Room1", 0, EntityType::Room, config, 0);
+
+        LevelView view;
+        view.AddLvl(1);
+        view.AddLvl(2);
+        view.AddReward(room.Area, EntityModule::RoomProgressTotal(room));
+        EXPECT_EQ(view.ProgressMaxMap(), (LevelView::ProgressTable{{1, 0}, {2, c.total}}))
+            << c.entries << " entries";
+    }
 }
 
 }  // namespace

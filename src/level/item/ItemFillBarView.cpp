@@ -4,8 +4,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/Time.h"
+#include "platform/camera/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 #include "ui/FillBarView.h"
 
 namespace bellhop::level {
@@ -33,6 +36,12 @@ void ItemFillBarView::FaceCamera(const glm::vec3& cameraPosition, float deltaTim
     bar->SetRotation(FacingRotation(bar->rotation(), bar->position(), cameraPosition, deltaTime));
 }
 
+void ItemFillBarView::Update() {
+    if (const platform::Camera* camera = platform::Camera::main()) {
+        FaceCamera(camera->transform()->position(), platform::Time::DeltaTime());
+    }
+}
+
 void ItemFillBarView::OnModelChanged(ItemModel* model) {
     if (!_fillBar || !model) {
         return;
@@ -45,9 +54,10 @@ void ItemFillBarView::OnModelChanged(ItemModel* model) {
         marker->SetActive(working);
     }
     // An unset full time shows an empty bar rather than dividing by zero.
-    const float fill =
-        model->DurationNominal > 0.0f ? model->Duration / model->DurationNominal : 0.0f;
-    (void)fill;
+    if (platform::Image* image = _fillBar->FillImage()) {
+        image->SetFillAmount(
+            model->DurationNominal > 0.0f ? model->Duration / model->DurationNominal : 0.0f);
+    }
 }
 
 }  // namespace bellhop::level

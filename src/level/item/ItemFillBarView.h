@@ -26,6 +26,8 @@ public:
     void FaceCamera(const glm::vec3& cameraPosition, float deltaTime);
 
 protected:
+    // Views deriving from this one call it from their own Update.
+    void Update() override;
     void OnModelChanged(ItemModel* model) override;
 
 private:

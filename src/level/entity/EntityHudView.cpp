@@ -1,0 +1,75 @@
+#include "level/entity/EntityHudView.h"
+
+#include "game/GameConstants.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "utilities/MathUtil.h"
+
+namespace bellhop::level {
+namespace {
+
+std::string CashText(int32_t price) {
+    std::string text(game::GameConstants::CashIcon);
+    text += ' ';
+    text += utilities::MathUtil::NiceCash(price);
+    return text;
+}
+
+}  // namespace
+
+void EntityHudView::Locked() {
+    ShowIcons(true, false, false);
+}
+
+void EntityHudView::ReadyToPuchase() {
+    ShowIcons(false, true, false);
+}
+
+void EntityHudView::ReadyToUpdate() {
+    ShowIcons(false, false, true);
+}
+
+void EntityHudView::ShowIcons(bool locked, bool purchase, bool update) {
+    if (_lockedIcon) {
+        _lockedIcon->SetActive(locked);
+    }
+    if (_purchaseIcon) {
+        _purchaseIcon->SetActive(purchase);
+    }
+    if (_updateIcon) {
+        _updateIcon->SetActive(update);
+    }
+}
+
+void EntityHudView::OnModelChanged(EntityModel* model) {
+    if (!model) {
+        return;
+    }
+    _info = std::string(game::GameConstants::GetName(model->Type));
+    _price = CashText(model->PricePurchase);
+    if (model->Type == EntityType::Area || model->Type == EntityType::Elevator) {
+        if (model->IsLocked) {
+            _info = "等级 " + std::to_string(model->TargetPurchaseValue);
+            _price.clear();
+        } else {
+            _info = model->Type == EntityType::Area ? "新地区" : "新旅馆";
+        }
+    }
+    if (model->IsPurchased) {
+        _price = CashText(model->PriceUpdate);
+        _info = "等级 " + std::to_string(model->LvlNext + 1);
+        if (model->Type == EntityType::Cleaner) {
+            _info = "加速";
+        } else if (model->Type == EntityType::Reception) {
+            _info = "接待员";
+        }
+    }
+    if (_infoText) {
+        _infoText->SetText(_info);
+    }
+    if (_priceText) {
+        _priceText->SetText(_price);
+    }
+}
+
+}  // namespace bellhop::level

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Context.h"
+#include "core/Inject.h"
+#include "level/GameManager.h"
+#include "level/LevelView.h"
+#include "level/Module.h"
+#include "level/entity/EntityModuleView.h"
+
+namespace bellhop::level {
+
+class RoomModel;
+
+// The level module that creates the hotel's areas, rooms, elevator and
+// cleaners when play starts, registers them with the game manager, builds
+// the level table's area levels and room shares, and disposes them when play
+// ends.
+class EntityModule : public Module<EntityModuleView> {
+public:
+    explicit EntityModule(EntityModuleView* view);
+
+    // In this order: areas (controller per area view, entered in the area
+    // map under its target level, a level of the table per area number, then
+    // every area switched to its first state in map order); rooms
+    // (controller per room view, its share added to its area's level,
+    // listed in Rooms and Entities); the first elevator view's controller
+    // (further elevator views are removed from the scene); a controller per
+    // cleaner view.
+    void Initialize() override;
+    // In this order: areas disposed and the area map emptied; rooms disposed
+    // and Rooms emptied; cleaners disposed; the elevator disposed; Entities
+    // emptied.
+    void Dispose() override;
+
+    // What a room adds to its area's level: its purchase reward plus one
+    // upgrade reward per level above level 0.
+    static int32_t RoomProgressTotal(const RoomModel& room);
+
+private:
+    core::Context* _context = nullptr;
+    GameManager* _gameManager = nullptr;
+    LevelView* _levelView = nullptr;
+    BELLHOP_INJECT(EntityModule, Module<EntityModuleView>, &EntityModule::_context,
+                   &EntityModule::_gameManager, &EntityModule::_levelView)
+};
+
+}  // namespace bellhop::level
