@@ -1,0 +1,13 @@
+#include "level/entity/PlaceWithCashPileView.h"
+
+#include "level/item/ItemView.h"
+#include "platform/content/TypeBuilder.h"
+
+namespace bellhop::level {
+
+void PlaceWithCashPileView::Describe(platform::TypeBuilder<PlaceWithCashPileView>& t) {
+    t.Base<PlaceWithWallsView>();
+    t.Field("_itemCashPileView", &PlaceWithCashPileView::_itemCashPileView);
+}
+
+}  // namespace bellhop::level
