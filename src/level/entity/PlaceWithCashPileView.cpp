@@ -7,6 +7,8 @@ namespace bellhop::level {
 
 void PlaceWithCashPileView::Describe(platform::TypeBuilder<PlaceWithCashPileView>& t) {
     t.Base<PlaceWithWallsView>();
+    // _cashPileView is described with the cash pile view itself, once piles
+    // join the game.
     t.Field("_itemCashPileView", &PlaceWithCashPileView::_itemCashPileView);
 }
 
