@@ -4,6 +4,12 @@
 
 #include "game/config/AttributeType.h"
 #include "platform/Object.h"
+#include "platform/content/Sprite.h"
+
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
 
 namespace bellhop::game {
 
@@ -11,8 +17,12 @@ namespace bellhop::game {
 // nominal value plus the character's own addition.
 class AttributeConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<AttributeConfig>& t);
+
     std::string LabelKey;
     AttributeType Type = AttributeType::Capacity;
+    platform::Sprite Icon;
     float NominalValue = 0.0f;
 };
 

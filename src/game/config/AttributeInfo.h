@@ -3,11 +3,19 @@
 #include "game/config/AttributeType.h"
 #include "platform/Object.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // What one character adds to one attribute's nominal value.
 class AttributeInfo : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<AttributeInfo>& t);
+
     AttributeType Type = AttributeType::Capacity;
     float AddValue = 0.0f;
 };

@@ -4,11 +4,19 @@
 
 #include "platform/Object.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // One level of a cleaner.
 class CleanerLvlConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<CleanerLvlConfig>& t);
+
     int32_t TargetUpdateProgress = 0;
     // Price of upgrading into this level.
     int32_t Price = 0;

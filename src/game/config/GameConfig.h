@@ -11,6 +11,11 @@
 #include "game/config/PlayerConfig.h"
 #include "platform/Object.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // The root of the game's configuration: every balance value that is not a
@@ -18,6 +23,9 @@ namespace bellhop::game {
 // at start-up and read everywhere; nothing writes it at run time.
 class GameConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<GameConfig>& t);
+
     GameConfig() = default;
     GameConfig(const GameConfig&) = delete;
     GameConfig& operator=(const GameConfig&) = delete;
@@ -29,6 +37,11 @@ public:
 
     // The resource path of the root record.
     static constexpr const char* kResourcePath = "GameConfig";
+
+    // Reads the root record from its resource into a new object and builds
+    // its maps. A missing or broken resource throws ContentError naming the
+    // file: the game cannot start without its configuration.
+    static std::unique_ptr<GameConfig> Load();
 
     // Builds HotelConfigMap, AttributesMap and PlayersMap (initialising each
     // character first) from the lists; a later entry with the same key

@@ -11,6 +11,13 @@
 #include "game/config/UnitSexType.h"
 #include "game/config/UnlockConditionConfig.h"
 #include "platform/Object.h"
+#include "platform/content/Prefab.h"
+#include "platform/content/Sprite.h"
+
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
 
 namespace bellhop::game {
 
@@ -18,6 +25,9 @@ namespace bellhop::game {
 // unlocked.
 class PlayerConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<PlayerConfig>& t);
+
     PlayerConfig() = default;
     PlayerConfig(const PlayerConfig&) = delete;
     PlayerConfig& operator=(const PlayerConfig&) = delete;
@@ -28,6 +38,9 @@ public:
     PlayerIndex Index = PlayerIndex::Player0;
     UnitSexType Sex = UnitSexType::Male;
     std::string LabelKey;
+    platform::Sprite Icon;
+    // The character's figure.
+    platform::Prefab Body;
     std::vector<AttributeInfo> Infos;
     // One of the condition variants; none reads as a character without a
     // condition.

@@ -5,11 +5,19 @@
 #include "game/config/ReceptionLvlConfig.h"
 #include "platform/Object.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // The reception desk of a hotel.
 class ReceptionConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<ReceptionConfig>& t);
+
     std::vector<ReceptionLvlConfig> Lvls;
 };
 

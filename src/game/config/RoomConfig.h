@@ -6,11 +6,19 @@
 #include "game/config/EntityConfig.h"
 #include "game/config/RoomLvlConfig.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // A guest room.
 class RoomConfig : public EntityConfig {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<RoomConfig>& t);
+
     int32_t PricePurchase = 0;
     // Hotel progress needed before the room can be bought (0 and up).
     int32_t TargetPurchaseProgress = 0;

@@ -4,11 +4,19 @@
 
 #include "platform/Object.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // One level of a room; entry 0 of the table describes level 0.
 class RoomLvlConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<RoomLvlConfig>& t);
+
     // Price of upgrading into this level.
     int32_t PriceUpdate = 0;
     // Hotel progress needed before upgrading into this level.

@@ -5,11 +5,19 @@
 
 #include "game/config/ShopProductConfig.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // A shop product that grants cash and cools down after each use.
 class ShopProductWithScenarioConfig : public ShopProductConfig {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<ShopProductWithScenarioConfig>& t);
+
     ShopProductWithScenarioConfig() { Reward = ShopProductReward::Cash; }
 
     // Cash granted.

@@ -4,11 +4,19 @@
 
 #include "game/config/EntityConfig.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // A toilet block.
 class ToiletConfig : public EntityConfig {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<ToiletConfig>& t);
+
     int32_t PricePurchase = 0;
     int32_t TargetPurchaseProgress = 0;
     int32_t PurchaseProgressReward = 0;

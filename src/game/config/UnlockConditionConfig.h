@@ -3,6 +3,11 @@
 #include "game/config/UnlockConditionType.h"
 #include "platform/Object.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::game {
 
 // How a character is unlocked. Content gives one of the variants
@@ -10,6 +15,9 @@ namespace bellhop::game {
 // WatchAdsConditionConfig); each starts with its own Type.
 class UnlockConditionConfig : public platform::Object {
 public:
+    // The fields content files set.
+    static void Describe(platform::TypeBuilder<UnlockConditionConfig>& t);
+
     UnlockConditionType Type = UnlockConditionType::Free;
 
 protected:

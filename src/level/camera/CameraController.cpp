@@ -5,9 +5,16 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Time.h"
+#include "platform/camera/Camera.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 
 namespace bellhop::level {
+
+void CameraController::Describe(platform::TypeBuilder<CameraController>& t) {
+    t.Field("_camera", &CameraController::_camera);
+}
 
 void CameraController::SetTarget(platform::Transform* target) {
     // While an automatic return is pending the rig still owes a return to
@@ -20,19 +27,33 @@ void CameraController::SetTarget(platform::Transform* target) {
 }
 
 void CameraController::ZoomIn(bool isAutoZoomOut) {
+    MoveCameraTo(_zInitialPosition + _zPositionDelta);
     // The timer is deliberately left running: it counts from the first
     // automatic push-in until the return.
     _isAutoZoomOut = isAutoZoomOut;
 }
 
-void CameraController::ZoomOut() {}
+void CameraController::ZoomOut() {
+    MoveCameraTo(_zInitialPosition);
+}
+
+void CameraController::MoveCameraTo(float z) {
+    if (!_camera) {
+        return;
+    }
+    platform::Transform* camera = _camera->transform();
+    platform::Tween::Kill(camera);
+    glm::vec3 target = camera->localPosition();
+    target.z = z;
+    platform::Tween::LocalMove(camera, target, _zoomDuration);
+}
 
 void CameraController::SetPosition(const glm::vec3& position) {
     transform()->SetPosition(position);
 }
 
 void CameraController::Awake() {
-    _zInitialPosition = 0.0f;
+    _zInitialPosition = _camera ? _camera->transform()->localPosition().z : 0.0f;
     _sign = 0;
 }
 

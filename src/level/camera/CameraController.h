@@ -8,6 +8,8 @@
 namespace bellhop::platform {
 class Camera;
 class Transform;
+template <typename T>
+class TypeBuilder;
 }  // namespace bellhop::platform
 
 namespace bellhop::level {
@@ -20,6 +22,8 @@ namespace bellhop::level {
 // target two seconds after the push-in.
 class CameraController : public core::BehaviourComponent {
 public:
+    static void Describe(platform::TypeBuilder<CameraController>& t);
+
     // Yaw step of the rig, in degrees.
     static constexpr float _angleY = 35.0f;
     // Smoothing rates, per second.
@@ -62,6 +66,8 @@ private:
     void FollowTarget(float deltaTime);
     void TurnToSign(float deltaTime);
     void CountAutoReturn(float deltaTime);
+    // Tweens the camera's local depth position, replacing a running zoom.
+    void MoveCameraTo(float z);
 
     platform::Camera* _camera = nullptr;
     float _timer = 0.0f;

@@ -4,10 +4,15 @@
 #include "game/config/AttributeInfo.h"
 #include "game/config/GameConfig.h"
 #include "game/config/PlayerConfig.h"
+#include "level/GameManager.h"
 #include "platform/BellhopError.h"
 #include "utilities/EnumUtils.h"
 
 namespace bellhop::level {
+
+PlayerModel::PlayerModel(const game::PlayerConfig& config, const game::GameConfig& gameConfig,
+                         const GameManager& gameManager)
+    : PlayerModel(config, gameConfig, *gameManager.Model()) {}
 
 PlayerModel::PlayerModel(const game::PlayerConfig& config, const game::GameConfig& gameConfig,
                          const game::GameModel& gameModel)

@@ -19,6 +19,7 @@ class PlayerConfig;
 
 namespace bellhop::level {
 
+class GameManager;
 class InventoryController;
 
 // One playable character as configured: its look, name, three attributes
@@ -26,7 +27,10 @@ class InventoryController;
 // supplies it carries right now.
 class PlayerModel : public core::Observable {
 public:
-    // Reads the unlock condition's counters from the saved game.
+    // Reads the unlock condition's counters from the game manager's saved
+    // game.
+    PlayerModel(const game::PlayerConfig& config, const game::GameConfig& gameConfig,
+                const GameManager& gameManager);
     PlayerModel(const game::PlayerConfig& config, const game::GameConfig& gameConfig,
                 const game::GameModel& gameModel);
     PlayerModel(const PlayerModel&) = delete;

@@ -11,6 +11,7 @@
 #include "game/config/UnlockConditionConfig.h"
 #include "game/config/WatchAdsConditionConfig.h"
 #include "level/EntityType.h"
+#include "level/GameManager.h"
 #include "platform/BellhopError.h"
 #include "platform/Color.h"
 #include "platform/storage/StoredSettings.h"
@@ -35,6 +36,12 @@ const TConfig& Variant(int32_t playerIndex, const game::UnlockConditionConfig& c
 constexpr platform::Color kDaysBlue = *platform::Color::FromHtml("#00A8FF");
 
 }  // namespace
+
+UnlockConditionModel::UnlockConditionModel(int32_t playerIndex,
+                                           const game::UnlockConditionConfig* config,
+                                           const game::GameConfig& gameConfig,
+                                           const GameManager& gameManager)
+    : UnlockConditionModel(playerIndex, config, gameConfig, *gameManager.Model()) {}
 
 UnlockConditionModel::UnlockConditionModel(int32_t playerIndex,
                                            const game::UnlockConditionConfig* config,

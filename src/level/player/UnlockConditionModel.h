@@ -24,6 +24,8 @@ public:
     // A character without a condition is free. A condition whose record
     // does not match its type throws BellhopError naming the character.
     UnlockConditionModel(int32_t playerIndex, const game::UnlockConditionConfig* config,
+                         const game::GameConfig& gameConfig, const GameManager& gameManager);
+    UnlockConditionModel(int32_t playerIndex, const game::UnlockConditionConfig* config,
                          const game::GameConfig& gameConfig, const game::GameModel& gameModel);
 
     // The character may be selected; the players HUD sets it when a

@@ -5,8 +5,42 @@
 #include <glm/geometric.hpp>
 
 #include "platform/Time.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bellhop::ui {
+
+void Joystick::Describe(platform::TypeBuilder<Joystick>& t) {
+    t.Field("_background", &Joystick::_background);
+    t.Field("_handle", &Joystick::_handle);
+    t.Field("_canvasGroup", &Joystick::_canvasGroup);
+}
+
+void Joystick::SetWidgets(platform::RectTransform* background, platform::RectTransform* handle,
+                          platform::CanvasGroup* canvasGroup) {
+    _background = background;
+    _handle = handle;
+    _canvasGroup = canvasGroup;
+    SetCanvasAlpha(_canvasAlpha);
+}
+
+void Joystick::OnPointerDown(platform::PointerEventData& eventData) {
+    OnPointerDown(eventData.position);
+}
+
+void Joystick::OnDrag(platform::PointerEventData& eventData) {
+    OnDrag(eventData.position);
+}
+
+void Joystick::OnPointerUp(platform::PointerEventData& eventData) {
+    OnPointerUp(eventData.position);
+}
+
+glm::vec2 Joystick::Center() const {
+    return _background ? _background->position() : _center;
+}
 
 void Joystick::Awake() {
     _visibility = true;
@@ -17,6 +51,9 @@ void Joystick::OnPointerDown(glm::vec2 screenPosition) {
     _isPointerDown = true;
     // The stick jumps under the finger.
     _center = screenPosition;
+    if (_background) {
+        _background->SetPosition(screenPosition);
+    }
     SetTargetAlpha(1.0f);
     FireFirstTouch();
     OnDrag(screenPosition);
@@ -24,7 +61,7 @@ void Joystick::OnPointerDown(glm::vec2 screenPosition) {
 }
 
 void Joystick::OnDrag(glm::vec2 screenPosition) {
-    glm::vec2 direction = (screenPosition - _center) / _maxRadius;
+    glm::vec2 direction = (screenPosition - Center()) / _maxRadius;
     if (glm::length(direction) > 1.0f) {
         direction = glm::normalize(direction);
     }
@@ -51,10 +88,16 @@ void Joystick::SetTargetAlpha(float value) {
 
 void Joystick::SetCanvasAlpha(float value) {
     _canvasAlpha = value;
+    if (_canvasGroup) {
+        _canvasGroup->alpha = value;
+    }
 }
 
 void Joystick::SetHandlePosition(glm::vec2 position) {
     _handlePosition = position;
+    if (_handle) {
+        _handle->SetAnchoredPosition(position);
+    }
 }
 
 void Joystick::FireFirstTouch() {

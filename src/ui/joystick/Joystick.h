@@ -5,10 +5,15 @@
 #include "core/BehaviourComponent.h"
 #include "core/Event.h"
 #include "core/OneListener.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
 
 namespace bellhop::platform {
 class CanvasGroup;
 class RectTransform;
+template <typename T>
+class TypeBuilder;
 }  // namespace bellhop::platform
 
 namespace bellhop::ui {
@@ -19,8 +24,13 @@ namespace bellhop::ui {
 // touch counts as input, a press without movement included: nothing filters
 // small vectors. The stick fades in while pressed and out when released;
 // with visibility off it works the same but stays transparent.
-class Joystick : public core::BehaviourComponent {
+class Joystick : public core::BehaviourComponent,
+                 public platform::IPointerDownHandler,
+                 public platform::IDragHandler,
+                 public platform::IPointerUpHandler {
 public:
+    static void Describe(platform::TypeBuilder<Joystick>& t);
+
     // Stick radius in screen pixels.
     static constexpr float _maxRadius = 60.0f;
     // Alpha change per second.
@@ -38,7 +48,11 @@ public:
     float Vertical() const { return _vertical; }
     glm::vec2 InputDirection() const { return _inputDirection; }
 
-    // Pointer input, in screen pixels (origin bottom-left).
+    // Pointer events of the stick's area.
+    void OnPointerDown(platform::PointerEventData& eventData) override;
+    void OnDrag(platform::PointerEventData& eventData) override;
+    void OnPointerUp(platform::PointerEventData& eventData) override;
+    // The same input as screen pixels (origin bottom-left).
     void OnPointerDown(glm::vec2 screenPosition);
     void OnDrag(glm::vec2 screenPosition);
     void OnPointerUp(glm::vec2 screenPosition);
@@ -53,8 +67,12 @@ public:
     void SetHandlePosition(glm::vec2 position);
     glm::vec2 HandlePosition() const { return _handlePosition; }
     // The screen point the stick is centred on.
-    glm::vec2 Center() const { return _center; }
+    glm::vec2 Center() const;
     void FireFirstTouch();
+
+    // Wiring for a stick built in code; content sets the same fields.
+    void SetWidgets(platform::RectTransform* background, platform::RectTransform* handle,
+                    platform::CanvasGroup* canvasGroup);
 
 protected:
     void Awake() override;
@@ -73,6 +91,7 @@ private:
     bool _isPointerDown = false;
     float _targetAlpha = 0.0f;
     bool _visibility = true;
+    // Where the stick was put down, for a stick without its base.
     glm::vec2 _center{0.0f};
     glm::vec2 _handlePosition{0.0f};
     float _canvasAlpha = 0.0f;

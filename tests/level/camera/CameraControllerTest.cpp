@@ -4,9 +4,12 @@
 #include <glm/geometric.hpp>
 
 #include "level/camera/CameraController.h"
+#include "platform/camera/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace bellhop::level {
 namespace {
@@ -30,6 +33,10 @@ protected:
         rigObject = scene->CreateGameObject("CameraRig");
         rigObject->SetActive(false);
         rig = rigObject->AddComponent<CameraController>();
+        cameraObject = rigObject->CreateChild("Camera");
+        cameraObject->transform()->SetLocalPosition({0.0f, 12.0f, -10.0f});
+        rig->SetCamera(cameraObject->AddComponent<platform::Camera>());
+        scene->CreateGameObject("Tweens")->AddComponent<platform::TweenRunner>();
         player = scene->CreateGameObject("Player")->transform();
         place = scene->CreateGameObject("Room")->transform();
         other = scene->CreateGameObject("Loader")->transform();
@@ -53,7 +60,12 @@ protected:
 
     platform::World world;
     platform::Scene* scene = nullptr;
+    ~CameraControllerTest() override { platform::Tween::KillAll(); }
+
+    glm::vec3 CameraLocal() const { return cameraObject->transform()->localPosition(); }
+
     platform::GameObject* rigObject = nullptr;
+    platform::GameObject* cameraObject = nullptr;
     CameraController* rig = nullptr;
     platform::Transform* player = nullptr;
     platform::Transform* place = nullptr;
@@ -133,6 +145,33 @@ TEST_F(CameraControllerTest, ReturnsToThePreviousTargetTwoSecondsAfterAnAutomati
     // Back on the player, the rig glides home.
     Frames(240);
     EXPECT_NEAR(glm::length(RigPosition()), 0.0f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, AnAutomaticZoomPushesInForASecondAndPullsBackAfterTheReturn) {
+    StartPlay();
+    rig->SetTarget(place);
+    rig->ZoomIn(true);
+    Frames(30);
+    EXPECT_GT(CameraLocal().z, -10.0f);
+    EXPECT_LT(CameraLocal().z, -5.0f);
+    Frames(40);
+    EXPECT_NEAR(CameraLocal().z, -5.0f, 1e-4f) << "pushed in by 5 along its depth axis";
+    EXPECT_EQ(CameraLocal().y, 12.0f) << "only the depth moves";
+    Frames(60);  // past the two seconds: back to the player, pulling out
+    EXPECT_EQ(rig->Target(), player);
+    Frames(70);
+    EXPECT_NEAR(CameraLocal().z, -10.0f, 1e-4f);
+}
+
+TEST_F(CameraControllerTest, ANewZoomReplacesTheOneUnderWay) {
+    StartPlay();
+    rig->ZoomIn(false);
+    Frames(20);
+    const float partWay = CameraLocal().z;
+    ASSERT_GT(partWay, -10.0f);
+    rig->ZoomOut();
+    Frames(80);
+    EXPECT_NEAR(CameraLocal().z, -10.0f, 1e-4f) << "the push-in does not finish afterwards";
 }
 
 TEST_F(CameraControllerTest, ZoomInWithoutAutomaticReturnStaysOnTheTarget) {

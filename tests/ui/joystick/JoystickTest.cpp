@@ -5,6 +5,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTestScene.h"
 #include "ui/joystick/Joystick.h"
 
 namespace bellhop::ui {
@@ -152,6 +156,52 @@ TEST_F(JoystickTest, FirstTouchIsRaisedOnceBeforeTheFirstDirection) {
     EXPECT_EQ(touches, 1);
     EXPECT_FALSE(hadInputWhenRaised) << "raised during the press, before input is reported";
     stick->ON_FIRST_TOUCH().Remove(&listener, &Listener::OnTouch);
+}
+
+// The stick as the game view holds it: a screen-wide area that catches
+// presses, with the base and the knob inside, under a fading group.
+class JoystickOnCanvasTest : public platform::testing::UiTestScene {
+protected:
+    void SetUp() override {
+        UiTestScene::SetUp();
+        platform::GameObject* area = Panel(canvasObject, "Joystick", {0.0f, 0.0f, 1080.0f, 900.0f});
+        group = area->AddComponent<platform::CanvasGroup>();
+        background = Box(area, "Base", {0.0f, 0.0f, 160.0f, 160.0f})
+                         ->GetComponent<platform::RectTransform>();
+        background->pivot = glm::vec2(0.5f);
+        platform::GameObject* knob = background->gameObject()->CreateChild("Knob");
+        handle = knob->AddComponent<platform::RectTransform>();
+        stick = area->AddComponent<Joystick>();
+        stick->SetWidgets(background, handle, group);
+    }
+
+    platform::EventSystem events;
+    platform::CanvasGroup* group = nullptr;
+    platform::RectTransform* background = nullptr;
+    platform::RectTransform* handle = nullptr;
+    Joystick* stick = nullptr;
+};
+
+TEST_F(JoystickOnCanvasTest, PointerEventsPutTheBaseUnderTheFingerAndMoveTheKnob) {
+    EXPECT_EQ(group->alpha, 0.0f);
+    events.PointerDown({500.0f, 400.0f});
+    EXPECT_TRUE(stick->HasInput());
+    EXPECT_EQ(background->position(), glm::vec2(500.0f, 400.0f));
+
+    events.PointerMove({530.0f, 400.0f});
+    EXPECT_FLOAT_EQ(stick->Horizontal(), 0.5f);
+    EXPECT_EQ(handle->anchoredPosition, glm::vec2(30.0f, 0.0f));
+    events.PointerMove({500.0f, 520.0f});
+    EXPECT_FLOAT_EQ(stick->Vertical(), 1.0f);
+    EXPECT_NEAR(handle->anchoredPosition.y, 60.0f, 1e-4f);
+
+    world.Frame(0.125f);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-6f);
+
+    events.PointerUp({500.0f, 520.0f});
+    EXPECT_FALSE(stick->HasInput());
+    EXPECT_EQ(stick->Vertical(), 0.0f);
+    EXPECT_EQ(handle->anchoredPosition, glm::vec2(0.0f));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "level/player/PlayerElevatorState.h"
+
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
+#include "level/unit/PlayerView.h"
+
+namespace bellhop::level {
+
+void PlayerElevatorState::Initialize() {
+    _player->View()->Idle(_player->Model()->Sex, CarriedCount());
+    PlayerItemState::Initialize();
+}
+
+}  // namespace bellhop::level

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Inject.h"
+#include "level/player/PlayerItemState.h"
+#include "ui/hud/HudManager.h"
+
+namespace bellhop::level {
+
+// On the elevator's spot: the hotels screen opens over the game. The player
+// stays until the stick is touched or the screen is closed (which pauses it).
+class PlayerElevatorState : public PlayerItemState {
+public:
+    using PlayerItemState::PlayerItemState;
+
+    void Initialize() override;
+    void OnItemFinished() override {}
+
+private:
+    ui::HudManager* _hudManager = nullptr;
+    BELLHOP_INJECT(PlayerElevatorState, PlayerItemState, &PlayerElevatorState::_hudManager)
+};
+
+}  // namespace bellhop::level

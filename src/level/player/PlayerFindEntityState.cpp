@@ -1,0 +1,29 @@
+#include "level/player/PlayerFindEntityState.h"
+
+#include "game/GameModel.h"
+#include "level/camera/CameraController.h"
+#include "level/entity/EntityController.h"
+#include "level/player/PlayerController.h"
+#include "level/unit/PlayerView.h"
+#include "platform/scene/Transform.h"
+
+namespace bellhop::level {
+
+void PlayerFindEntityState::Initialize() {
+    _timer->ONE_SECOND_TICK().Add(this, &PlayerFindEntityState::OnSecondTick);
+}
+
+void PlayerFindEntityState::Dispose() {
+    _timer->ONE_SECOND_TICK().Remove(this, &PlayerFindEntityState::OnSecondTick);
+}
+
+void PlayerFindEntityState::OnSecondTick() {
+    EntityController* entity = _gameManager->FindClosestEntity(_config->EntityRadius);
+    _gameView->CameraController->SetSign(entity ? entity->CameraAngleSign : 0);
+}
+
+int32_t PlayerFindEntityState::CarriedCount() const {
+    return static_cast<int32_t>(_gameManager->Model()->InventoryTypes.size());
+}
+
+}  // namespace bellhop::level

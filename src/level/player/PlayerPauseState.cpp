@@ -1,0 +1,30 @@
+#include "level/player/PlayerPauseState.h"
+
+#include <memory>
+
+#include "game/GameModel.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
+#include "level/player/PlayerWalkState.h"
+#include "level/unit/PlayerView.h"
+#include "ui/joystick/Joystick.h"
+
+namespace bellhop::level {
+
+void PlayerPauseState::Initialize() {
+    _player->View()->Idle(_player->Model()->Sex,
+                          static_cast<int32_t>(_gameManager->Model()->InventoryTypes.size()));
+    _timer->TICK().Add(this, &PlayerPauseState::OnTICK);
+}
+
+void PlayerPauseState::Dispose() {
+    _timer->TICK().Remove(this, &PlayerPauseState::OnTICK);
+}
+
+void PlayerPauseState::OnTICK() {
+    if (_gameView->Joystick->HasInput()) {
+        _player->SwitchToState(std::make_unique<PlayerWalkState>());
+    }
+}
+
+}  // namespace bellhop::level

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/hud/BaseHud.h"
+
+namespace bellhop::ui {
+
+// The screen that covers a hotel while it loads.
+class SplashScreenHudView : public BaseHud {
+protected:
+    void OnEnable() override {}
+    void OnDisable() override {}
+};
+
+}  // namespace bellhop::ui
