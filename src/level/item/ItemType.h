@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/content/EnumNames.h"
 #include "utilities/EnumNames.h"
 
 namespace bellhop::level {
@@ -32,10 +31,3 @@ enum class ItemType : int32_t {
 BELLHOP_ENUM_NAMES(bellhop::level::ItemType, None, Clean, CashPile, BuyUpdate, ReceptionDesk,
                    DropInventory, ShowHud, GetInventory)
 
-// Content names spot types by name ("Clean", "BuyUpdate").
-template <>
-struct bellhop::platform::EnumNames<bellhop::level::ItemType> {
-    static constexpr std::string_view TypeName = "ItemType";
-    static constexpr const auto& Entries =
-        bellhop::utilities::EnumNames<bellhop::level::ItemType>::Entries;
-};
