@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/BehaviourComponent.h"
+#include "level/EntityType.h"
+
+namespace bellhop::level {
+
+// The scene view of a place; the base of every place view.
+class EntityView : public core::BehaviourComponent {
+public:
+    EntityType Type() const { return _type; }
+
+private:
+    EntityType _type = EntityType::None;
+};
+
+}  // namespace bellhop::level

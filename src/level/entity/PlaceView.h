@@ -1,0 +1,26 @@
+#pragma once
+
+#include "level/entity/EntityWithHudView.h"
+
+namespace bellhop::platform {
+class GameObject;
+}
+
+namespace bellhop::level {
+
+class ItemView;
+
+// A place with a buy-or-upgrade spot and furniture.
+class PlaceView : public EntityWithHudView {
+public:
+    // The view of the buy-or-upgrade spot.
+    ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
+    // The object holding the place's meshes.
+    platform::GameObject* MeshesHolder() const { return _meshesHolder; }
+
+private:
+    ItemView* _itemBuyUpdateView = nullptr;
+    platform::GameObject* _meshesHolder = nullptr;
+};
+
+}  // namespace bellhop::level

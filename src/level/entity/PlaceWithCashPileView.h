@@ -1,0 +1,22 @@
+#pragma once
+
+#include "level/entity/PlaceWithWallsView.h"
+
+namespace bellhop::level {
+
+class CashPileView;
+class ItemView;
+
+// A paying place: walls, and a cash pile beside it with its collection spot.
+class PlaceWithCashPileView : public PlaceWithWallsView {
+public:
+    level::CashPileView* CashPileView() const { return _cashPileView; }
+    // The view of the collection spot.
+    ItemView* ItemCashPileView() const { return _itemCashPileView; }
+
+private:
+    level::CashPileView* _cashPileView = nullptr;
+    ItemView* _itemCashPileView = nullptr;
+};
+
+}  // namespace bellhop::level

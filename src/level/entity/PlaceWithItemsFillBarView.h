@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "level/entity/PlaceWithCashPileView.h"
+
+namespace bellhop::level {
+
+class ItemFillBarView;
+
+// A paying place with work spots whose views are ItemFillBarViews.
+class PlaceWithItemsFillBarView : public PlaceWithCashPileView {
+public:
+    const std::vector<ItemFillBarView*>& Items() const { return _items; }
+
+private:
+    std::vector<ItemFillBarView*> _items;
+};
+
+}  // namespace bellhop::level

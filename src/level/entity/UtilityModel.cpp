@@ -1,0 +1,16 @@
+#include "level/entity/UtilityModel.h"
+
+#include <utility>
+
+#include "game/config/UtilityConfig.h"
+
+namespace bellhop::level {
+
+UtilityModel::UtilityModel(std::string id, int32_t lvl, EntityType type,
+                           const game::UtilityConfig& config)
+    : EntityModel(std::move(id), lvl, type) {
+    Area = config.Area;
+    TargetPurchaseValue = config.TargetPurchaseProgress;
+}
+
+}  // namespace bellhop::level

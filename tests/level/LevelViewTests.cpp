@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreTestSupport.h"
+#include "level/LevelView.h"
+#include "platform/LogSink.h"
+
+namespace bellhop::level {
+namespace {
+
+using core::testing::LogCapture;
+
+// The hotel of the examples: areas 1, 2 and 3 whose places grant 10, 20 and
+// 15 progress.
+class LevelTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int32_t area : {1, 2, 3}) {
+            view.AddLvl(area);
+        }
+        view.AddReward(1, 10);
+        view.AddReward(2, 12);
+        view.AddReward(2, 8);
+        view.AddReward(3, 15);
+    }
+
+    LevelView view;
+};
+
+TEST_F(LevelTableTest, TargetsAreCumulativeAndTheLastLevelIsOnePastTheAreas) {
+    EXPECT_EQ(view.MaxLevels(), 4);
+    const std::pair<int32_t, int32_t> targets[] = {{-1, 0}, {0, 0},  {1, 10},
+                                                   {2, 30}, {3, 45}, {4, 45}};
+    for (const auto& [lvl, target] : targets) {
+        EXPECT_EQ(view.MaxProgress(lvl), target) << "level " << lvl;
+    }
+}
+
+TEST_F(LevelTableTest, DiagnosticWritesOneInformationLinePerLevelInTableOrder) {
+    LogCapture capture;
+    view.DedugLvlProgreses();
+    std::vector<std::string> texts;
+    for (const auto& line : capture.lines) {
+        EXPECT_EQ(line.level, platform::LogLevel::Info);
+        texts.push_back(line.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Lvl: 1 Progress: 10", "Lvl: 2 Progress: 20",
+                                               "Lvl: 3 Progress: 15"}));
+}
+
+TEST(LevelTableOrderTest, KeepsInsertionOrderButSumsByLevelNumber) {
+    LevelView view;
+    view.AddLvl(3);
+    view.AddLvl(1);
+    view.AddLvl(2);
+    view.AddReward(3, 5);
+    view.AddReward(1, 7);
+    view.AddReward(2, 11);
+    EXPECT_EQ(view.ProgressMaxMap(), (LevelView::ProgressTable{{3, 5}, {1, 7}, {2, 11}}));
+    EXPECT_EQ(view.MaxProgress(1), 7) << "level 3 comes first in the table but is above level 1";
+    EXPECT_EQ(view.MaxProgress(2), 18);
+    EXPECT_EQ(view.MaxProgress(3), 23);
+}
+
+TEST(LevelTableBrokenContentTest, ARepeatedLevelOrAnUnknownOneIsNamedAndChangesNothing) {
+    LevelView view;
+    view.AddLvl(1);
+    view.AddReward(1, 4);
+    LogCapture capture;
+    view.AddLvl(1);
+    view.AddReward(9, 6);
+    EXPECT_EQ(view.ProgressMaxMap(), (LevelView::ProgressTable{{1, 4}}));
+    EXPECT_EQ(view.MaxLevels(), 2);
+    ASSERT_EQ(capture.lines.size(), 2u);
+    EXPECT_EQ(capture.lines[0].level, platform::LogLevel::Warning);
+    EXPECT_NE(capture.lines[0].text.find("level 1"), std::string::npos) << capture.lines[0].text;
+    EXPECT_NE(capture.lines[1].text.find("area numbered 9"), std::string::npos)
+        << capture.lines[1].text;
+}
+
+TEST(LevelTableEmptyTest, AHotelWithoutAreasHasOneLevelAndNoTarget) {
+    LevelView view;
+    EXPECT_EQ(view.MaxLevels(), 1);
+    EXPECT_EQ(view.MaxProgress(1), 0);
+}
+
+}  // namespace
+}  // namespace bellhop::level
