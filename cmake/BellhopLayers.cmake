@@ -32,8 +32,10 @@ function(bellhop_layer name)
 endfunction()
 
 # One GoogleTest executable per layer folder under tests/, labelled with the
-# layer's name so `ctest -L core` runs one layer.
+# layer's name so `ctest -L core` runs one layer. LINK and DEFINITIONS add
+# libraries and definitions of the test's own; ENVIRONMENT is set for every case.
 function(bellhop_tests name)
+  cmake_parse_arguments(T "" "" "LINK;DEFINITIONS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
   if(NOT _sources)
@@ -43,11 +45,16 @@ function(bellhop_tests name)
   add_executable(${_target} ${_sources})
   target_compile_options(${_target} PRIVATE ${BELLHOP_WARNINGS})
   target_include_directories(${_target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-  target_link_libraries(${_target} PRIVATE bellhop_all GTest::gtest_main GTest::gmock)
+  target_link_libraries(${_target} PRIVATE bellhop_all GTest::gtest_main GTest::gmock ${T_LINK})
   target_compile_definitions(${_target} PRIVATE
     BELLHOP_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
-    BELLHOP_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    BELLHOP_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    ${T_DEFINITIONS})
+  set(_properties LABELS ${name})
+  if(T_ENVIRONMENT)
+    list(APPEND _properties ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${_target}
-    PROPERTIES LABELS ${name}
+    PROPERTIES ${_properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()

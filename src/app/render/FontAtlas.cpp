@@ -1,0 +1,95 @@
+#include "app/render/FontAtlas.h"
+
+#include <imgui.h>
+
+#include <cfloat>
+#include <fstream>
+
+#include "platform/BellhopError.h"
+
+namespace bellhop::app {
+
+static_assert(sizeof(ImWchar) == sizeof(uint16_t), "the font atlas expects 16-bit glyphs");
+
+FontAtlas::FontAtlas() : _atlas(std::make_unique<ImFontAtlas>()) {}
+
+FontAtlas::~FontAtlas() = default;
+
+void FontAtlas::Build(std::span<const std::string> texts, const Options& options) {
+    if (!std::ifstream(options.FontPath).good()) {
+        throw platform::ContentError("cannot read font " + options.FontPath);
+    }
+    _atlas->Clear();
+    _fonts.clear();
+    _sizes.clear();
+
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(_atlas->GetGlyphRangesDefault());  // ASCII and Latin-1
+    for (const std::string& text : texts) {
+        builder.AddText(text.data(), text.data() + text.size());
+    }
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    _ranges.assign(ranges.begin(), ranges.end());
+
+    for (float size : options.BakeSizes) {
+        ImFontConfig config;
+        config.FontNo = options.FaceIndex;
+        // CJK glyphs gain nothing from horizontal oversampling and it would
+        // triple the atlas.
+        config.OversampleH = 1;
+        config.OversampleV = 1;
+        config.PixelSnapH = true;
+        ImFont* font =
+            _atlas->AddFontFromFileTTF(options.FontPath.c_str(), size, &config, _ranges.data());
+        if (font == nullptr) {
+            throw platform::ContentError("cannot load font " + options.FontPath + " face " +
+                                         std::to_string(options.FaceIndex));
+        }
+        _fonts.push_back(font);
+        _sizes.push_back(size);
+    }
+    if (_fonts.empty() || !_atlas->Build()) {
+        _atlas->Clear();
+        _fonts.clear();
+        _sizes.clear();
+        throw platform::ContentError("cannot build a font atlas from " + options.FontPath);
+    }
+    ++_generation;
+}
+
+ImFont* FontAtlas::FontFor(float pixelSize) const {
+    for (size_t i = 0; i < _fonts.size(); ++i) {
+        if (_sizes[i] >= pixelSize) {
+            return _fonts[i];
+        }
+    }
+    return _fonts.empty() ? nullptr : _fonts.back();
+}
+
+glm::vec2 FontAtlas::Measure(std::string_view text, float pixelSize) const {
+    ImFont* font = FontFor(pixelSize);
+    if (font == nullptr || text.empty()) {
+        return {0.0f, 0.0f};
+    }
+    ImVec2 size =
+        font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+    return {size.x, size.y};
+}
+
+bool FontAtlas::HasGlyph(char32_t codePoint) const {
+    if (_fonts.empty() || codePoint > 0xFFFF) {
+        return false;
+    }
+    return _fonts.front()->FindGlyphNoFallback(static_cast<ImWchar>(codePoint)) != nullptr;
+}
+
+int FontAtlas::GlyphCount() const {
+    return _fonts.empty() ? 0 : _fonts.front()->Glyphs.Size;
+}
+
+glm::ivec2 FontAtlas::TextureSize() const {
+    return {_atlas->TexWidth, _atlas->TexHeight};
+}
+
+}  // namespace bellhop::app

@@ -1,0 +1,314 @@
+#include "app/render/Renderer.h"
+
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/render/MeshBuffers.h"
+#include "app/render/PrimitiveMeshBuilder.h"
+#include "app/render/ShaderProgram.h"
+
+namespace bellhop::app {
+
+namespace {
+
+constexpr GLuint kWorldAttribute = 2;  // four columns: 2..5
+constexpr GLuint kColourAttribute = 6;
+constexpr GLuint kShadowCornerAttribute = 0;
+constexpr GLuint kShadowAttribute = 1;
+// Blob shadows float this far above the ground so they never fight the floor.
+constexpr float kShadowLift = 0.01f;
+
+const char* const kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aWorld0;
+layout(location = 3) in vec4 aWorld1;
+layout(location = 4) in vec4 aWorld2;
+layout(location = 5) in vec4 aWorld3;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColour;
+void main() {
+    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+    mat3 m = mat3(world);
+    // The cofactor matrix carries normals through non-uniform scales without
+    // an inverse; its length is normalised away below.
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal;
+    vColour = aColour;
+    gl_Position = uViewProjection * world * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kMeshFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColour;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+out vec4 fragColour;
+void main() {
+    float len = length(vNormal);
+    // A scale of zero on some axis leaves no normal: light it as floor.
+    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    fragColour = vec4(vColour.rgb * (uAmbient + uLightColour * diffuse), vColour.a);
+}
+)";
+
+const char* const kShadowVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 aShadow;
+uniform mat4 uViewProjection;
+uniform float uGroundY;
+out vec2 vCorner;
+void main() {
+    vCorner = aCorner;
+    vec3 p = vec3(aShadow.x + aCorner.x * aShadow.z, uGroundY, aShadow.y + aCorner.y * aShadow.z);
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const kShadowFragmentShader = R"(#version 330 core
+in vec2 vCorner;
+uniform float uOpacity;
+out vec4 fragColour;
+void main() {
+    float alpha = uOpacity * (1.0 - smoothstep(0.3, 1.0, length(vCorner)));
+    if (alpha <= 0.0) {
+        discard;
+    }
+    fragColour = vec4(0.0, 0.0, 0.0, alpha);
+}
+)";
+
+const void* ByteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+// Grows a dynamic buffer to hold at least `bytes`, doubling to keep growth rare.
+void Reserve(GLuint buffer, size_t& capacity, size_t bytes) {
+    if (bytes <= capacity) {
+        return;
+    }
+    capacity = std::max(bytes, capacity * 2);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    _meshShader = std::make_unique<ShaderProgram>("mesh", kMeshVertexShader, kMeshFragmentShader);
+    _shadowShader =
+        std::make_unique<ShaderProgram>("blob shadow", kShadowVertexShader, kShadowFragmentShader);
+    _meshViewProjection = _meshShader->Uniform("uViewProjection");
+    _meshToLight = _meshShader->Uniform("uToLight");
+    _meshLightColour = _meshShader->Uniform("uLightColour");
+    _meshAmbient = _meshShader->Uniform("uAmbient");
+    _shadowViewProjection = _shadowShader->Uniform("uViewProjection");
+    _shadowGroundY = _shadowShader->Uniform("uGroundY");
+    _shadowOpacity = _shadowShader->Uniform("uOpacity");
+
+    glGenBuffers(1, &_instanceBuffer);
+    Reserve(_instanceBuffer, _instanceCapacity, 256 * sizeof(Instance));
+    for (size_t shape = 0; shape < kPrimitiveShapeCount; ++shape) {
+        _meshes[shape] = std::make_unique<MeshBuffers>(
+            PrimitiveMeshBuilder::Build(static_cast<PrimitiveShape>(shape)));
+        _meshes[shape]->Bind();
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(kWorldAttribute + column);
+            glVertexAttribDivisor(kWorldAttribute + column, 1);
+        }
+        glEnableVertexAttribArray(kColourAttribute);
+        glVertexAttribDivisor(kColourAttribute, 1);
+    }
+    glBindVertexArray(0);
+
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &_shadowVertexArray);
+    glGenBuffers(1, &_shadowQuadBuffer);
+    glGenBuffers(1, &_shadowInstanceBuffer);
+    glBindVertexArray(_shadowVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowQuadBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(kShadowCornerAttribute);
+    glVertexAttribPointer(kShadowCornerAttribute, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float),
+                          nullptr);
+    Reserve(_shadowInstanceBuffer, _shadowCapacity, 64 * sizeof(glm::vec3));
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowInstanceBuffer);
+    glEnableVertexAttribArray(kShadowAttribute);
+    glVertexAttribPointer(kShadowAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glVertexAttribDivisor(kShadowAttribute, 1);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &_shadowInstanceBuffer);
+    glDeleteBuffers(1, &_shadowQuadBuffer);
+    glDeleteVertexArrays(1, &_shadowVertexArray);
+    glDeleteBuffers(1, &_instanceBuffer);
+}
+
+void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize) {
+    Collect(list, camera);
+    Upload();
+
+    glViewport(0, 0, viewportSize.x, viewportSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(_environment.ClearColour.r, _environment.ClearColour.g, _environment.ClearColour.b,
+                 _environment.ClearColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const glm::mat4 viewProjection = camera.Projection * camera.View;
+    const glm::vec3 toLight = -glm::normalize(_environment.LightDirection);
+    _meshShader->Use();
+    glUniformMatrix4fv(_meshViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(_meshToLight, 1, glm::value_ptr(toLight));
+    glUniform3fv(_meshLightColour, 1, glm::value_ptr(_environment.LightColour));
+    glUniform3fv(_meshAmbient, 1, glm::value_ptr(_environment.AmbientColour));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    DrawBatches(0, _opaqueBatchCount);
+
+    // Shadows and glass blend over what is there and leave depth alone.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawShadows(viewProjection);
+
+    _meshShader->Use();
+    DrawBatches(_opaqueBatchCount, _batches.size());
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void Renderer::Collect(const RenderList& list, const Camera& camera) {
+    const std::span<const RenderItem> items = list.Items();
+    _batches.clear();
+    _transparent.clear();
+    _shadows.clear();
+    _stats = RenderStats{};
+    _stats.Items = static_cast<int>(items.size());
+
+    // Opaque items go into the instance array grouped by shape (a counting
+    // sort); transparent ones are sorted by view depth, farthest first.
+    std::array<uint32_t, kPrimitiveShapeCount> counts{};
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        const RenderItem& item = items[i];
+        if (item.CastsBlobShadow && item.BlobShadowRadius > 0.0f) {
+            _shadows.emplace_back(item.World[3].x, item.World[3].z, item.BlobShadowRadius);
+        }
+        if (item.Colour.a <= 0.0f) {
+            continue;
+        }
+        if (item.Colour.a < 1.0f) {
+            float depth = (camera.View * item.World[3]).z;
+            _transparent.emplace_back(depth, i);
+        } else {
+            ++counts[static_cast<size_t>(item.Shape)];
+        }
+    }
+    std::sort(_transparent.begin(), _transparent.end());
+
+    std::array<uint32_t, kPrimitiveShapeCount> next{};
+    uint32_t opaqueCount = 0;
+    for (size_t shape = 0; shape < kPrimitiveShapeCount; ++shape) {
+        next[shape] = opaqueCount;
+        if (counts[shape] > 0) {
+            _batches.push_back({static_cast<PrimitiveShape>(shape), opaqueCount, counts[shape]});
+        }
+        opaqueCount += counts[shape];
+    }
+    _opaqueBatchCount = _batches.size();
+    _instances.resize(opaqueCount + _transparent.size());
+    for (const RenderItem& item : items) {
+        if (item.Colour.a >= 1.0f) {
+            _instances[next[static_cast<size_t>(item.Shape)]++] = {item.World, item.Colour};
+        }
+    }
+
+    // Transparent items keep their depth order; neighbours of one shape share a draw.
+    uint32_t slot = opaqueCount;
+    for (const auto& [depth, index] : _transparent) {
+        const RenderItem& item = items[index];
+        if (_batches.size() > _opaqueBatchCount && _batches.back().Shape == item.Shape) {
+            ++_batches.back().Count;
+        } else {
+            _batches.push_back({item.Shape, slot, 1});
+        }
+        _instances[slot++] = {item.World, item.Colour};
+    }
+    _stats.TransparentItems = static_cast<int>(_transparent.size());
+    _stats.BlobShadows = static_cast<int>(_shadows.size());
+}
+
+void Renderer::Upload() {
+    if (!_instances.empty()) {
+        const size_t bytes = _instances.size() * sizeof(Instance);
+        Reserve(_instanceBuffer, _instanceCapacity, bytes);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+    }
+    if (!_shadows.empty()) {
+        const size_t bytes = _shadows.size() * sizeof(glm::vec3);
+        Reserve(_shadowInstanceBuffer, _shadowCapacity, bytes);
+        glBindBuffer(GL_ARRAY_BUFFER, _shadowInstanceBuffer);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _shadows.data());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void Renderer::DrawBatches(size_t firstBatch, size_t endBatch) {
+    for (size_t b = firstBatch; b < endBatch; ++b) {
+        const Batch& batch = _batches[b];
+        const MeshBuffers& mesh = *_meshes[static_cast<size_t>(batch.Shape)];
+        mesh.Bind();
+        // GL 3.3 has no base instance: point the per-instance attributes at
+        // the batch's first instance instead.
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        const size_t base = batch.First * sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttribPointer(kWorldAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  ByteOffset(base + column * sizeof(glm::vec4)));
+        }
+        glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              ByteOffset(base + offsetof(Instance, Colour)));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(batch.Count));
+        ++_stats.DrawCalls;
+    }
+}
+
+void Renderer::DrawShadows(const glm::mat4& viewProjection) {
+    if (_shadows.empty() || _environment.BlobShadowOpacity <= 0.0f) {
+        return;
+    }
+    _shadowShader->Use();
+    glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1f(_shadowGroundY, _environment.GroundHeight + kShadowLift);
+    glUniform1f(_shadowOpacity, _environment.BlobShadowOpacity);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(_shadowVertexArray);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(_shadows.size()));
+    ++_stats.DrawCalls;
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
+}
+
+}  // namespace bellhop::app

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/render/Camera.h"
+#include "app/render/PrimitiveShape.h"
+#include "app/render/RenderEnvironment.h"
+#include "app/render/RenderList.h"
+#include "app/render/RenderStats.h"
+
+namespace bellhop::app {
+
+class MeshBuffers;
+class ShaderProgram;
+
+// Draws a render list into the current framebuffer: opaque items instanced
+// per shape, then the blob shadows, then transparent items far to near.
+// Lighting is one directional light plus ambient. Needs the window's GL
+// context current for its whole life; the meshes are uploaded once, here.
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    void SetEnvironment(const RenderEnvironment& environment) { _environment = environment; }
+    const RenderEnvironment& Environment() const { return _environment; }
+
+    // Clears the viewport to the environment's colour and draws the list.
+    void Render(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize);
+
+    const RenderStats& LastFrameStats() const { return _stats; }
+
+private:
+    struct Instance {
+        glm::mat4 World;
+        glm::vec4 Colour;
+    };
+    struct Batch {
+        PrimitiveShape Shape;
+        uint32_t First;
+        uint32_t Count;
+    };
+
+    void Collect(const RenderList& list, const Camera& camera);
+    void Upload();
+    void DrawBatches(size_t firstBatch, size_t endBatch);
+    void DrawShadows(const glm::mat4& viewProjection);
+
+    RenderEnvironment _environment;
+    RenderStats _stats;
+
+    std::unique_ptr<ShaderProgram> _meshShader;
+    std::unique_ptr<ShaderProgram> _shadowShader;
+    std::array<std::unique_ptr<MeshBuffers>, kPrimitiveShapeCount> _meshes;
+    int _meshViewProjection = -1;
+    int _meshToLight = -1;
+    int _meshLightColour = -1;
+    int _meshAmbient = -1;
+    int _shadowViewProjection = -1;
+    int _shadowGroundY = -1;
+    int _shadowOpacity = -1;
+
+    unsigned int _instanceBuffer = 0;
+    size_t _instanceCapacity = 0;
+    unsigned int _shadowVertexArray = 0;
+    unsigned int _shadowQuadBuffer = 0;
+    unsigned int _shadowInstanceBuffer = 0;
+    size_t _shadowCapacity = 0;
+
+    // Per-frame scratch, kept between frames so that drawing allocates nothing.
+    std::vector<Instance> _instances;
+    std::vector<Batch> _batches;
+    size_t _opaqueBatchCount = 0;
+    std::vector<std::pair<float, uint32_t>> _transparent;
+    std::vector<glm::vec3> _shadows;
+};
+
+}  // namespace bellhop::app

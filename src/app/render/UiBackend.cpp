@@ -1,0 +1,94 @@
+#include "app/render/UiBackend.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "app/render/FontAtlas.h"
+#include "app/window/Window.h"
+#include "platform/BellhopError.h"
+
+namespace bellhop::app {
+
+UiBackend::UiBackend(Window& window, FontAtlas& fonts) : _fonts(&fonts), _painter(fonts) {
+    if (!fonts.IsBuilt()) {
+        throw platform::BellhopError("the UI needs a built font atlas");
+    }
+    _context = ImGui::CreateContext(fonts.Atlas());
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini next to the game
+    io.LogFilename = nullptr;
+    _sdlBackend = ImGui_ImplSDL2_InitForOpenGL(window.NativeWindow(), window.GlContext());
+    _glBackend = _sdlBackend && ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!_glBackend) {
+        if (_sdlBackend) {
+            ImGui_ImplSDL2_Shutdown();
+        }
+        ImGui::DestroyContext(_context);
+        throw platform::BellhopError("the UI cannot start on this window");
+    }
+    // Shaders and the font texture are made now, not on the first frame.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ReleaseFontPixels();
+}
+
+UiBackend::~UiBackend() {
+    if (_inFrame) {
+        ImGui::EndFrame();
+    }
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(_context);
+}
+
+void UiBackend::ProcessEvent(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+bool UiBackend::WantsPointer() const {
+    return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool UiBackend::WantsKeyboard() const {
+    return ImGui::GetIO().WantCaptureKeyboard;
+}
+
+void UiBackend::UploadFontsIfRebuilt() {
+    if (_uploadedGeneration == _fonts->Generation()) {
+        return;
+    }
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    ReleaseFontPixels();
+}
+
+void UiBackend::ReleaseFontPixels() {
+    // The glyphs live on in the atlas for drawing and measuring; the pixels
+    // are on the GPU now.
+    _fonts->Atlas()->ClearTexData();
+    _uploadedGeneration = _fonts->Generation();
+}
+
+void UiBackend::BeginFrame() {
+    if (_inFrame) {
+        throw platform::BellhopError("UI frame begun twice");
+    }
+    UploadFontsIfRebuilt();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    _inFrame = true;
+    _painter.Begin(ImGui::GetBackgroundDrawList());
+}
+
+void UiBackend::EndFrame() {
+    if (!_inFrame) {
+        throw platform::BellhopError("UI frame ended without being begun");
+    }
+    _painter.End();
+    _inFrame = false;
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace bellhop::app

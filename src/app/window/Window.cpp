@@ -1,0 +1,238 @@
+#include "app/window/Window.h"
+
+#include <GL/glcorearb.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/LogSink.h"
+
+namespace bellhop::app {
+
+namespace {
+
+// SDL errors can span lines; the caller wants one.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// SDL falls back to drawing off screen when no display answers; the game
+// wants to know it has no display instead, unless that driver was asked for.
+bool IsOffscreenFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || IsSet("SDL_VIDEODRIVER")) {
+        return false;
+    }
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+void SetContextAttributes(int multisamples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 0 ? multisamples : 0);
+}
+
+void QuitVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) {
+        SDL_Quit();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& reason) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
+        reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = OneLine(std::string("no display: cannot start video: ") + SDL_GetError());
+        QuitVideo();
+        return nullptr;
+    }
+    if (IsOffscreenFallback()) {
+        const char* display = std::getenv("DISPLAY");
+        reason = std::string("no display: cannot connect to ") +
+                 (display != nullptr ? display : "the Wayland display");
+        QuitVideo();
+        return nullptr;
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
+    flags |= options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    flags |= options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+    SDL_Window* sdlWindow = nullptr;
+    SDL_GLContext context = nullptr;
+    // Multisampling is a nicety: retry without it before giving up.
+    for (int samples : {options.Multisamples, 0}) {
+        SetContextAttributes(samples);
+        sdlWindow = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
+        if (sdlWindow != nullptr) {
+            context = SDL_GL_CreateContext(sdlWindow);
+            if (context != nullptr) {
+                break;
+            }
+            SDL_DestroyWindow(sdlWindow);
+            sdlWindow = nullptr;
+        }
+        if (samples == 0) {
+            break;
+        }
+    }
+    if (context == nullptr) {
+        reason = OneLine(std::string("cannot create an OpenGL 3.3 core window: ") + SDL_GetError());
+        QuitVideo();
+        return nullptr;
+    }
+
+    SDL_GL_MakeCurrent(sdlWindow, context);
+    // Pacing is the frame limiter's job, not the display's.
+    SDL_GL_SetSwapInterval(0);
+
+    std::unique_ptr<Window> window(new Window());
+    window->_window = sdlWindow;
+    window->_glContext = context;
+    window->_fullscreen = options.Fullscreen;
+    window->_targetFrameRate = options.TargetFrameRate;
+    window->_backgroundFrameRate = options.BackgroundFrameRate;
+    window->_runInBackground = options.RunInBackground;
+    window->UpdateLimiter();
+
+    platform::LogSink::Write(platform::LogLevel::Info,
+                             std::string("OpenGL ") +
+                                 reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+                                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return window;
+}
+
+Window::~Window() {
+    if (_glContext != nullptr) {
+        SDL_GL_MakeCurrent(_window, nullptr);
+        SDL_GL_DeleteContext(_glContext);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    QuitVideo();
+}
+
+bool Window::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+        if (_eventCallback) {
+            _eventCallback(event);
+        }
+    }
+    return !_closeRequested;
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _closeRequested = true;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                ToggleFullscreen();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != SDL_GetWindowID(_window)) {
+                break;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                SetFocused(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                SetFocused(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                _closeRequested = true;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::SetFocused(bool focused) {
+    if (focused == _focused) {
+        return;
+    }
+    _focused = focused;
+    UpdateLimiter();
+    if (_focusCallback) {
+        _focusCallback(focused);
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+    _limiter.Wait();
+}
+
+void Window::SetTargetFrameRate(int framesPerSecond) {
+    _targetFrameRate = framesPerSecond;
+    UpdateLimiter();
+}
+
+void Window::SetRunInBackground(bool runInBackground) {
+    _runInBackground = runInBackground;
+    UpdateLimiter();
+}
+
+int Window::EffectiveFrameRate() const {
+    if (_focused || _runInBackground) {
+        return std::max(_targetFrameRate, 0);
+    }
+    if (_targetFrameRate <= 0) {
+        return _backgroundFrameRate;
+    }
+    return std::min(_targetFrameRate, _backgroundFrameRate);
+}
+
+void Window::UpdateLimiter() {
+    _limiter.SetTargetFrameRate(EffectiveFrameRate());
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        platform::LogSink::Write(platform::LogLevel::Warning,
+                                 std::string("cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    _fullscreen = fullscreen;
+}
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace bellhop::app

@@ -1,0 +1,96 @@
+#include "DisplayEnvironment.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "XvfbServer.h"
+#include "app/window/Window.h"
+
+namespace bellhop::app::testing {
+
+namespace {
+
+std::unique_ptr<XvfbServer>& Server() {
+    static std::unique_ptr<XvfbServer> server;
+    return server;
+}
+
+std::string& StartFailure() {
+    static std::string failure;
+    return failure;
+}
+
+// gtest owns the environment once it is added.
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+// Takes one more reference on every shared library loaded now. SDL and the GL
+// driver unload theirs when the last window closes; kept resident, leak
+// reports at exit can still name the library an allocation came from.
+void KeepLoadedLibrariesResident() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+// Opens and closes one hidden window, so that a display without a usable
+// GL 3.3 context fails here with its reason.
+std::string ProbeWindow() {
+    WindowOptions options;
+    options.Hidden = true;
+    options.Multisamples = 0;
+    std::string reason;
+    std::unique_ptr<Window> window = Window::Open(options, reason);
+    if (!window) {
+        return "cannot open a window on the test display: " + reason;
+    }
+    KeepLoadedLibrariesResident();
+    return {};
+}
+
+}  // namespace
+
+bool DisplayEnvironment::WindowTestsDisabled() {
+    const char* value = std::getenv("BELLHOP_NO_WINDOW_TESTS");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+std::string DisplayEnvironment::Require() {
+    if (Server()) {
+        return {};
+    }
+    if (!StartFailure().empty()) {
+        return StartFailure();
+    }
+    auto server = std::make_unique<XvfbServer>();
+    std::string reason;
+    if (!server->Start(reason)) {
+        StartFailure() = reason;
+        return reason;
+    }
+    ::setenv("DISPLAY", server->Display().c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    Server() = std::move(server);
+    StartFailure() = ProbeWindow();
+    if (!StartFailure().empty()) {
+        Server().reset();
+    }
+    return StartFailure();
+}
+
+void DisplayEnvironment::TearDown() {
+    Server().reset();
+}
+
+}  // namespace bellhop::app::testing

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/render/FontAtlas.h"
+#include "platform/BellhopError.h"
+
+namespace bellhop::app {
+namespace {
+
+// Builds without a window: layout measures text headless.
+class FontAtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override { _fonts.Build(_texts); }
+
+    std::vector<std::string> _texts = {"现金 123", "等级"};
+    FontAtlas _fonts;
+};
+
+TEST_F(FontAtlasTest, HoldsTheGlyphsOfItsTextsAndAsciiButNotAWholeCjkRange) {
+    for (char32_t c : {U'现', U'金', U'等', U'级', U'A', U'z', U'0', U'?'}) {
+        EXPECT_TRUE(_fonts.HasGlyph(c)) << "U+" << std::hex << static_cast<uint32_t>(c);
+    }
+    EXPECT_FALSE(_fonts.HasGlyph(U'客'));
+    EXPECT_LT(_fonts.GlyphCount(), 300);
+    EXPECT_LE(_fonts.TextureSize().x * _fonts.TextureSize().y, 2048 * 2048);
+}
+
+TEST_F(FontAtlasTest, MeasuresTextInProportionToItsSize) {
+    const glm::vec2 one = _fonts.Measure("现", 40.0f);
+    const glm::vec2 two = _fonts.Measure("现金", 40.0f);
+    // A CJK character is nearly as wide as a line is tall.
+    EXPECT_GT(one.x, 30.0f);
+    EXPECT_LE(one.x, 40.0f);
+    EXPECT_NEAR(one.y, 40.0f, 1.0f);
+    EXPECT_NEAR(two.x, 2.0f * one.x, 1.0f);
+    // Sizes between bakes scale the nearest bake (within its pixel rounding).
+    const float widthPerPixel = _fonts.Measure("现金 123", 40.0f).x / 40.0f;
+    for (float size : {13.0f, 30.0f, 56.0f, 120.0f}) {
+        EXPECT_NEAR(_fonts.Measure("现金 123", size).x / size, widthPerPixel, 0.05f * widthPerPixel)
+            << "at " << size << " px";
+    }
+    EXPECT_NEAR(_fonts.Measure("12\n3", 40.0f).y, 80.0f, 1.0f);
+    EXPECT_GT(_fonts.Measure("12\n3", 40.0f).x, _fonts.Measure("3", 40.0f).x);
+    EXPECT_EQ(_fonts.Measure("", 40.0f), glm::vec2(0.0f));
+}
+
+TEST_F(FontAtlasTest, RebuildingReplacesTheGlyphSet) {
+    const uint64_t generation = _fonts.Generation();
+    const std::vector<std::string> texts = {"客房"};
+    _fonts.Build(texts);
+    EXPECT_GT(_fonts.Generation(), generation);
+    EXPECT_TRUE(_fonts.HasGlyph(U'客'));
+    EXPECT_FALSE(_fonts.HasGlyph(U'现'));
+}
+
+TEST(FontAtlasErrorTest, AMissingFontFileIsAContentErrorNamingIt) {
+    FontAtlas fonts;
+    FontAtlas::Options options;
+    options.FontPath = "/nonexistent/font.ttc";
+    const std::vector<std::string> texts = {"现金"};
+    try {
+        fonts.Build(texts, options);
+        FAIL() << "no error";
+    } catch (const platform::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("/nonexistent/font.ttc"), std::string::npos);
+    }
+    EXPECT_FALSE(fonts.IsBuilt());
+}
+
+}  // namespace
+}  // namespace bellhop::app
