@@ -185,11 +185,13 @@ Round KillSaverAfter(const fs::path& folder, std::chrono::milliseconds delay) {
     close(fds[1]);
 
     Reports reports(fds[0]);
-    // The clock starts once the child has its store open, so every kill
-    // lands among the saves rather than in start-up. The parent sleeps
-    // meanwhile: reading would wake it in step with the child's reports and
-    // make the kill land at much the same point of every save.
-    if (reports.ReadUntil(Clock::now() + std::chrono::seconds(5), 1) && reports.Count() > 0) {
+    // The clock starts once the child has its store open and has made its
+    // first save, so every kill lands among the saves rather than in start-up
+    // (on a loaded machine the child may not get a time slice for a while).
+    // The parent sleeps meanwhile: reading would wake it in step with the
+    // child's reports and make the kill land at much the same point of every
+    // save.
+    if (reports.ReadUntil(Clock::now() + std::chrono::seconds(10), 2) && reports.Count() > 1) {
         std::this_thread::sleep_for(delay);
     }
     kill(child, SIGKILL);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiDrawItem.h"
+
+namespace bellhop::platform {
+
+class GameObject;
+class RectTransform;
+
+// The root of a UI tree. A screen-space overlay canvas covers the screen and
+// is drawn over the 3D view; its units are reference pixels, scaled to the
+// screen by the match-width-or-height rule. A world-space canvas is a flat
+// panel placed by its Transform (a label over a place): its rectangle is its
+// own RectTransform size, in canvas units that the Transform's scale turns
+// into world units; the renderer turns it to face the camera.
+//
+// The object of a canvas needs a RectTransform; one is added when the
+// canvas wakes if the object has none.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    // 0 scales with the screen's width, 1 with its height; in between, a
+    // geometric blend of the two.
+    float matchWidthOrHeight = 0.0f;
+    // Canvases with a higher order draw later, over the others.
+    int32_t sortingOrder = 0;
+
+    // Canvas pixels per canvas unit on a screen of this size (1 in world space).
+    float ScaleFactor(glm::vec2 screenSize) const;
+    // On the current screen.
+    float scaleFactor() const;
+
+    RectTransform* rectTransform() const;
+    // A point of a world-space canvas's plane (canvas pixels) in the world.
+    glm::vec3 CanvasToWorld(glm::vec2 point) const;
+
+    // Appends the graphics of this canvas in draw order (later on top), and
+    // optionally every active object of the canvas in the same order. A
+    // canvas nested in another is left to its own walk.
+    void CollectDrawList(std::vector<UiDrawItem>& items,
+                         std::vector<const GameObject*>* objects = nullptr) const;
+
+    // Enabled canvases in draw order: by sorting order, then by the order
+    // they were enabled.
+    static void SortedCanvases(std::vector<Canvas*>& out);
+    // Runs the layout controllers of this canvas's tree, parents first, and
+    // brings the Transforms of its UI objects in step with their rectangles
+    // (see RectTransform). Every canvas does this in its late-frame hook.
+    void UpdateLayout();
+    // UpdateLayout on every enabled canvas, now. The event system does it
+    // before every press and release; the renderer may before drawing.
+    static void ForceUpdateCanvases();
+
+    ~Canvas() override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t _enableOrder = 0;
+};
+
+}  // namespace bellhop::platform

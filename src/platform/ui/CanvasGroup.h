@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace bellhop::platform {
+
+class GameObject;
+
+// Fades, disables or lets clicks through a whole UI subtree. Groups multiply
+// down the hierarchy: alpha multiplies, interactable and blocksRaycasts hold
+// only where every group above allows them, unless a group ignores the
+// groups above it.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // The combined effect of the enabled groups on an object and its
+    // ancestors.
+    struct State {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static State Resolve(const GameObject* object);
+};
+
+}  // namespace bellhop::platform

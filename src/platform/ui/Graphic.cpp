@@ -1,0 +1,18 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bellhop::platform {
+
+RectTransform* Graphic::rectTransform() const {
+    return gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* Graphic::canvas() const {
+    RectTransform* rect = rectTransform();
+    return rect ? rect->canvas() : nullptr;
+}
+
+}  // namespace bellhop::platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bellhop::platform {
+
+// Padding inside a layout group, in canvas units.
+struct RectOffset {
+    int32_t left = 0;
+    int32_t right = 0;
+    int32_t top = 0;
+    int32_t bottom = 0;
+
+    int32_t horizontal() const { return left + right; }
+    int32_t vertical() const { return top + bottom; }
+};
+
+}  // namespace bellhop::platform

@@ -1,0 +1,52 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace bellhop::platform {
+
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::Resolve(gameObject()).interactable;
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    _pressed = IsInteractable();
+    ApplyTint();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+    ApplyTint();
+}
+
+void Selectable::Awake() {
+    if (!targetGraphic) {
+        targetGraphic = gameObject()->GetComponent<Graphic>();
+    }
+    ApplyTint();
+}
+
+void Selectable::OnDisable() {
+    _pressed = false;
+    if (targetGraphic) {
+        targetGraphic->SetTint(Color::White());
+    }
+}
+
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+    if (!targetGraphic) {
+        return;
+    }
+    Color tint = Color::White();
+    if (transition == Transition::ColorTint) {
+        tint = !IsInteractable() ? disabledColor : _pressed ? pressedColor : normalColor;
+    }
+    targetGraphic->SetTint(tint);
+}
+
+}  // namespace bellhop::platform

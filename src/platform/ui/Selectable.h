@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+
+namespace bellhop::platform {
+
+class Graphic;
+
+// Base of the widgets the player presses (buttons, toggles, sliders): the
+// interactable flag and the colour tint of the target graphic while pressed
+// or disabled.
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    enum class Transition { None, ColorTint };
+
+    bool interactable = true;
+    // The graphic tinted by the state; the object's own graphic if unset
+    // when the widget wakes.
+    Graphic* targetGraphic = nullptr;
+    Transition transition = Transition::ColorTint;
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    // The widget's own flag, and no canvas group above forbids interaction.
+    bool IsInteractable() const;
+    bool isPressed() const { return _pressed; }
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    // Keeps the tint in step with flags changed by code.
+    void LateUpdate() override;
+    void ApplyTint();
+
+private:
+    bool _pressed = false;
+};
+
+}  // namespace bellhop::platform

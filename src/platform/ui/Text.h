@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextRun.h"
+
+namespace bellhop::platform {
+
+// A text in its rectangle. With rich text on (the default), colour and
+// inline sprite tags are parsed into runs once per change of the text; the
+// renderer draws the runs, laying them out with its font.
+class Text : public Graphic {
+public:
+    float fontSize = 36.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Break lines at the rectangle's width; otherwise lines break only at
+    // line breaks in the text.
+    bool wordWrap = true;
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string_view text);
+    bool richText() const { return _richText; }
+    void SetRichText(bool richText);
+
+    // The text as runs: parsed on first use after a change. Without rich
+    // text, one run holding the text as written.
+    const std::vector<TextRun>& runs() const;
+
+private:
+    std::string _text;
+    bool _richText = true;
+    mutable std::vector<TextRun> _runs;
+    mutable bool _parsed = false;
+};
+
+}  // namespace bellhop::platform
