@@ -4,6 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/content/EnumNames.h"
+
 namespace bellhop::utilities {
 
 // The name of one value of an enumeration.
@@ -45,7 +47,10 @@ concept RegisteredEnum = std::is_enum_v<E> && requires {
     struct bellhop::utilities::EnumNames<Type> {                                                \
         static constexpr std::string_view TypeName = #Type;                                     \
         static constexpr EnumEntry<Type> Entries[] = {BELLHOP_ENUM_ENTRIES(Type, __VA_ARGS__)}; \
-    };
+    };                                                                                          \
+    /* The same names read and write the enumeration in content files. */                       \
+    template <>                                                                                 \
+    struct bellhop::platform::EnumNames<Type> : bellhop::utilities::EnumNames<Type> {};
 
 // One {Type::name, "name"} per listed name: the usual recursive expansion,
 // good for up to 256 names.

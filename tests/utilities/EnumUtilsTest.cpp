@@ -13,6 +13,9 @@ enum Plain : unsigned char { First, Second };
 BELLHOP_ENUM_NAMES(bellhop::testing_enums::Fruit, Apple, Banana, Cherry)
 BELLHOP_ENUM_NAMES(bellhop::testing_enums::Plain, First, Second)
 
+// One registration names an enumeration for the text helpers and for content files.
+static_assert(bellhop::platform::HasEnumNames<bellhop::testing_enums::Fruit>);
+
 namespace bellhop::utilities {
 namespace {
 

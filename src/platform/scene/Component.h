@@ -29,6 +29,8 @@ public:
     bool isActiveAndEnabled() const;
     bool isStarted() const { return _started; }
     bool isAwake() const { return _awoken; }
+    // Destroyed, or to be removed at the end of the frame.
+    bool isDestroyed() const { return _destroyed; }
 
     // A short readable type name (demangled, without namespaces), for messages.
     std::string TypeName() const;

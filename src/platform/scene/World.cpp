@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "platform/Time.h"
@@ -82,6 +83,10 @@ void World::QueueEndOfFrame(std::function<void()> action) {
     _endOfFrame.push_back(std::move(action));
 }
 
+void World::QueueEndOfNextFrame(std::function<void()> action) {
+    _nextFrame.push_back(std::move(action));
+}
+
 void World::ScheduleDestroy(GameObject* object) {
     if (object->_destroyed) {
         return;
@@ -134,6 +139,12 @@ void World::RunHook(Hook hook) {
 
 void World::Frame(float deltaTime) {
     Time::BeginFrame(deltaTime);
+    // What waited for this frame runs at its end, before this frame's own work.
+    if (!_nextFrame.empty()) {
+        _endOfFrame.insert(_endOfFrame.begin(), std::make_move_iterator(_nextFrame.begin()),
+                           std::make_move_iterator(_nextFrame.end()));
+        _nextFrame.clear();
+    }
     CollectLiveComponents();
     for (size_t i = 0; i < _frameComponents.size(); ++i) {
         Component* component = _frameComponents[i];
@@ -200,8 +211,20 @@ void World::EndOfFrame() {
         }
 
         _runningEndOfFrame.swap(_endOfFrame);
-        for (auto& action : _runningEndOfFrame) {
-            action();
+        size_t next = 0;
+        try {
+            while (next < _runningEndOfFrame.size()) {
+                _runningEndOfFrame[next++]();
+            }
+        } catch (...) {
+            // What ran (the failing action too) is done; the rest waits for
+            // the next end of frame, ahead of anything queued since.
+            _endOfFrame.insert(_endOfFrame.begin(),
+                               std::make_move_iterator(_runningEndOfFrame.begin() +
+                                                       static_cast<std::ptrdiff_t>(next)),
+                               std::make_move_iterator(_runningEndOfFrame.end()));
+            _runningEndOfFrame.clear();
+            throw;
         }
         _runningEndOfFrame.clear();
     }

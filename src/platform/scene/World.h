@@ -38,6 +38,9 @@ public:
     void EndOfFrame();
     // Work to run at the end of the current frame, after the late hooks.
     void QueueEndOfFrame(std::function<void()> action);
+    // Work to run at the end of the next frame (work that must wait a frame,
+    // such as finishing a scene unload).
+    void QueueEndOfNextFrame(std::function<void()> action);
 
     void ScheduleDestroy(GameObject* object);
     void ScheduleDestroy(Component* component);
@@ -56,6 +59,7 @@ private:
     std::vector<Component*> _pendingComponents;
     std::vector<std::function<void()>> _endOfFrame;
     std::vector<std::function<void()>> _runningEndOfFrame;
+    std::vector<std::function<void()>> _nextFrame;
     // Reused every frame: the components that take part in this frame.
     std::vector<Component*> _frameComponents;
     float _fixedDeltaTime = 0.02f;

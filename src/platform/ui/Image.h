@@ -4,8 +4,8 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "platform/content/Sprite.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
 
 namespace bellhop::platform {
 

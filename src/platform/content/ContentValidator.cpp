@@ -1,0 +1,102 @@
+#include "platform/content/ContentValidator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "platform/BellhopError.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/Resources.h"
+#include "platform/content/SceneManager.h"
+
+namespace bellhop::platform {
+
+namespace {
+
+// Files with the extension under the root as resource paths ("prefabs/Room"),
+// sorted.
+std::vector<std::string> FilesWith(const char* extension, std::vector<std::string>& errors) {
+    std::vector<std::string> paths;
+    const std::filesystem::path& root = Resources::Root();
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != extension) {
+            continue;
+        }
+        std::filesystem::path relative = it->path().lexically_relative(root);
+        std::string path = relative.replace_extension().generic_string();
+        try {
+            paths.push_back(Resources::CheckPath(path));
+        } catch (const ContentError& bad) {
+            errors.push_back(Resources::DisplayName(path, extension) + ": " + bad.what());
+        }
+    }
+    if (error) {
+        errors.push_back(root.string() + ": cannot be read: " + error.message());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool Under(const std::string& path, const std::string& folder) {
+    return path.rfind(folder + "/", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentValidator::Validate() {
+    std::vector<std::string> errors;
+    std::vector<std::string> files = FilesWith(".json", errors);
+
+    std::vector<std::string> scenes;
+    try {
+        scenes = SceneManager::ReadBuildList();
+    } catch (const ContentError& error) {
+        errors.push_back(error.what());
+    }
+    std::set<std::string> checked;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        const std::string path = "scenes/" + scenes[i];
+        if (!std::filesystem::is_regular_file(Resources::FileOf(path, ".json"))) {
+            errors.push_back(Resources::DisplayName("build", ".json") + ": field scenes[" +
+                             std::to_string(i) + "]: no scene file " +
+                             Resources::DisplayName(path, ".json"));
+            continue;
+        }
+        checked.insert(path);
+        ContentLoader::ValidateScene(scenes[i], errors);
+    }
+    for (const std::string& path : files) {
+        if (path == "build" || checked.count(path)) {
+            continue;
+        }
+        if (Under(path, "scenes")) {
+            ContentLoader::ValidateScene(path.substr(7), errors);
+        } else if (Under(path, "prefabs")) {
+            ContentLoader::ValidatePrefab(path, errors);
+        } else {
+            ContentLoader::ValidateRecord(path, errors);
+        }
+    }
+
+    for (const std::string& path : FilesWith(".png", errors)) {
+        try {
+            Resources::LoadSpriteEntry(path, true);
+        } catch (const ContentError& error) {
+            errors.push_back(error.what());
+        }
+    }
+
+    // A broken prefab reports once, not once per instance.
+    std::vector<std::string> unique;
+    std::set<std::string> seen;
+    for (std::string& error : errors) {
+        if (seen.insert(error).second) {
+            unique.push_back(std::move(error));
+        }
+    }
+    return unique;
+}
+
+}  // namespace bellhop::platform

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bellhop::platform {
+
+class ContentRegistry;
+
+// Registers the components the platform itself offers to content
+// (MeshRenderer). Called at start-up with the game's registry.
+void RegisterPlatformContentComponents(ContentRegistry& registry);
+
+}  // namespace bellhop::platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace bellhop::platform {
+
+// A list of callbacks raised together. Add returns an id to remove the
+// callback with; callbacks added or removed while the signal is raised take
+// effect from the next raise (a removed one is not called again).
+template <typename... Args>
+class Signal {
+public:
+    using Id = uint64_t;
+
+    Id Add(std::function<void(Args...)> callback) {
+        _slots.push_back({++_lastId, std::move(callback)});
+        return _lastId;
+    }
+    void Remove(Id id) {
+        for (auto& slot : _slots) {
+            if (slot.id == id) {
+                slot.id = 0;
+            }
+        }
+        if (_raising == 0) {
+            std::erase_if(_slots, [](const Slot& slot) { return slot.id == 0; });
+        }
+    }
+    int count() const {
+        int live = 0;
+        for (const auto& slot : _slots) {
+            live += slot.id != 0;
+        }
+        return live;
+    }
+
+    void Raise(Args... args) {
+        ++_raising;
+        size_t size = _slots.size();
+        for (size_t i = 0; i < size; ++i) {
+            if (_slots[i].id != 0) {
+                // Copied: the callback may add to the list.
+                auto callback = _slots[i].callback;
+                callback(args...);
+            }
+        }
+        if (--_raising == 0) {
+            std::erase_if(_slots, [](const Slot& slot) { return slot.id == 0; });
+        }
+    }
+
+private:
+    struct Slot {
+        Id id;
+        std::function<void(Args...)> callback;
+    };
+    std::vector<Slot> _slots;
+    Id _lastId = 0;
+    int _raising = 0;
+};
+
+}  // namespace bellhop::platform
