@@ -3,12 +3,24 @@
 #include <string>
 
 #include "game/GameModel.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::ui {
+
+void GamePlayHudView::Describe(platform::TypeBuilder<GamePlayHudView>& t) {
+    t.Field("_cashText", &GamePlayHudView::_cashText);
+    t.Field("_lvlText", &GamePlayHudView::_lvlText);
+    t.Field("_progressText", &GamePlayHudView::_progressText);
+    t.Field("_progressFillImage", &GamePlayHudView::_progressFillImage);
+    t.Field("_hotelsButton", &GamePlayHudView::_hotelsButton);
+    t.Field("_playersButton", &GamePlayHudView::_playersButton);
+    t.Field("_settingsButton", &GamePlayHudView::_settingsButton);
+    t.Field("_shopButton", &GamePlayHudView::_shopButton);
+}
 
 void GamePlayHudView::OnModelChanged(game::GameModel* model) {
     if (!model) {

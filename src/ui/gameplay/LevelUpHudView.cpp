@@ -3,10 +3,17 @@
 #include <string>
 
 #include "game/GameConstants.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace bellhop::ui {
+
+void LevelUpHudView::Describe(platform::TypeBuilder<LevelUpHudView>& t) {
+    t.Field("_closeButton", &LevelUpHudView::_closeButton);
+    t.Field("_lvlText", &LevelUpHudView::_lvlText);
+    t.Field("_rewardText", &LevelUpHudView::_rewardText);
+}
 
 void LevelUpHudView::SetLvl(int32_t lvl) {
     if (_lvlText) {
