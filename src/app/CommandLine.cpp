@@ -35,7 +35,6 @@ std::string CommandLine::Usage() {
            "headless demo instead).\n"
            "\n"
            "  --headless           run without a window\n"
-           "  --autoplay           with --headless: the autopilot plays through the joystick\n"
            "  --seconds S          game seconds to run (headless, bench-render)\n"
            "  --seed N             seed of every random choice\n"
            "  --data-dir D         folder of the saved game (default $XDG_DATA_HOME/bellhop)\n"
@@ -94,8 +93,6 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 options.validateDir = args[++i];
             }
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
         } else if (arg == "--seconds") {
             float seconds = 0;
             if (!value(text))
@@ -154,10 +151,6 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         }
     }
 
-    if (options.autoplay && options.mode != Options::Mode::Headless) {
-        error.message = "--autoplay needs --headless";
-        return std::nullopt;
-    }
     if (options.mode == Options::Mode::Screenshot && !options.frames) {
         error.message = "--screenshot needs --frames N";
         return std::nullopt;

@@ -11,7 +11,6 @@ struct Options {
     enum class Mode { Play, Headless, Screenshot, BenchRender, Validate, Help, Version, Reset };
 
     Mode mode = Mode::Play;
-    bool autoplay = false;
     std::optional<float> seconds;
     std::optional<int> seed;
     std::optional<int> frames;

@@ -16,7 +16,7 @@ std::optional<Options> Parse(std::vector<std::string> args, std::string* message
 
 TEST(CommandLine, ReadsTheHeadlessRun) {
     auto options = Parse({"--headless", "--seconds", "60", "--seed", "7", "--data-dir", "/tmp/d",
-                          "--script", "s.json", "--report", "r.json", "--autoplay"});
+                          "--script", "s.json", "--report", "r.json"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->mode, Options::Mode::Headless);
     EXPECT_FLOAT_EQ(*options->seconds, 60.0f);
@@ -24,7 +24,6 @@ TEST(CommandLine, ReadsTheHeadlessRun) {
     EXPECT_EQ(*options->dataDir, "/tmp/d");
     EXPECT_EQ(*options->scriptFile, "s.json");
     EXPECT_EQ(*options->reportFile, "r.json");
-    EXPECT_TRUE(options->autoplay);
 }
 
 TEST(CommandLine, ModesAndDefaults) {
@@ -52,7 +51,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a positive number of seconds"},
         {{"--headless", "--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
         {{"--size", "100"}, "--size: '100' is not WIDTHxHEIGHT (64 to 8192 pixels)"},
-        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--autoplay"}, "unknown argument '--autoplay' (try --help)"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "3"}, "--frames goes with --screenshot"},
         {{"--headless", "--bench-render"},

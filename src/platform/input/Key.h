@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace bellhop::platform {
 
@@ -20,5 +23,22 @@ enum class Key : uint8_t {
 };
 
 inline constexpr int32_t KeyCount = static_cast<int32_t>(Key::RightArrow) + 1;
+
+// Key names as scripts and settings write them ("Escape", "UpArrow").
+inline constexpr std::array<std::string_view, KeyCount> kKeyNames = {
+    "Escape", "C", "F11", "W", "A", "S", "D", "UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
+
+constexpr std::string_view KeyName(Key key) {
+    return kKeyNames[static_cast<size_t>(key)];
+}
+
+constexpr std::optional<Key> KeyFromName(std::string_view name) {
+    for (size_t i = 0; i < kKeyNames.size(); ++i) {
+        if (kKeyNames[i] == name) {
+            return static_cast<Key>(i);
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace bellhop::platform

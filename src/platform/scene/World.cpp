@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "platform/LogSink.h"
 #include "platform/Time.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -123,18 +124,30 @@ void World::RunHook(Hook hook) {
         if (!component->isActiveAndEnabled()) {
             continue;
         }
-        switch (hook) {
-            case Hook::Fixed:
-                component->FixedUpdate();
-                break;
-            case Hook::Update:
-                component->Update();
-                break;
-            case Hook::Late:
-                component->LateUpdate();
-                break;
+        // One failing component must not stop the frame of every other one:
+        // the error is logged and the game goes on.
+        try {
+            switch (hook) {
+                case Hook::Fixed:
+                    component->FixedUpdate();
+                    break;
+                case Hook::Update:
+                    component->Update();
+                    break;
+                case Hook::Late:
+                    component->LateUpdate();
+                    break;
+            }
+        } catch (const std::exception& error) {
+            ReportHookError(*component, error);
         }
     }
+}
+
+void World::ReportHookError(const Component& component, const std::exception& error) {
+    GameObject* object = component.gameObject();
+    LogSink::Write(LogLevel::Exception, (object ? object->Path() : std::string("?")) + ": " +
+                                            component.TypeName() + ": " + error.what());
 }
 
 void World::Frame(float deltaTime) {
@@ -149,7 +162,11 @@ void World::Frame(float deltaTime) {
     for (size_t i = 0; i < _frameComponents.size(); ++i) {
         Component* component = _frameComponents[i];
         if (component->isActiveAndEnabled() && !component->isStarted()) {
-            component->RunStart();
+            try {
+                component->RunStart();
+            } catch (const std::exception& error) {
+                ReportHookError(*component, error);
+            }
         }
     }
     _fixedAccumulator += deltaTime;

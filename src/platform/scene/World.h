@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ public:
 private:
     enum class Hook { Fixed, Update, Late };
     void RunHook(Hook hook);
+    static void ReportHookError(const Component& component, const std::exception& error);
     void CollectLiveComponents();
 
     std::vector<std::unique_ptr<Scene>> _scenes;

@@ -113,3 +113,18 @@ TEST(Input, KeysAreIndependentAndReleaseAllLetsGo) {
 
 }  // namespace
 }  // namespace bellhop::platform
+
+namespace bellhop::platform {
+namespace {
+
+TEST(KeyNames, EveryKeyReadsBackFromItsName) {
+    for (int32_t i = 0; i < KeyCount; ++i) {
+        const Key key = static_cast<Key>(i);
+        EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+    }
+    EXPECT_FALSE(KeyFromName("escape")) << "names are exact";
+    EXPECT_FALSE(KeyFromName(""));
+}
+
+}  // namespace
+}  // namespace bellhop::platform

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/BellhopError.h"
+#include "platform/LogSink.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -308,6 +310,47 @@ TEST_F(SceneGraph, EndOfFrameActionsRunAfterLateHooks) {
     world.QueueEndOfFrame([&] { log.push_back("end"); });
     world.Frame(0.016f);
     EXPECT_EQ(log.back(), "end");
+}
+
+}  // namespace
+}  // namespace bellhop::platform
+
+namespace bellhop::platform {
+namespace {
+
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("broken desk"); }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST(WorldFrame, AFailingComponentIsLoggedAndTheOthersStillRun) {
+    std::vector<std::string> lines;
+    auto previous = LogSink::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Exception) {
+            lines.emplace_back(text);
+        }
+    });
+    {
+        World world;
+        Scene* scene = world.CreateScene("S");
+        scene->CreateGameObject("Desk")->AddComponent<Thrower>();
+        auto* counter = scene->CreateGameObject("Clock")->AddComponent<Counter>();
+        scene->MakeLive();
+        world.Frame(0.016f);
+        world.Frame(0.016f);
+        EXPECT_EQ(counter->updates, 2);
+    }
+    LogSink::SetSink(std::move(previous));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Desk: Thrower: broken desk");
 }
 
 }  // namespace

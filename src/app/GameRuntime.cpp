@@ -1,0 +1,79 @@
+#include "app/GameRuntime.h"
+
+#include <cmath>
+
+#include "app/ContentTypes.h"
+#include "core/DeferredRelease.h"
+#include "platform/LogSink.h"
+#include "platform/Time.h"
+#include "platform/content/Resources.h"
+#include "platform/content/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Application.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/EventSystem.h"
+#include "utilities/MathUtil.h"
+
+namespace bellhop::app {
+
+GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedClock) {
+    _dataFolder = platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
+    platform::Application::SetDataFolderPath(_dataFolder);
+    _settings = platform::StoredSettings::Open(_dataFolder);
+
+    RegisterContentTypes(_registry);
+    platform::Resources::SetRoot(options.contentRoot);
+    platform::Resources::SetRegistry(&_registry);
+
+    if (options.seed) {
+        utilities::MathUtil::InitSeed(*options.seed);
+    }
+    if (_fixedClock) {
+        platform::Time::SetClock(&_clock);
+    }
+    platform::Time::Reset();
+    _world = std::make_unique<platform::World>();
+    platform::SceneManager::Bind(_world.get());
+    _events = std::make_unique<platform::EventSystem>();
+    _events->MakeCurrent();
+}
+
+GameRuntime::~GameRuntime() {
+    // Scenes first: their destroy hooks may still write settings.
+    platform::SceneManager::Bind(nullptr);
+    _world.reset();
+    core::DeferredRelease::Collect();
+    _events.reset();
+    platform::Resources::UnloadAll();
+    platform::Resources::SetRegistry(nullptr);
+    if (_fixedClock) {
+        platform::Time::SetClock(nullptr);
+    }
+    platform::Input::ReleaseAll();
+    try {
+        _settings->Save();
+    } catch (const std::exception& error) {
+        platform::LogSink::Write(platform::LogLevel::Error,
+                                 std::string("saving the settings at exit: ") + error.what());
+    }
+}
+
+void GameRuntime::Start() { platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single); }
+
+void GameRuntime::Frame(float deltaTime) {
+    if (_fixedClock) {
+        // Whole milliseconds from the running total, so rounding never drifts.
+        _clock.Set(static_cast<int32_t>(std::llround((_gameSeconds + deltaTime) * 1000.0)));
+    }
+    _world->Frame(deltaTime);
+    platform::Input::EndFrame();
+    core::DeferredRelease::Collect();
+    _gameSeconds += deltaTime;
+    ++_frames;
+}
+
+core::Context* GameRuntime::GameContext() const { return nullptr; }
+
+}  // namespace bellhop::app

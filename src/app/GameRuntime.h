@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/Clock.h"
+#include "platform/content/ContentRegistry.h"
+
+namespace bellhop::platform {
+class EventSystem;
+class StoredSettings;
+class World;
+}  // namespace bellhop::platform
+
+namespace bellhop::core {
+class Context;
+}
+
+namespace bellhop::app {
+
+// Everything a running game needs around its scenes: the stored settings in
+// the data folder, the content root and its registered types, the world with
+// its scene manager, the event system. Both the window and the headless
+// runner drive one of these, frame by frame.
+class GameRuntime {
+public:
+    struct Options {
+        std::optional<std::filesystem::path> dataDir;
+        std::filesystem::path contentRoot = BELLHOP_CONTENT_DIR;
+        std::optional<int> seed;
+        // Headless runs move the up-time clock by each frame's step, so game
+        // time is exactly frames × step whatever the machine's speed.
+        bool fixedClock = false;
+    };
+
+    // Throws BellhopError naming the data folder or content file that is wrong.
+    explicit GameRuntime(const Options& options);
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+    // Tears the scenes down, then flushes the stored settings.
+    ~GameRuntime();
+
+    // Opens the launch scene (build index 0).
+    void Start();
+    // One frame of deltaTime seconds.
+    void Frame(float deltaTime);
+
+    platform::World& world() { return *_world; }
+    platform::EventSystem& events() { return *_events; }
+    const std::filesystem::path& dataFolder() const { return _dataFolder; }
+    // The game's root context once the start-up object is running, else nullptr.
+    core::Context* GameContext() const;
+    // Seconds of game time since Start.
+    double gameSeconds() const { return _gameSeconds; }
+    int64_t frames() const { return _frames; }
+
+private:
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<platform::StoredSettings> _settings;
+    platform::ContentRegistry _registry;
+    platform::ManualClock _clock;
+    bool _fixedClock = false;
+    std::unique_ptr<platform::World> _world;
+    std::unique_ptr<platform::EventSystem> _events;
+    double _gameSeconds = 0.0;
+    int64_t _frames = 0;
+};
+
+}  // namespace bellhop::app

@@ -1,0 +1,35 @@
+#include "ui/gameplay/LevelUpHudMediator.h"
+
+#include "game/GameModel.h"
+#include "level/GameManager.h"
+#include "platform/ui/Button.h"
+
+namespace bellhop::ui {
+
+void LevelUpHudMediator::Show() {
+    LevelUpHudView* view = View();
+    // The caller has saved the new level before showing the pop-up.
+    view->SetLvl(_gameManager->Model()->LoadLvl());
+    view->SetReward(_reward);
+    if (platform::Button* button = view->CloseButton()) {
+        button->onClick.AddListener(this, &LevelUpHudMediator::OnCloseButtoClick);
+    }
+}
+
+void LevelUpHudMediator::Hide() {
+    if (LevelUpHudView* view = View()) {
+        if (platform::Button* button = view->CloseButton()) {
+            button->onClick.RemoveListener(this, &LevelUpHudMediator::OnCloseButtoClick);
+        }
+    }
+}
+
+void LevelUpHudMediator::OnCloseButtoClick() {
+    game::GameModel* model = _gameManager->Model();
+    model->Cash += _reward;
+    model->Save();
+    model->SetChanged();
+    InternalHide();
+}
+
+}  // namespace bellhop::ui

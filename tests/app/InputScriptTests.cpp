@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+
+namespace bellhop::app {
+namespace {
+
+TEST(InputScript, StepsRunInTimeOrderOnce) {
+    InputScript script = InputScript::Parse(R"([
+        {"at": 2, "stick": [0, 0]},
+        {"at": 0.5, "stick": [0, 1]},
+        {"at": 2, "click": "Canvas/Hud/Shop"},
+        {"at": 3, "press": [10, 20]},
+        {"at": 3.5, "key": "Escape"}
+    ])",
+                                            "walk.json");
+    std::vector<std::string> ran;
+    auto record = [&](const InputScript::Step& step) {
+        ran.push_back(std::to_string(static_cast<int>(step.action)) + "@" +
+                      std::to_string(step.at).substr(0, 3) + step.text);
+    };
+    script.RunDue(0.4f, record);
+    EXPECT_TRUE(ran.empty());
+    script.RunDue(2.0f, record);
+    // Ties keep the file's order: the stick release before the click.
+    EXPECT_EQ(ran, (std::vector<std::string>{"0@0.5", "0@2.0", "4@2.0Canvas/Hud/Shop"}));
+    script.RunDue(10.0f, record);
+    EXPECT_EQ(ran.size(), 5u);
+    script.RunDue(20.0f, record);
+    EXPECT_EQ(ran.size(), 5u) << "a step runs once";
+    EXPECT_EQ(script.steps()[3].point, glm::vec2(10, 20));
+}
+
+TEST(InputScript, BrokenScriptsNameTheStep) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{", "s.json: not JSON: "},
+        {"{}", "s.json: a script is a JSON array of steps"},
+        {"[3]", "s.json: step 0: a step is an object"},
+        {R"([{"stick": [0, 1]}])", "s.json: step 0: \"at\" must be a number of game seconds"},
+        {R"([{"at": -1, "stick": [0, 1]}])", "s.json: step 0: \"at\" must be a number"},
+        {R"([{"at": 1}])", "s.json: step 0: a step has exactly one action"},
+        {R"([{"at": 1, "stick": [0, 1], "key": "C"}])", "s.json: step 0: a step has exactly one"},
+        {R"([{"at": 1, "stick": [0]}])", "s.json: step 0: \"stick\" needs [x, y] numbers"},
+        {R"([{"at": 1, "stik": [0, 1]}])", "s.json: step 0: unknown member \"stik\""},
+        {R"([{"at": 0, "key": "C"}, {"at": 1, "key": "Space"}])",
+         "s.json: step 1: \"key\" needs a key name"},
+        {R"([{"at": 1, "click": ""}])", "s.json: step 0: \"click\" needs an object path"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.text, "s.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u)
+                << error.what() << "\n expected to start with: " << c.message;
+        }
+    }
+}
+
+TEST(InputScript, MissingFileIsNamed) {
+    EXPECT_THROW(
+        {
+            try {
+                InputScript::Load("/nonexistent/walk.json");
+            } catch (const ScriptError& error) {
+                EXPECT_STREQ(error.what(), "/nonexistent/walk.json: cannot be read");
+                throw;
+            }
+        },
+        ScriptError);
+}
+
+}  // namespace
+}  // namespace bellhop::app
