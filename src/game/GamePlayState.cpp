@@ -13,6 +13,7 @@
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
+#include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -64,7 +65,7 @@ void GamePlayState::Initialize() {
 
     InitLevelModules();
 
-    // The gameplay screen is shown here (additional), once it exists.
+    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
 
     // Activated first: a stick that wakes now resets its flag to visible,
     // which would hide the saved setting.
@@ -82,7 +83,7 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::Dispose() {
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
-    // The gameplay screen is hidden here (HideAdditional), once it exists.
+    _hudManager->HideAdditional<ui::GamePlayHudMediator>();
     _gameView->Joystick->gameObject()->SetActive(false);
     if (_playerController) {
         _playerController->Dispose();

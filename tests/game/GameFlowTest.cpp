@@ -41,6 +41,8 @@
 #include "platform/storage/CapturedLog.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "ui/gameplay/GamePlayHudMediator.h"
+#include "ui/gameplay/RegisterGameplayHudComponents.h"
 #include "ui/hud/GameView.h"
 #include "ui/hud/HudContent.h"
 #include "ui/hud/HudManager.h"
@@ -75,13 +77,14 @@ private:
 
 const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"type": "GameStartBehaviour"},
-    {"type": "GameView", "PlayerView": "Game/Player", "Huds": ["Game/Splash"],
+    {"type": "GameView", "PlayerView": "Game/Player", "Huds": ["Game/Splash", "Game/GamePlay"],
      "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
     {"name": "Joystick", "active": false, "components": [{"type": "Joystick"}]},
-    {"name": "Splash", "active": false, "components": [{"type": "SplashScreenHudView"}]}]}]})";
+    {"name": "Splash", "active": false, "components": [{"type": "SplashScreenHudView"}]},
+    {"name": "GamePlay", "active": false, "components": [{"type": "GamePlayHudView"}]}]}]})";
 
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
     {"name": "Level", "components": [{"type": "LevelView"}]}]})";
@@ -112,6 +115,7 @@ protected:
         RegisterGameRecords(registry);
         RegisterGameComponents(registry);
         ui::RegisterHudComponents(registry);
+        ui::RegisterGameplayHudComponents(registry);
         registry.RegisterComponent<level::LevelView>("LevelView");
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
@@ -236,10 +240,13 @@ TEST_F(GameFlowTest, StartUpRunsInitialiseLoadLevelAndPlayOnce) {
     EXPECT_EQ(Loaded(1), nullptr);
     ASSERT_NE(Loaded(2), nullptr);
     EXPECT_EQ(root.Get<level::LevelView>()->gameObject()->scene(), Loaded(2));
-    ASSERT_EQ(root.Get<ui::HudManager>()->AdditionalHuds().size(), 1u);
-    EXPECT_NE(dynamic_cast<ui::SplashScreenHudMediator*>(
-                  root.Get<ui::HudManager>()->AdditionalHuds()[0].get()),
-              nullptr);
+    // The splash screen, then the gameplay screen.
+    const auto& screens = root.Get<ui::HudManager>()->AdditionalHuds();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_NE(dynamic_cast<ui::SplashScreenHudMediator*>(screens[0].get()), nullptr);
+    auto* gameplay = dynamic_cast<ui::GamePlayHudMediator*>(screens[1].get());
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_TRUE(gameplay->View()->IsActive());
     EXPECT_EQ(store->GetString("model"),
               R"({"Player":0,"Cash":30,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
               R"("JoystickVisibility":false})");
@@ -333,13 +340,20 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     EXPECT_THROW(Root().Get<level::GameManager>(), core::MissingEntryError);
     EXPECT_FALSE(gameView->Joystick->gameObject()->activeSelf());
     EXPECT_FALSE(gameView->CameraController->enabled());
-    EXPECT_EQ(Root().Get<ui::HudManager>()->AdditionalHuds().size(), screens + 1);
+    // The gameplay screen went, a new splash screen came.
+    const auto& shown = Root().Get<ui::HudManager>()->AdditionalHuds();
+    EXPECT_EQ(shown.size(), screens);
+    EXPECT_NE(dynamic_cast<ui::SplashScreenHudMediator*>(shown.back().get()), nullptr);
+    for (const auto& screen : shown) {
+        EXPECT_EQ(dynamic_cast<ui::GamePlayHudMediator*>(screen.get()), nullptr);
+    }
 
     for (int i = 0; i < 10 && !Playing(); ++i) {
         Frames(1);
     }
     EXPECT_EQ(Playing(), play);
     EXPECT_TRUE(play->LevelModules().empty());
+    EXPECT_NE(dynamic_cast<ui::GamePlayHudMediator*>(shown.back().get()), nullptr);
     EXPECT_EQ(Loaded(2), nullptr);
     ASSERT_NE(Loaded(3), nullptr);
     EXPECT_EQ(Root().Get<level::LevelView>()->gameObject()->scene(), Loaded(3));
@@ -401,13 +415,16 @@ TEST_F(GameFlowTest, BuildListWithoutHotelsIsAnError) {
     Write("build.json", R"({"scenes": ["Launch", "Gameplay"]})");
     SceneManager::Bind(world.get());
     SceneManager::LoadScene("Gameplay");
-    try {
-        Frames(3);
-        FAIL() << "no error";
-    } catch (const platform::BellhopError& error) {
-        EXPECT_NE(std::string(error.what()).find("no hotel scene"), std::string::npos)
-            << error.what();
+    CapturedLog log;
+    Frames(3);
+    bool reported = false;
+    for (const auto& line : log.Lines()) {
+        reported = reported || (line.level == platform::LogLevel::Exception &&
+                                line.text.find("no hotel scene") != std::string::npos);
     }
+    EXPECT_TRUE(reported);
+    EXPECT_NE(dynamic_cast<GameLoadLevelState*>(Start()->StateManager()->Current()), nullptr);
+    EXPECT_NE(Loaded(1), nullptr);  // nothing was unloaded
 }
 
 TEST_F(GameFlowTest, TemplatesOfThePlayersScreenLoadFromTheTemplatesFolder) {
