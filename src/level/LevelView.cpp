@@ -4,8 +4,15 @@
 #include <string>
 
 #include "core/Log.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/scene/Transform.h"
 
 namespace bellhop::level {
+
+void LevelView::Describe(platform::TypeBuilder<LevelView>& t) {
+    t.Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint);
+    t.Field("_unitRemovePoint", &LevelView::_unitRemovePoint);
+}
 
 void LevelView::Awake() {
     _progressMaxMap.clear();

@@ -7,8 +7,10 @@
 #include "core/BehaviourComponent.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class Transform;
-}
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -19,6 +21,8 @@ namespace bellhop::level {
 // and is rebuilt by the level modules at the start of every play.
 class LevelView : public core::BehaviourComponent {
 public:
+    static void Describe(platform::TypeBuilder<LevelView>& t);
+
     using ProgressTable = std::vector<std::pair<int32_t, int32_t>>;
 
     platform::Transform* UnitSpawnPoint() const { return _unitSpawnPoint; }

@@ -3,6 +3,8 @@
 #include "core/BehaviourComponent.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class GameObject;
 class Image;
 }  // namespace bellhop::platform
@@ -13,6 +15,8 @@ namespace bellhop::ui {
 // object, a marker and a filled image.
 class FillBarView : public core::BehaviourComponent {
 public:
+    static void Describe(platform::TypeBuilder<FillBarView>& t);
+
     platform::GameObject* Holder() const { return _holder; }
     platform::GameObject* Marker() const { return _marker; }
     platform::Image* FillImage() const { return _fillImage; }

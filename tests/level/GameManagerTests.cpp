@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTestSupport.h"
 #include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/LevelTestSupport.h"
 #include "level/item/ItemController.h"
+#include "platform/LogSink.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
@@ -142,6 +144,15 @@ TEST_F(GameManagerTest, PlacesAreFoundStrictlyInsideTheRadiusInRegistryOrder) {
     EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(0.0f)), &inside)
         << "a place exactly at the radius is not found; the first one inside is";
     EXPECT_EQ(manager->FindClosestEntity(0.4f, glm::vec3(0.0f)), nullptr);
+}
+
+TEST(GameManagerAreaTest, AMissingAreaIsReportedByItsNumber) {
+    // FindArea writes this line when no area of the map has the number.
+    core::testing::LogCapture capture;
+    GameManager::LogAreaNotFound(7);
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_EQ(capture.lines[0].level, platform::LogLevel::Error);
+    EXPECT_EQ(capture.lines[0].text, "Error. Area 7 not found");
 }
 
 // Writes every event it hears as text.

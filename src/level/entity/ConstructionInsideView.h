@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "level/entity/ConstructionItemView.h"
-#include "platform/ui/Sprite.h"
+#include "platform/content/Sprite.h"
+
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -11,6 +16,8 @@ namespace bellhop::level {
 // room upgrade screen.
 class ConstructionInsideView : public ConstructionItemView {
 public:
+    static void Describe(platform::TypeBuilder<ConstructionInsideView>& t);
+
     // One icon per mesh variant, in the meshes' order.
     const std::vector<platform::Sprite>& Icons() const { return _icons; }
 

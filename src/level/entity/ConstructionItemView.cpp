@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
+
+void ConstructionItemView::Describe(platform::TypeBuilder<ConstructionItemView>& t) {
+    t.Field("_meshes", &ConstructionItemView::_meshes);
+}
 
 void ConstructionItemView::HideAllMeshes() {
     MeshesVisibilityIndex(-1);

@@ -6,8 +6,10 @@
 #include "core/BehaviourComponent.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class GameObject;
-}
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -15,6 +17,8 @@ namespace bellhop::level {
 // look; at most one look shows at a time.
 class ConstructionItemView : public core::BehaviourComponent {
 public:
+    static void Describe(platform::TypeBuilder<ConstructionItemView>& t);
+
     const std::vector<platform::GameObject*>& Meshes() const { return _meshes; }
 
     void HideAllMeshes();

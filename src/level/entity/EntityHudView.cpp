@@ -1,11 +1,20 @@
 #include "level/entity/EntityHudView.h"
 
 #include "game/GameConstants.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::level {
+
+void EntityHudView::Describe(platform::TypeBuilder<EntityHudView>& t) {
+    t.Field("_lockedIcon", &EntityHudView::_lockedIcon);
+    t.Field("_purchaseIcon", &EntityHudView::_purchaseIcon);
+    t.Field("_updateIcon", &EntityHudView::_updateIcon);
+    t.Field("_infoText", &EntityHudView::_infoText);
+    t.Field("_priceText", &EntityHudView::_priceText);
+}
 namespace {
 
 std::string CashText(int32_t price) {

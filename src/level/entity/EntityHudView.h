@@ -6,6 +6,8 @@
 #include "ui/hud/BaseHudWithModel.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class GameObject;
 class Text;
 }  // namespace bellhop::platform
@@ -16,6 +18,8 @@ namespace bellhop::level {
 // icon for the locked, buyable or upgradable state.
 class EntityHudView : public ui::BaseHudWithModel<EntityModel> {
 public:
+    static void Describe(platform::TypeBuilder<EntityHudView>& t);
+
     // Icon states: exactly one icon shows.
     void Locked();
     void ReadyToPuchase();

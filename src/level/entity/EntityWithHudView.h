@@ -2,6 +2,11 @@
 
 #include "level/entity/EntityView.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 class EntityHudView;
@@ -10,6 +15,8 @@ class EntityHudView;
 // price.
 class EntityWithHudView : public EntityView {
 public:
+    static void Describe(platform::TypeBuilder<EntityWithHudView>& t);
+
     EntityHudView* HudView() const { return _hudView; }
 
 private:

@@ -2,14 +2,23 @@
 
 #include <string>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace bellhop::level {
 
+void HealthBarView::Describe(platform::TypeBuilder<HealthBarView>& t) {
+    t.Field("_fillImage", &HealthBarView::_fillImage);
+    t.Field("_healthText", &HealthBarView::_healthText);
+    t.Field("_holder", &HealthBarView::_holder);
+}
+
 void HealthBarView::OnApplyModel(HealthBarModel* model) {
-    (void)model;
+    if (model && _fillImage) {
+        _fillImage->color = model->HealthBarColor;
+    }
 }
 
 void HealthBarView::OnModelChanged(HealthBarModel* model) {

@@ -4,6 +4,8 @@
 #include "ui/hud/BaseHudWithModel.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class GameObject;
 class Image;
 class Text;
@@ -13,6 +15,9 @@ namespace bellhop::level {
 
 // A health bar: shown only while the health is above zero and below full.
 class HealthBarView : public ui::BaseHudWithModel<HealthBarModel> {
+public:
+    static void Describe(platform::TypeBuilder<HealthBarView>& t);
+
 protected:
     // Colours the bar in the model's colour.
     void OnApplyModel(HealthBarModel* model) override;

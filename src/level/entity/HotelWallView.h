@@ -4,6 +4,11 @@
 
 #include "core/BehaviourComponent.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 class ConstructionItemView;
@@ -12,6 +17,8 @@ class ConstructionItemView;
 // bought.
 class HotelWallView : public core::BehaviourComponent {
 public:
+    static void Describe(platform::TypeBuilder<HotelWallView>& t);
+
     // The number of the area whose purchase hides this wall.
     int32_t HideOnArea() const { return _hideOnArea; }
     ConstructionItemView* Walls() const { return _walls; }

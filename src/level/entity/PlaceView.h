@@ -3,8 +3,10 @@
 #include "level/entity/EntityWithHudView.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class GameObject;
-}
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -13,6 +15,8 @@ class ItemView;
 // A place with a buy-or-upgrade spot and furniture.
 class PlaceView : public EntityWithHudView {
 public:
+    static void Describe(platform::TypeBuilder<PlaceView>& t);
+
     // The view of the buy-or-upgrade spot.
     ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
     // The object holding the place's meshes.

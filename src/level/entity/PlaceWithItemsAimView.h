@@ -4,6 +4,11 @@
 
 #include "level/entity/PlaceWithCashPileView.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 class ItemAimView;
@@ -11,6 +16,8 @@ class ItemAimView;
 // A paying place with work spots whose views are ItemAimViews.
 class PlaceWithItemsAimView : public PlaceWithCashPileView {
 public:
+    static void Describe(platform::TypeBuilder<PlaceWithItemsAimView>& t);
+
     const std::vector<ItemAimView*>& Items() const { return _items; }
 
 private:

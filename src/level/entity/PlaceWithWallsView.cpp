@@ -1,9 +1,18 @@
 #include "level/entity/PlaceWithWallsView.h"
 
 #include "level/entity/ConstructionItemView.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
+
+void PlaceWithWallsView::Describe(platform::TypeBuilder<PlaceWithWallsView>& t) {
+    t.Base<PlaceView>();
+    t.Field("_cameraAngleSign", &PlaceWithWallsView::_cameraAngleSign);
+    t.Field("_outsideWalls", &PlaceWithWallsView::_outsideWalls);
+    t.Field("_wallsHiddenStateHolder", &PlaceWithWallsView::_wallsHiddenStateHolder);
+    t.Field("_wallsPurchasedStateHolder", &PlaceWithWallsView::_wallsPurchasedStateHolder);
+}
 namespace {
 
 void Gather(const platform::GameObject* holder, std::vector<ConstructionItemView*>& out) {

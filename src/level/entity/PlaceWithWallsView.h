@@ -5,6 +5,11 @@
 
 #include "level/entity/PlaceView.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 class ConstructionItemView;
@@ -15,6 +20,8 @@ class ConstructionItemView;
 // inactive ones too), gathered when the view wakes.
 class PlaceWithWallsView : public PlaceView {
 public:
+    static void Describe(platform::TypeBuilder<PlaceWithWallsView>& t);
+
     int32_t CameraAngleSign() const { return _cameraAngleSign; }
     ConstructionItemView* OutsideWalls() const { return _outsideWalls; }
     const std::vector<ConstructionItemView*>& WallsHiddenState() const { return _wallsHiddenState; }

@@ -6,8 +6,10 @@
 #include "level/item/ItemReusableView.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class Transform;
-}
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -15,6 +17,8 @@ namespace bellhop::level {
 // where a customer stands while using the spot.
 class ItemAimView : public ItemReusableView {
 public:
+    static void Describe(platform::TypeBuilder<ItemAimView>& t);
+
     // The supply this spot needs.
     InventoryType TargetInventory() const { return _targetInventory; }
     glm::vec3 AimPosition() const;

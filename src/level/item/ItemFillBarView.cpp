@@ -6,12 +6,18 @@
 
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "ui/FillBarView.h"
 
 namespace bellhop::level {
+
+void ItemFillBarView::Describe(platform::TypeBuilder<ItemFillBarView>& t) {
+    t.Base<ItemView>();
+    t.Field("_fillBar", &ItemFillBarView::_fillBar);
+}
 
 glm::quat ItemFillBarView::FacingRotation(const glm::quat& current, const glm::vec3& barPosition,
                                           const glm::vec3& cameraPosition, float deltaTime) {

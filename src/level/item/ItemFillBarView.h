@@ -9,12 +9,19 @@ namespace bellhop::ui {
 class FillBarView;
 }
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 // A spot with a work-progress bar: the bar shows while work is left and
 // turns towards the camera every frame.
 class ItemFillBarView : public ItemView {
 public:
+    static void Describe(platform::TypeBuilder<ItemFillBarView>& t);
+
     ui::FillBarView* FillBar() const { return _fillBar; }
 
     // The bar's next world rotation: from its current one towards the

@@ -4,6 +4,11 @@
 
 #include "level/item/ItemFillBarView.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 class ConstructionItemView;
@@ -13,6 +18,8 @@ class ConstructionItemView;
 // without paper).
 class ItemReusableView : public ItemFillBarView {
 public:
+    static void Describe(platform::TypeBuilder<ItemReusableView>& t);
+
     ConstructionItemView* Available() const { return _available; }
     ConstructionItemView* Used() const { return _used; }
 

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <glm/vec3.hpp>
 
+#include "level/entity/ConstructionItemView.h"
 #include "platform/Time.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
+#include "ui/FillBarView.h"
 
 namespace bellhop::level {
+
+void ItemToiletCabineView::Describe(platform::TypeBuilder<ItemToiletCabineView>& t) {
+    t.Base<ItemAimView>();
+    t.Field("_unitAngle", &ItemToiletCabineView::_unitAngle);
+    t.Field("_unitAnimationType", &ItemToiletCabineView::_unitAnimationType);
+    t.Field("_door", &ItemToiletCabineView::_door);
+}
 
 void ItemToiletCabineView::OpenDoor() {
     if (_door) {

@@ -6,8 +6,10 @@
 #include "level/unit/AnimationType.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class Transform;
-}
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -15,6 +17,8 @@ namespace bellhop::level {
 // inside, and the cabin door (a cabin may have none).
 class ItemToiletCabineView : public ItemAimView {
 public:
+    static void Describe(platform::TypeBuilder<ItemToiletCabineView>& t);
+
     static constexpr float _doorOpenAngle = 110.0f;
     static constexpr float _doorCloseDelay = 2.0f;
 

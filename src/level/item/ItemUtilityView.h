@@ -6,8 +6,10 @@
 #include "level/item/ItemView.h"
 
 namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
 class Transform;
-}
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -15,6 +17,8 @@ namespace bellhop::level {
 // bin where supplies are dropped.
 class ItemUtilityView : public ItemView {
 public:
+    static void Describe(platform::TypeBuilder<ItemUtilityView>& t);
+
     // The supply kind of this spot.
     InventoryType Inventory() const { return _inventory; }
     // Where a supply flies to or from.

@@ -6,6 +6,11 @@
 #include "level/item/ItemModel.h"
 #include "level/item/ItemType.h"
 
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
 namespace bellhop::level {
 
 // The scene half of an interaction spot, placed by the designers inside a
@@ -13,6 +18,8 @@ namespace bellhop::level {
 // bar, looks, aim points and a door.
 class ItemView : public core::BehaviourWithModel<ItemModel> {
 public:
+    static void Describe(platform::TypeBuilder<ItemView>& t);
+
     ItemType Type() const { return _type; }
     // The spot's world position.
     glm::vec3 Position() const;

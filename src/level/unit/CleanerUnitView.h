@@ -4,7 +4,9 @@
 
 namespace bellhop::platform {
 class ParticleBurst;
-}
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
 
 namespace bellhop::level {
 
@@ -12,6 +14,8 @@ namespace bellhop::level {
 // purchase and upgrades.
 class CleanerUnitView : public UnitView {
 public:
+    static void Describe(platform::TypeBuilder<CleanerUnitView>& t);
+
     void PlayUnitParticles();
     void SetParticles(platform::ParticleBurst* particles) { _particles = particles; }
 

@@ -1,9 +1,15 @@
 #include "level/unit/PlayerView.h"
 
 #include "core/TypeName.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::level {
+
+void PlayerView::Describe(platform::TypeBuilder<PlayerView>& t) {
+    t.Base<UnitStaffView>();
+    t.Field("_aimTransform", &PlayerView::_aimTransform);
+}
 
 glm::vec3 PlayerView::AimPosition() const {
     return (_aimTransform ? _aimTransform : transform())->position();

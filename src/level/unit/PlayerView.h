@@ -11,6 +11,8 @@ namespace bellhop::level {
 // The player character in the scene.
 class PlayerView : public UnitStaffView {
 public:
+    static void Describe(platform::TypeBuilder<PlayerView>& t);
+
     // Where cash flies to when the player collects it.
     glm::vec3 AimPosition() const;
     void SetAimTransform(platform::Transform* aim) { _aimTransform = aim; }

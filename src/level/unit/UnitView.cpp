@@ -4,12 +4,20 @@
 
 #include "platform/Random.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "utilities/EnumUtils.h"
 
 namespace bellhop::level {
+
+void UnitView::Describe(platform::TypeBuilder<UnitView>& t) {
+    t.Field("_localTransform", &UnitView::_localTransform);
+    t.Field("_animator", &UnitView::_animator);
+    t.Field("_navMeshAgent", &UnitView::_navMeshAgent);
+    t.Field("_sex", &UnitView::_sex);
+}
 
 void UnitView::Awake() {
     if (!_navMeshAgent) {

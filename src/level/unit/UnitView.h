@@ -12,6 +12,8 @@ namespace bellhop::platform {
 class Animator;
 class NavMeshAgent;
 class Transform;
+template <typename T>
+class TypeBuilder;
 }  // namespace bellhop::platform
 
 namespace bellhop::level {
@@ -24,6 +26,8 @@ namespace bellhop::level {
 // plays and where it walks. Only the player's view ever gets a model.
 class UnitView : public core::BehaviourWithModel<PlayerModel> {
 public:
+    static void Describe(platform::TypeBuilder<UnitView>& t);
+
     // The animator layer that holds the carry pose.
     static constexpr int32_t kCarryLayer = 1;
 
