@@ -4,15 +4,15 @@
 #include "game/GameContent.h"
 #include "level/RegisterLevelComponents.h"
 #include "level/player/RegisterPlayerComponents.h"
+#include "platform/PlatformComponents.h"
 #include "platform/content/ContentRegistry.h"
-#include "platform/content/PlatformContent.h"
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
 #include "ui/hud/HudContent.h"
 
 namespace bellhop::app {
 
 void RegisterContentTypes(platform::ContentRegistry& registry) {
-    platform::RegisterPlatformContentComponents(registry);
+    platform::RegisterPlatformComponents(registry);
     game::RegisterGameRecords(registry);
     game::RegisterGameComponents(registry);
     level::RegisterLevelComponents(registry);

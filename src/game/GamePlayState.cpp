@@ -7,6 +7,8 @@
 #include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/camera/CameraController.h"
+#include "level/entity/EntityModule.h"
+#include "level/entity/EntityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -34,6 +36,12 @@ void GamePlayState::CheckGameView() const {
                                      _gameView->gameObject()->Path() + " has no " + missing +
                                      ": a hotel cannot be played");
     }
+}
+
+void GamePlayState::MissingModuleView(const platform::Component& component,
+                                      const std::string& viewType) {
+    throw platform::BellhopError(component.gameObject()->Path() + " has no " + viewType +
+                                 ": its level module cannot be added");
 }
 
 void GamePlayState::Initialize() {
@@ -78,6 +86,7 @@ void GamePlayState::Initialize() {
 void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
     // view; cash, progress sprites and notifications over the game view.
+    AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
 }
 
 void GamePlayState::Dispose() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Context.h"
 #include "core/Inject.h"
 #include "core/Injector.h"
+#include "core/TypeName.h"
 #include "game/GameState.h"
 #include "game/config/GameConfig.h"
 #include "level/LevelView.h"
@@ -46,6 +48,9 @@ public:
     template <typename TModule, typename TView>
     TModule* AddModule(platform::Component* component) {
         TView* view = component->gameObject()->GetComponent<TView>();
+        if (!view) {
+            MissingModuleView(*component, core::TypeName::Of<TView>());
+        }
         auto module = std::make_unique<TModule>(view);
         TModule* added = module.get();
         _levelModules.push_back(std::move(module));
@@ -64,6 +69,8 @@ public:
 
 private:
     void CheckGameView() const;
+    [[noreturn]] static void MissingModuleView(const platform::Component& component,
+                                               const std::string& viewType);
 
     core::Injector* _injector = nullptr;
     core::Context* _context = nullptr;

@@ -22,6 +22,8 @@
 #include "level/LevelView.h"
 #include "level/Module.h"
 #include "level/camera/CameraController.h"
+#include "level/entity/EntityModule.h"
+#include "level/entity/EntityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -87,7 +89,7 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"name": "GamePlay", "active": false, "components": [{"type": "GamePlayHudView"}]}]}]})";
 
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
-    {"name": "Level", "components": [{"type": "LevelView"}]}]})";
+    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "EntityModuleView"}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -117,6 +119,7 @@ protected:
         ui::RegisterHudComponents(registry);
         ui::RegisterGameplayHudComponents(registry);
         registry.RegisterComponent<level::LevelView>("LevelView");
+        registry.RegisterComponent<level::EntityModuleView>("EntityModuleView");
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
         registry.RegisterComponent<ui::Joystick>("Joystick");
@@ -322,8 +325,11 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     GamePlayState* play = Playing();
     level::LevelView* firstLevel = Root().Get<level::LevelView>();
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
-    play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
+    // The entity module, then one of the test's own.
     ASSERT_EQ(play->LevelModules().size(), 1u);
+    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
+    play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
+    ASSERT_EQ(play->LevelModules().size(), 2u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 
@@ -352,7 +358,9 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
         Frames(1);
     }
     EXPECT_EQ(Playing(), play);
-    EXPECT_TRUE(play->LevelModules().empty());
+    // Built afresh: the entity module only.
+    ASSERT_EQ(play->LevelModules().size(), 1u);
+    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<ui::GamePlayHudMediator*>(shown.back().get()), nullptr);
     EXPECT_EQ(Loaded(2), nullptr);
     ASSERT_NE(Loaded(3), nullptr);
