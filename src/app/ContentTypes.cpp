@@ -8,6 +8,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
 #include "ui/hud/HudContent.h"
+#include "utilities/ScreenshotMaker.h"
 
 namespace bellhop::app {
 
@@ -19,6 +20,7 @@ void RegisterContentTypes(platform::ContentRegistry& registry) {
     level::RegisterPlayerComponents(registry);
     ui::RegisterHudComponents(registry);
     ui::RegisterGameplayHudComponents(registry);
+    registry.RegisterComponent<utilities::ScreenshotMaker>("ScreenshotMaker");
     registry.RegisterComponent<LaunchSceneLoader>("LaunchSceneLoader");
 }
 
