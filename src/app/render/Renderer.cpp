@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "app/render/MeshBuffers.h"
 #include "app/render/PrimitiveMeshBuilder.h"
@@ -156,6 +157,15 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &_instanceBuffer);
 }
 
+Renderer::Winding Renderer::FrontFaceWinding(const glm::mat4& viewProjection) {
+    // The meshes are counter-clockwise seen from outside. A right-handed view
+    // with a right-handed projection (glm::lookAt, glm::perspective) mirrors
+    // z twice and keeps that winding on screen, with a negative determinant;
+    // a left-handed pair (the game's cameras) keeps its determinant positive
+    // and shows the same faces clockwise.
+    return glm::determinant(viewProjection) < 0.0f ? Winding::CounterClockwise : Winding::Clockwise;
+}
+
 void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize) {
     Collect(list, camera);
     Upload();
@@ -179,7 +189,7 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    glFrontFace(FrontFaceWinding(viewProjection) == Winding::CounterClockwise ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
     DrawBatches(0, _opaqueBatchCount);
 
@@ -204,6 +214,7 @@ void Renderer::Collect(const RenderList& list, const Camera& camera) {
     _shadows.clear();
     _stats = RenderStats{};
     _stats.Items = static_cast<int>(items.size());
+    const glm::mat4 viewProjection = camera.Projection * camera.View;
 
     // Opaque items go into the instance array grouped by shape (a counting
     // sort); transparent ones are sorted by view depth, farthest first.
@@ -217,7 +228,10 @@ void Renderer::Collect(const RenderList& list, const Camera& camera) {
             continue;
         }
         if (item.Colour.a < 1.0f) {
-            float depth = (camera.View * item.World[3]).z;
+            // Clip-space z before the divide grows with the distance ahead of
+            // the camera for every OpenGL projection, right- or left-handed,
+            // perspective or orthographic: sort by it, farthest first.
+            float depth = -(viewProjection * item.World[3]).z;
             _transparent.emplace_back(depth, i);
         } else {
             ++counts[static_cast<size_t>(item.Shape)];

@@ -40,6 +40,13 @@ public:
 
     const RenderStats& LastFrameStats() const { return _stats; }
 
+    // How the outside of the meshes winds on screen under this camera. Both
+    // right-handed (glm::lookAt with glm::perspective) and left-handed
+    // cameras (the scene's, perspectiveLH_NO) draw the same faces; only the
+    // winding that back-face culling keeps differs.
+    enum class Winding { CounterClockwise, Clockwise };
+    static Winding FrontFaceWinding(const glm::mat4& viewProjection);
+
 private:
     struct Instance {
         glm::mat4 World;

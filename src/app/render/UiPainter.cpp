@@ -52,6 +52,56 @@ void UiPainter::AddFan(const ImageFill& fill, const UiRect& rect, unsigned int c
     }
 }
 
+void UiPainter::AddUnitFan(const UiRect& rect, std::span<const glm::vec2> fan, unsigned int colour,
+                           bool textured) {
+    if (fan.size() < 3) {
+        return;
+    }
+    ImDrawList& list = List();
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    const int count = static_cast<int>(fan.size());
+    list.PrimReserve((count - 2) * 3, count);
+    for (const glm::vec2& unit : fan) {
+        // Unit coordinates grow upwards; the painter's pixels and texture rows downwards.
+        const ImVec2 position(rect.X + unit.x * rect.Width, rect.Y + (1.0f - unit.y) * rect.Height);
+        list.PrimWriteVtx(position, textured ? ImVec2(unit.x, 1.0f - unit.y) : white, colour);
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        list.PrimWriteIdx(base);
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+}
+
+void UiPainter::FillFan(const UiRect& rect, std::span<const glm::vec2> fan, glm::vec4 colour) {
+    if (colour.a <= 0.0f) {
+        return;
+    }
+    AddUnitFan(rect, fan, ToImColour(colour), false);
+}
+
+void UiPainter::DrawImageFan(const Texture& texture, const UiRect& rect,
+                             std::span<const glm::vec2> fan, glm::vec4 tint) {
+    if (tint.a <= 0.0f) {
+        return;
+    }
+    ImDrawList& list = List();
+    list.PushTextureID(ToTextureId(texture));
+    AddUnitFan(rect, fan, ToImColour(tint), true);
+    list.PopTextureID();
+}
+
+void UiPainter::DrawTextureRegion(unsigned int textureId, const UiRect& rect, glm::vec2 uvMin,
+                                  glm::vec2 uvMax, glm::vec4 tint) {
+    if (tint.a <= 0.0f) {
+        return;
+    }
+    List().AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textureId)),
+                    ImVec2(rect.X, rect.Y), ImVec2(rect.X + rect.Width, rect.Y + rect.Height),
+                    ImVec2(uvMin.x, uvMin.y), ImVec2(uvMax.x, uvMax.y), ToImColour(tint));
+}
+
 void UiPainter::FillRect(const UiRect& rect, glm::vec4 colour, const ImageFill& fill) {
     if (colour.a <= 0.0f) {
         return;
