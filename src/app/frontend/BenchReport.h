@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/frontend/FrameTimeSummary.h"
+
+namespace bellhop::app {
+
+// What FrontEnd::BenchRender measured, the first second left out.
+struct BenchReport {
+    // Whole frames: events, the world's frame, drawing and presenting.
+    FrameTimeSummary Frame;
+    // The front end's share: collecting, drawing and presenting.
+    FrameTimeSummary Render;
+    double Seconds = 0.0;
+    int RenderItems = 0;
+    int UiItems = 0;
+    int DrawCalls = 0;
+};
+
+}  // namespace bellhop::app

@@ -1,0 +1,267 @@
+#include "app/frontend/FrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include "app/frontend/CameraConversion.h"
+#include "app/frontend/CanvasDrawer.h"
+#include "app/frontend/GlyphTracker.h"
+#include "app/frontend/RenderTarget.h"
+#include "app/frontend/RenderTargetPool.h"
+#include "app/frontend/SpriteTextureCache.h"
+#include "app/render/FontAtlas.h"
+#include "app/render/Renderer.h"
+#include "app/render/Screenshot.h"
+#include "app/render/UiBackend.h"
+#include "app/window/Window.h"
+#include "platform/LogSink.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/content/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
+
+namespace bellhop::app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The longest step a benchmark's world takes, so a stall does not jump the game.
+constexpr float kLongestStep = 0.1f;
+
+}  // namespace
+
+FrontEnd::FrontEnd(const FrontEndOptions& options) : _input(options.Stick) {
+    _inlineSprites.SetContentRoot(options.ContentRoot.empty() ? platform::Resources::Root()
+                                                              : options.ContentRoot);
+}
+
+std::unique_ptr<FrontEnd> FrontEnd::Open(const FrontEndOptions& options, std::string& reason) {
+    std::unique_ptr<Window> window = Window::Open(options.Window, reason);
+    if (!window) {
+        return nullptr;
+    }
+    std::unique_ptr<FrontEnd> frontEnd(new FrontEnd(options));
+    frontEnd->_window = std::move(window);
+    try {
+        if (options.GameControllers) {
+            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+                frontEnd->_controllers = true;
+            } else {
+                platform::LogSink::Write(platform::LogLevel::Warning,
+                                         std::string("no game controllers: ") + SDL_GetError());
+            }
+        }
+        frontEnd->_fonts = std::make_unique<FontAtlas>();
+        frontEnd->_glyphs = std::make_unique<GlyphTracker>(*frontEnd->_fonts);
+        frontEnd->_glyphs->AddBaseTexts(options.Texts);
+        frontEnd->_glyphs->RebuildIfNeeded();
+        frontEnd->_ui = std::make_unique<UiBackend>(*frontEnd->_window, *frontEnd->_fonts);
+        frontEnd->_renderer = std::make_unique<Renderer>();
+        frontEnd->_environment = frontEnd->_renderer->Environment();
+        frontEnd->_targets = std::make_unique<RenderTargetPool>();
+        frontEnd->_sprites = std::make_unique<SpriteTextureCache>();
+        frontEnd->_canvases = std::make_unique<CanvasDrawer>(
+            *frontEnd->_fonts, *frontEnd->_sprites, frontEnd->_inlineSprites, *frontEnd->_targets);
+    } catch (const std::exception& error) {
+        reason = error.what();
+        return nullptr;
+    }
+    FrontEnd* self = frontEnd.get();
+    self->_window->SetEventCallback([self](const SDL_Event& event) {
+        self->_ui->ProcessEvent(event);
+        self->_input.HandleEvent(event, self->_space, self->_ui->WantsPointer(),
+                                 self->_ui->WantsKeyboard());
+    });
+    self->_window->SetFocusCallback([self](bool focused) {
+        if (!focused) {
+            self->_input.FocusLost();
+        }
+    });
+    self->UpdateSpace();
+    return frontEnd;
+}
+
+FrontEnd::~FrontEnd() {
+    if (_window) {
+        _window->SetEventCallback(nullptr);
+        _window->SetFocusCallback(nullptr);
+    }
+    _input.CloseControllers();
+    if (_controllers) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    // GL objects go while the window's context is still there.
+    _canvases.reset();
+    _sprites.reset();
+    _targets.reset();
+    _renderer.reset();
+    _ui.reset();
+}
+
+void FrontEnd::UpdateSpace() {
+    const glm::ivec2 drawable = _window->DrawableSize();
+    const glm::ivec2 size = _window->Size();
+    _space.ScreenSize = glm::vec2(std::max(drawable.x, 1), std::max(drawable.y, 1));
+    _space.WindowSize = glm::vec2(std::max(size.x, 1), std::max(size.y, 1));
+    if (platform::Screen::width() != drawable.x || platform::Screen::height() != drawable.y) {
+        platform::Screen::SetSize(std::max(drawable.x, 1), std::max(drawable.y, 1));
+    }
+}
+
+bool FrontEnd::HandleEvents() {
+    UpdateSpace();
+    const bool open = _window->PollEvents();
+    UpdateSpace();  // the window may have changed size
+    _input.Update();
+    return open && !_window->CloseRequested();
+}
+
+bool FrontEnd::ScenesChanged(const platform::World& world) {
+    size_t live = 0;
+    bool changed = false;
+    for (const auto& scene : world.scenes()) {
+        if (!scene->isLive()) {
+            continue;
+        }
+        if (live >= _scenes.size() || _scenes[live] != scene.get()) {
+            changed = true;
+        }
+        ++live;
+    }
+    if (!changed && live == _scenes.size()) {
+        return false;
+    }
+    _scenes.clear();
+    for (const auto& scene : world.scenes()) {
+        if (scene->isLive()) {
+            _scenes.push_back(scene.get());
+        }
+    }
+    return true;
+}
+
+void FrontEnd::RenderCamera(const platform::Camera& camera, glm::ivec2 size) {
+    RenderEnvironment environment = _environment;
+    if (camera.clearFlags == platform::Camera::ClearFlags::SolidColor) {
+        const platform::Color& c = camera.backgroundColor;
+        environment.ClearColour = {c.r, c.g, c.b, c.a};
+    }
+    _renderer->SetEnvironment(environment);
+    _renderer->Render(_list, CameraConversion::ToRenderCamera(camera, glm::vec2(size)), size);
+}
+
+void FrontEnd::Render(platform::World& world) {
+    UpdateSpace();
+    _collector.Collect(world, _list);
+    if (ScenesChanged(world)) {
+        _glyphs->AddWorldTexts(world);  // a new scene: its texts in one rebuild
+    }
+
+    platform::Camera::SortedByDepth(_cameras);
+    for (const platform::Camera* camera : _cameras) {
+        if (camera->targetTexture != nullptr && camera->isActiveAndEnabled()) {
+            RenderTarget& target = _targets->Get(*camera->targetTexture);
+            target.Bind();
+            RenderCamera(*camera, target.Size());
+        }
+    }
+    RenderTarget::BindScreen();
+    const glm::ivec2 drawable = _window->DrawableSize();
+    const platform::Camera* main = platform::Camera::main();
+    if (main != nullptr && main->targetTexture == nullptr) {
+        RenderCamera(*main, drawable);
+    } else {
+        // Nothing looks at the scene: the background alone.
+        static const RenderList kNothing;
+        _renderer->SetEnvironment(_environment);
+        _renderer->Render(kNothing, Camera{}, drawable);
+    }
+
+    _canvases->Collect(main, _space, _glyphs.get());
+    _glyphs->RebuildIfNeeded();
+    _ui->BeginFrame();
+    _canvases->Draw(_ui->Painter());
+    if (_overlay) {
+        _overlay(_ui->Painter());
+    }
+    _ui->EndFrame();
+    _glyphs->EndFrame();
+}
+
+void FrontEnd::Present() {
+    _window->Present();
+}
+
+Image FrontEnd::CaptureFrame() const {
+    return Screenshot::ReadBackBuffer(_window->DrawableSize());
+}
+
+void FrontEnd::SaveScreenshot(const std::string& path) const {
+    Screenshot::SavePng(CaptureFrame(), path);
+}
+
+void FrontEnd::AddTexts(std::span<const std::string> texts) {
+    _glyphs->AddBaseTexts(texts);
+}
+
+void FrontEnd::MapInlineSprite(std::string_view nameOrAsset, int index,
+                               std::filesystem::path file) {
+    _inlineSprites.Map(nameOrAsset, index, std::move(file));
+}
+
+size_t FrontEnd::UiItemCount() const {
+    return _canvases->ItemCount();
+}
+
+BenchReport FrontEnd::BenchRender(platform::World& world, float seconds) {
+    const int targetFrameRate = _window->TargetFrameRate();
+    _window->SetTargetFrameRate(0);
+    _benchFrames.clear();
+    _benchRenders.clear();
+    _benchFrames.reserve(4096);
+    _benchRenders.reserve(4096);
+
+    const Clock::time_point start = Clock::now();
+    const auto warmUp = std::chrono::seconds(1);
+    const auto length = std::chrono::duration<double>(seconds);
+    Clock::time_point previous = start;
+    BenchReport report;
+    while (Clock::now() - start < length) {
+        const Clock::time_point frameStart = Clock::now();
+        if (!HandleEvents()) {
+            break;
+        }
+        const float step = std::chrono::duration<float>(frameStart - previous).count();
+        previous = frameStart;
+        world.Frame(std::clamp(step, 1.0f / 1000.0f, kLongestStep));
+        platform::Input::EndFrame();
+        const Clock::time_point renderStart = Clock::now();
+        Render(world);
+        Present();
+        const Clock::time_point frameEnd = Clock::now();
+        if (frameStart - start >= warmUp) {
+            _benchFrames.push_back(Milliseconds(frameEnd - frameStart));
+            _benchRenders.push_back(Milliseconds(frameEnd - renderStart));
+        }
+    }
+    report.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    report.Frame = FrameTimeSummary::Of(_benchFrames, _benchScratch);
+    report.Render = FrameTimeSummary::Of(_benchRenders, _benchScratch);
+    report.RenderItems = static_cast<int>(_list.Size());
+    report.UiItems = static_cast<int>(_canvases->ItemCount());
+    report.DrawCalls = _renderer->LastFrameStats().DrawCalls;
+    _window->SetTargetFrameRate(targetFrameRate);
+    return report;
+}
+
+}  // namespace bellhop::app

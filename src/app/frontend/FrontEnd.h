@@ -1,0 +1,133 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/frontend/BenchReport.h"
+#include "app/frontend/FrontEndOptions.h"
+#include "app/frontend/InlineSpriteResolver.h"
+#include "app/frontend/InputBridge.h"
+#include "app/frontend/SceneRenderCollector.h"
+#include "app/frontend/UiSpace.h"
+#include "app/render/Image.h"
+#include "app/render/RenderEnvironment.h"
+#include "app/render/RenderList.h"
+
+namespace bellhop::platform {
+class Camera;
+class Scene;
+class World;
+}  // namespace bellhop::platform
+
+namespace bellhop::app {
+
+class CanvasDrawer;
+class FontAtlas;
+class GlyphTracker;
+class RenderTargetPool;
+class Renderer;
+class SpriteTextureCache;
+class UiBackend;
+class UiPainter;
+class Window;
+
+// The game in a desktop window: draws whatever the world's live scenes and
+// canvases hold, and turns mouse, touch, keyboard and controller input into
+// the platform's pointer events and keys. One per window. A frame:
+//
+//     while (frontEnd->HandleEvents()) {   // input, before the world's frame
+//         world.Frame(deltaTime);
+//         platform::Input::EndFrame();
+//         frontEnd->Render(world);          // scene, render targets, UI
+//         // frontEnd->SaveScreenshot(path) here, before presenting
+//         frontEnd->Present();              // swap, then the frame limiter
+//     }
+class FrontEnd {
+public:
+    // Opens the window and everything drawn on it. Without a display (or a
+    // usable GL context) returns nullptr and says why in one line.
+    static std::unique_ptr<FrontEnd> Open(const FrontEndOptions& options, std::string& reason);
+
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+    ~FrontEnd();
+
+    // Drains the window's events: sets platform::Screen to the drawable
+    // size, feeds the event system and platform::Input, releases everything
+    // on focus loss, then moves the virtual stick. False once the window
+    // has been asked to close.
+    bool HandleEvents();
+    // Draws the world as it is after its frame: the scene through every
+    // camera that draws into a render texture, then through the main camera
+    // onto the screen, then every canvas. The picture is in the back buffer
+    // until Present.
+    void Render(platform::World& world);
+    void Present();
+
+    // The last rendered frame (before Present). SaveScreenshot throws
+    // BellhopError naming the file when it cannot be written.
+    Image CaptureFrame() const;
+    void SaveScreenshot(const std::string& path) const;
+
+    // Runs the game loop (events, world frame, drawing, presenting) for
+    // `seconds` of wall time without the frame limiter and measures frame
+    // times, leaving the first second out. Stops early if the window closes.
+    BenchReport BenchRender(platform::World& world, float seconds);
+
+    // More texts for the font atlas (rebuilt before the next UI frame).
+    void AddTexts(std::span<const std::string> texts);
+    // The picture of an inline sprite, over the default sprites/icons/<name>.png.
+    void MapInlineSprite(std::string_view nameOrAsset, int index, std::filesystem::path file);
+    // Drawn over the game's UI each frame (developer tools, overlays).
+    void SetOverlay(std::function<void(UiPainter&)> overlay) { _overlay = std::move(overlay); }
+    // The light and ground; a camera's background colour replaces the clear colour.
+    void SetEnvironment(const RenderEnvironment& environment) { _environment = environment; }
+
+    Window& window() { return *_window; }
+    Renderer& renderer() { return *_renderer; }
+    UiBackend& ui() { return *_ui; }
+    const FontAtlas& fonts() const { return *_fonts; }
+    const GlyphTracker& glyphs() const { return *_glyphs; }
+    InputBridge& input() { return _input; }
+    const RenderList& renderList() const { return _list; }
+    size_t UiItemCount() const;
+    const UiSpace& space() const { return _space; }
+
+private:
+    explicit FrontEnd(const FrontEndOptions& options);
+    void UpdateSpace();
+    void RenderCamera(const platform::Camera& camera, glm::ivec2 size);
+    bool ScenesChanged(const platform::World& world);
+
+    // Declared in the order they are made; freed in reverse (GL objects
+    // before the window that holds their context).
+    std::unique_ptr<Window> _window;
+    bool _controllers = false;
+    std::unique_ptr<FontAtlas> _fonts;
+    std::unique_ptr<UiBackend> _ui;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<RenderTargetPool> _targets;
+    std::unique_ptr<SpriteTextureCache> _sprites;
+    InlineSpriteResolver _inlineSprites;
+    std::unique_ptr<GlyphTracker> _glyphs;
+    std::unique_ptr<CanvasDrawer> _canvases;
+    InputBridge _input;
+
+    SceneRenderCollector _collector;
+    RenderList _list;
+    RenderEnvironment _environment;
+    UiSpace _space;
+    std::function<void(UiPainter&)> _overlay;
+    std::vector<platform::Camera*> _cameras;
+    std::vector<const platform::Scene*> _scenes;
+    std::vector<double> _benchFrames;
+    std::vector<double> _benchRenders;
+    std::vector<double> _benchScratch;
+};
+
+}  // namespace bellhop::app
