@@ -18,6 +18,7 @@
 #include "app/render/UiBackend.h"
 #include "app/window/Window.h"
 #include "platform/LogSink.h"
+#include "platform/ScreenCapture.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/content/Resources.h"
@@ -87,11 +88,16 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const FrontEndOptions& options, std::st
             self->_input.FocusLost();
         }
     });
+    platform::ScreenCapture::SetSaver(
+        [self](const std::filesystem::path& file) { self->_captures.push_back(file); });
     self->UpdateSpace();
     return frontEnd;
 }
 
 FrontEnd::~FrontEnd() {
+    if (_canvases) {  // fully open: the saver is this front end's
+        platform::ScreenCapture::SetSaver(nullptr);
+    }
     if (_window) {
         _window->SetEventCallback(nullptr);
         _window->SetFocusCallback(nullptr);
@@ -196,6 +202,16 @@ void FrontEnd::Render(platform::World& world) {
     }
     _ui->EndFrame();
     _glyphs->EndFrame();
+
+    for (const std::filesystem::path& file : _captures) {
+        try {
+            SaveScreenshot(file.string());
+        } catch (const std::exception& error) {
+            platform::LogSink::Write(platform::LogLevel::Warning,
+                                     std::string("screenshot not saved: ") + error.what());
+        }
+    }
+    _captures.clear();
 }
 
 void FrontEnd::Present() {

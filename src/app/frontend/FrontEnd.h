@@ -70,7 +70,10 @@ public:
     void Present();
 
     // The last rendered frame (before Present). SaveScreenshot throws
-    // BellhopError naming the file when it cannot be written.
+    // BellhopError naming the file when it cannot be written. The front end
+    // is also platform::ScreenCapture's saver while it is open: a capture
+    // asked for during the world's frame is saved at the end of the Render
+    // that follows, so the file holds that frame's picture.
     Image CaptureFrame() const;
     void SaveScreenshot(const std::string& path) const;
 
@@ -125,6 +128,9 @@ private:
     std::function<void(UiPainter&)> _overlay;
     std::vector<platform::Camera*> _cameras;
     std::vector<const platform::Scene*> _scenes;
+    // Pictures asked for through platform::ScreenCapture during the world's
+    // frame, saved once that frame is drawn.
+    std::vector<std::filesystem::path> _captures;
     std::vector<double> _benchFrames;
     std::vector<double> _benchRenders;
     std::vector<double> _benchScratch;
