@@ -7,6 +7,7 @@ namespace bellhop::level {
 AttributeModel::AttributeModel(const game::AttributeConfig& config, float addValue)
     : Label(config.LabelKey),
       Type(config.Type),
+      Icon(config.Icon),
       NominalValue(config.NominalValue),
       AddValue(addValue),
       Value(config.NominalValue + addValue) {}

@@ -4,6 +4,7 @@
 
 #include "core/Observable.h"
 #include "game/config/AttributeType.h"
+#include "platform/content/Sprite.h"
 
 namespace bellhop::game {
 class AttributeConfig;
@@ -20,6 +21,7 @@ public:
     // The attribute's caption.
     std::string Label;
     game::AttributeType Type;
+    platform::Sprite Icon;
     // Common to all characters.
     float NominalValue;
     // This character's addition (0 when it has none).

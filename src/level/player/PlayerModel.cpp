@@ -16,9 +16,11 @@ PlayerModel::PlayerModel(const game::PlayerConfig& config, const game::GameConfi
 
 PlayerModel::PlayerModel(const game::PlayerConfig& config, const game::GameConfig& gameConfig,
                          const game::GameModel& gameModel)
-    : Sex(config.Sex),
+    : BodyMesh(config.Body),
+      Sex(config.Sex),
       Label(config.LabelKey),
       Index(static_cast<int32_t>(config.Index)),
+      Icon(config.Icon),
       UnlockModel(static_cast<int32_t>(config.Index), config.UnlockConditionConfig.get(),
                   gameConfig, gameModel) {
     _attributes.reserve(gameConfig.AttributesMap.Size());

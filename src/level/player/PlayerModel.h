@@ -10,6 +10,8 @@
 #include "game/config/UnitSexType.h"
 #include "level/player/AttributeModel.h"
 #include "level/player/UnlockConditionModel.h"
+#include "platform/content/Prefab.h"
+#include "platform/content/Sprite.h"
 
 namespace bellhop::game {
 class GameConfig;
@@ -37,12 +39,15 @@ public:
     PlayerModel& operator=(const PlayerModel&) = delete;
     ~PlayerModel() override;
 
+    // The character's figure, which the player's view puts on.
+    platform::Prefab BodyMesh;
     // Chooses the idle animation.
     game::UnitSexType Sex;
     // The character's caption.
     std::string Label;
     // The character's key in the configuration and in the saved game.
     int32_t Index;
+    platform::Sprite Icon;
     // The walk speed at construction.
     float NominalSpeed = 0.0f;
     // Kept by the players HUD.

@@ -51,6 +51,21 @@ void UnitView::PlayAnimation(AnimationType type, float timeValue) {
     _animator->Update(0.0f);
 }
 
+void UnitView::MoveAnimationTo(platform::Animator* animator) {
+    platform::Animator* previous = _animator;
+    _animator = animator;
+    if (!_animator) {
+        return;
+    }
+    const float carry = previous ? previous->GetLayerWeight(kCarryLayer) : 0.0f;
+    const float time = previous ? previous->GetStateTime(0) : _timeValue;
+    const float offset = _timeValue;
+    _animator->SetLayerWeight(kCarryLayer, carry);
+    PlayAnimation(_currentType, time);
+    // The offset the animation was started with stays what it was.
+    _timeValue = offset;
+}
+
 float UnitView::GetRandomTime() const {
     return platform::Random::Global().Value();
 }

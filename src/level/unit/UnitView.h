@@ -80,6 +80,10 @@ public:
     void SetSex(game::UnitSexType sex) { _sex = sex; }
 
 protected:
+    // Hands the figure over to another animator (a new body): it goes on
+    // with the animation, the point reached in it and the carry layer.
+    void MoveAnimationTo(platform::Animator* animator);
+
     // Finds the agent on the figure and the animator below it when content
     // left them unset.
     void Awake() override;
