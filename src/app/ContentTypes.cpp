@@ -1,13 +1,24 @@
 #include "app/ContentTypes.h"
 
 #include "app/LaunchSceneLoader.h"
+#include "game/GameContent.h"
+#include "level/RegisterLevelComponents.h"
+#include "level/player/RegisterPlayerComponents.h"
+#include "platform/PlatformComponents.h"
 #include "platform/content/ContentRegistry.h"
-#include "platform/content/PlatformContent.h"
+#include "ui/gameplay/RegisterGameplayHudComponents.h"
+#include "ui/hud/HudContent.h"
 
 namespace bellhop::app {
 
 void RegisterContentTypes(platform::ContentRegistry& registry) {
-    platform::RegisterPlatformContentComponents(registry);
+    platform::RegisterPlatformComponents(registry);
+    game::RegisterGameRecords(registry);
+    game::RegisterGameComponents(registry);
+    level::RegisterLevelComponents(registry);
+    level::RegisterPlayerComponents(registry);
+    ui::RegisterHudComponents(registry);
+    ui::RegisterGameplayHudComponents(registry);
     registry.RegisterComponent<LaunchSceneLoader>("LaunchSceneLoader");
 }
 

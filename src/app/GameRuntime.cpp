@@ -4,11 +4,14 @@
 
 #include "app/ContentTypes.h"
 #include "core/DeferredRelease.h"
+#include "game/GameStartBehaviour.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
@@ -60,7 +63,9 @@ GameRuntime::~GameRuntime() {
     }
 }
 
-void GameRuntime::Start() { platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single); }
+void GameRuntime::Start() {
+    platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single);
+}
 
 void GameRuntime::Frame(float deltaTime) {
     if (_fixedClock) {
@@ -74,6 +79,15 @@ void GameRuntime::Frame(float deltaTime) {
     ++_frames;
 }
 
-core::Context* GameRuntime::GameContext() const { return nullptr; }
+core::Context* GameRuntime::GameContext() const {
+    for (const auto& scene : _world->scenes()) {
+        for (const auto& root : scene->roots()) {
+            if (auto* startUp = root->GetComponentInChildren<game::GameStartBehaviour>(true)) {
+                return startUp->Context();
+            }
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace bellhop::app

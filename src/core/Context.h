@@ -50,6 +50,14 @@ public:
                                 TypeName::Of(typeid(*object)) + ", not a " + TypeName::Of<T>());
     }
 
+    // The entry for T, or nullptr when there is none (for callers outside
+    // the wiring, such as reports, that must not fail on a missing entry).
+    template <typename T>
+    T* Find() const {
+        auto entry = _objectsMap.find(typeid(T));
+        return entry == _objectsMap.end() ? nullptr : dynamic_cast<T*>(entry->second);
+    }
+
     // Injects every installed object with the installed Injector.
     void ApplyInstall();
     // Disposes every disposable object installed (each once, the context

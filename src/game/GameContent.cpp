@@ -1,5 +1,6 @@
 #include "game/GameContent.h"
 
+#include "game/GameStartBehaviour.h"
 #include "game/config/AreaConfig.h"
 #include "game/config/AttributeConfig.h"
 #include "game/config/AttributeInfo.h"
@@ -54,7 +55,7 @@ void RegisterGameRecords(platform::ContentRegistry& registry) {
 }
 
 void RegisterGameComponents(platform::ContentRegistry& registry) {
-    (void)registry;
+    registry.RegisterComponent<GameStartBehaviour>("GameStartBehaviour");
 }
 
 }  // namespace bellhop::game

@@ -30,4 +30,3 @@ enum class ItemType : int32_t {
 
 BELLHOP_ENUM_NAMES(bellhop::level::ItemType, None, Clean, CashPile, BuyUpdate, ReceptionDesk,
                    DropInventory, ShowHud, GetInventory)
-

@@ -6,10 +6,17 @@
 #include "platform/Time.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::platform {
+
+void Animator::Describe(TypeBuilder<Animator>& t) {
+    // Loaded at wake-up, like a path set in code before then.
+    t.Field("_controllerPath", &Animator::_controllerPath);
+    t.Field("_speed", &Animator::_speed);
+}
 
 namespace {
 

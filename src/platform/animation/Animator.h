@@ -11,6 +11,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class AnimatorController;
 class Transform;
 
@@ -25,6 +28,8 @@ class Transform;
 // figure and live as long as the animator.
 class Animator : public Component {
 public:
+    static void Describe(TypeBuilder<Animator>& t);
+
     // The controller by resource path (see AnimationLibrary), loaded at
     // wake-up; a broken controller or clip file throws ContentError.
     const std::string& controllerPath() const { return _controllerPath; }

@@ -7,9 +7,23 @@
 
 #include "platform/camera/RenderTexture.h"
 #include "platform/camera/Screen.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::platform {
+
+void Camera::Describe(TypeBuilder<Camera>& t) {
+    t.Field("fieldOfView", &Camera::fieldOfView);
+    t.Field("nearClipPlane", &Camera::nearClipPlane);
+    t.Field("farClipPlane", &Camera::farClipPlane);
+    t.Field("orthographic", &Camera::orthographic);
+    t.Field("orthographicSize", &Camera::orthographicSize);
+    t.Field("clearFlags", &Camera::clearFlags);
+    t.Field("backgroundColor", &Camera::backgroundColor);
+    t.Field("depth", &Camera::depth);
+    t.Field("isMain", &Camera::isMain);
+    // targetTexture is set by code: render textures are made at run time.
+}
 
 namespace {
 

@@ -7,9 +7,13 @@
 
 #include "platform/Color.h"
 #include "platform/camera/Ray.h"
+#include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
 
 namespace bellhop::platform {
+
+template <typename T>
+class TypeBuilder;
 
 class RenderTexture;
 
@@ -33,6 +37,8 @@ class RenderTexture;
 // camera draws into one, else the screen's.
 class Camera : public Component {
 public:
+    static void Describe(TypeBuilder<Camera>& t);
+
     enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
     // Vertical, in degrees.
@@ -90,6 +96,16 @@ private:
     glm::mat4 cameraToWorldMatrix() const;
     // Camera-space point of a screen point at a distance in front.
     glm::vec3 ScreenToCamera(glm::vec2 screen, float distance, glm::vec2 screenSize) const;
+};
+
+template <>
+struct EnumNames<Camera::ClearFlags> {
+    static constexpr std::string_view TypeName = "ClearFlags";
+    static constexpr EnumEntry<Camera::ClearFlags> Entries[] = {
+        {Camera::ClearFlags::SolidColor, "SolidColor"},
+        {Camera::ClearFlags::DepthOnly, "DepthOnly"},
+        {Camera::ClearFlags::Nothing, "Nothing"},
+    };
 };
 
 }  // namespace bellhop::platform

@@ -1,5 +1,7 @@
 #include "platform/content/ContentRegistry.h"
 
+#include <string_view>
+
 #include "platform/BellhopError.h"
 
 namespace bellhop::platform {
@@ -16,6 +18,16 @@ void ContentRegistry::Add(std::string name, Kind kind, const TypeInfo& info) {
     if (name.empty()) {
         throw BellhopError("ContentRegistry: type " + info.cppName() +
                            " registered without a name");
+    }
+    // Content files use these members themselves: a field so named could
+    // never be read.
+    for (const char* reserved : {"type", "enabled"}) {
+        if ((kind == Kind::Component || std::string_view(reserved) == "type") &&
+            info.FindField(reserved)) {
+            throw BellhopError("ContentRegistry: " + std::string(KindName(kind)) + " type " +
+                               info.cppName() + " has a field named \"" + reserved +
+                               "\", which content files use for themselves");
+        }
     }
     if (auto it = _byName.find(name); it != _byName.end()) {
         if (it->second.info == &info && it->second.kind == kind) {

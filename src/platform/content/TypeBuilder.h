@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -42,6 +43,38 @@ public:
         return *this;
     }
 
+    // A field read and written through a getter and a setter: for a member
+    // whose setter keeps an invariant (a clamp, a cache to drop) or a value
+    // that lives in a helper object. Reading starts from what the getter
+    // gives, so a nested value keeps the members the JSON leaves out.
+    //
+    //   t.Property("_fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    template <typename G, typename S>
+    TypeBuilder& Property(std::string name, G getter, S setter) {
+        using V = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
+        static_assert(!std::is_pointer_v<V>,
+                      "a reference with a setter is declared with Reference<&T::Setter>");
+        static_assert(std::is_invocable_v<S, T&, V>, "the setter does not take the getter's value");
+        _info.AddField(std::make_unique<Accessor<V, G, S>>(std::move(name), getter, setter));
+        return *this;
+    }
+
+    // An object reference stored through a setter (one that registers the
+    // object with its target, say), called once the reference is resolved.
+    //
+    //   t.Reference<&Toggle::SetGroup>("_group", &Toggle::group);
+    template <auto Setter, typename G>
+    TypeBuilder& Reference(std::string name, G getter) {
+        using V = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
+        static_assert(std::is_pointer_v<V> &&
+                          fieldcodec::kSceneTarget<std::remove_cv_t<std::remove_pointer_t<V>>>,
+                      "Reference is for pointers to scene objects, transforms and components");
+        static_assert(std::is_invocable_v<decltype(Setter), T&, V>,
+                      "the setter does not take the getter's pointer");
+        _info.AddField(std::make_unique<SetterReference<Setter, V, G>>(std::move(name), getter));
+        return *this;
+    }
+
     // Inherits the fields the base declares in its own Describe, and lets
     // content put a T where a B is expected (polymorphic records, `const B*`
     // record references).
@@ -71,6 +104,56 @@ private:
 
     private:
         V C::*_member;
+    };
+
+    template <typename V, typename G, typename S>
+    class Accessor final : public FieldInfo {
+    public:
+        Accessor(std::string name, G getter, S setter)
+            : FieldInfo(std::move(name)), _getter(getter), _setter(setter) {}
+        void Read(const Json& value, void* object, ReadContext& context) const override {
+            T& self = *static_cast<T*>(object);
+            V read = std::invoke(_getter, std::as_const(self));
+            ReadValue(value, read, context);
+            std::invoke(_setter, self, std::move(read));
+        }
+        void Write(const void* object, Json& out, WriteContext& context) const override {
+            const V& value = std::invoke(_getter, *static_cast<const T*>(object));
+            WriteValue(value, out, context);
+        }
+
+    private:
+        G _getter;
+        S _setter;
+    };
+
+    template <auto Setter, typename V, typename G>
+    class SetterReference final : public FieldInfo {
+    public:
+        SetterReference(std::string name, G getter) : FieldInfo(std::move(name)), _getter(getter) {}
+        void Read(const Json& value, void* object, ReadContext& context) const override {
+            using P = std::remove_pointer_t<V>;
+            fieldio::ReadObjectReference(
+                value, context, {static_cast<T*>(object), &Assign, &typeid(std::remove_cv_t<P>)});
+        }
+        void Write(const void* object, Json& out, WriteContext& context) const override {
+            fieldio::WriteObjectReference(
+                out, fieldcodec::TargetOf(std::invoke(_getter, *static_cast<const T*>(object))),
+                context);
+        }
+
+    private:
+        // The slot's field is the object itself: the setter stores the target.
+        static bool Assign(void* object, GameObject* target) {
+            V resolved = nullptr;
+            if (!fieldcodec::AssignReference<std::remove_pointer_t<V>>(&resolved, target)) {
+                return false;
+            }
+            std::invoke(Setter, *static_cast<T*>(object), resolved);
+            return true;
+        }
+
+        G _getter;
     };
 
     template <typename B>

@@ -5,10 +5,17 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Time.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::platform {
+
+void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
+    // Both live in the motor; content names them as the accessors do.
+    t.Property("speed", &NavMeshAgent::speed, &NavMeshAgent::SetSpeed);
+    t.Property("angularSpeed", &NavMeshAgent::angularSpeed, &NavMeshAgent::SetAngularSpeed);
+}
 
 namespace {
 

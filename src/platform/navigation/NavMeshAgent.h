@@ -7,6 +7,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class NavMesh;
 
 // The navigation agent of a walking figure. While enabled (the component's
@@ -22,6 +25,8 @@ class NavMesh;
 // Figures do not avoid each other; see NavAgentMotor.
 class NavMeshAgent : public Component {
 public:
+    static void Describe(TypeBuilder<NavMeshAgent>& t);
+
     NavMeshAgent();
 
     float speed() const { return _motor.Speed(); }

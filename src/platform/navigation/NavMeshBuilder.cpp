@@ -4,12 +4,26 @@
 #include <vector>
 
 #include "platform/BellhopError.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace bellhop::platform {
+
+void NavMeshSettings::Describe(TypeBuilder<NavMeshSettings>& t) {
+    t.Field("cellSize", &NavMeshSettings::cellSize);
+    t.Field("cellHeight", &NavMeshSettings::cellHeight);
+    t.Field("agentHeight", &NavMeshSettings::agentHeight);
+    t.Field("agentRadius", &NavMeshSettings::agentRadius);
+    t.Field("agentMaxClimb", &NavMeshSettings::agentMaxClimb);
+    t.Field("agentMaxSlopeDegrees", &NavMeshSettings::agentMaxSlopeDegrees);
+}
+
+void NavMeshBuilder::Describe(TypeBuilder<NavMeshBuilder>& t) {
+    t.Field("_settings", &NavMeshBuilder::_settings);
+}
 
 NavMeshGeometry NavMeshBuilder::Collect(std::span<GameObject* const> roots) {
     NavMeshGeometry geometry;

@@ -10,6 +10,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class GameObject;
 
 // Builds the navigation mesh of a scene from its NavMeshSurface and
@@ -22,6 +25,8 @@ class GameObject;
 // objects wake does not matter.
 class NavMeshBuilder : public Component {
 public:
+    static void Describe(TypeBuilder<NavMeshBuilder>& t);
+
     // The geometry of every enabled surface and obstacle component under the
     // roots, inactive objects included: the whole floor plan, bought or not.
     static NavMeshGeometry Collect(std::span<GameObject* const> roots);

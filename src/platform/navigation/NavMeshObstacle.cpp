@@ -1,10 +1,16 @@
 #include "platform/navigation/NavMeshObstacle.h"
 
 #include "platform/BellhopError.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::platform {
+
+void NavMeshObstacle::Describe(TypeBuilder<NavMeshObstacle>& t) {
+    t.Field("_size", &NavMeshObstacle::_size);
+    t.Field("_center", &NavMeshObstacle::_center);
+}
 
 void NavMeshObstacle::AddTo(NavMeshGeometry& geometry) const {
     if (_size.x < 0.0f || _size.y < 0.0f || _size.z < 0.0f) {

@@ -6,6 +6,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class NavMeshGeometry;
 
 // Marks a wall or a piece of furniture: a solid box of `size` around
@@ -13,6 +16,8 @@ class NavMeshGeometry;
 // while its object is inactive; a disabled component does not.
 class NavMeshObstacle : public Component {
 public:
+    static void Describe(TypeBuilder<NavMeshObstacle>& t);
+
     const glm::vec3& size() const { return _size; }
     void SetSize(const glm::vec3& size) { _size = size; }
     const glm::vec3& center() const { return _center; }

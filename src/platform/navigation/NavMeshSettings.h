@@ -2,10 +2,15 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 // How a navigation mesh is voxelised and which figure it is made for. The
 // defaults fit the hotel's figures: about 1.8 tall, 0.3 in radius, on flat
 // floors.
 struct NavMeshSettings {
+    static void Describe(TypeBuilder<NavMeshSettings>& t);
+
     // Horizontal voxel size: finer follows walls more closely, costs more to build.
     float cellSize = 0.1f;
     // Vertical voxel size. A power of two, so floors at whole heights (the

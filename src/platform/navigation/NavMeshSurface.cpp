@@ -1,10 +1,16 @@
 #include "platform/navigation/NavMeshSurface.h"
 
 #include "platform/BellhopError.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::platform {
+
+void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& t) {
+    t.Field("_size", &NavMeshSurface::_size);
+    t.Field("_center", &NavMeshSurface::_center);
+}
 
 void NavMeshSurface::AddTo(NavMeshGeometry& geometry) const {
     if (_size.x < 0.0f || _size.y < 0.0f || _size.z < 0.0f) {

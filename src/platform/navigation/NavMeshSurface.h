@@ -6,6 +6,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class NavMeshGeometry;
 
 // Marks a floor piece as walkable: a box of `size` around `center`, both in
@@ -14,6 +17,8 @@ class NavMeshGeometry;
 // plan includes areas not bought yet); a disabled component does not.
 class NavMeshSurface : public Component {
 public:
+    static void Describe(TypeBuilder<NavMeshSurface>& t);
+
     const glm::vec3& size() const { return _size; }
     void SetSize(const glm::vec3& size) { _size = size; }
     const glm::vec3& center() const { return _center; }

@@ -5,9 +5,21 @@
 #include <numbers>
 
 #include "platform/Time.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::platform {
+
+void ParticleBurst::Describe(TypeBuilder<ParticleBurst>& t) {
+    t.Field("_count", &ParticleBurst::_count);
+    t.Field("_speed", &ParticleBurst::_speed);
+    t.Field("_lifetime", &ParticleBurst::_lifetime);
+    t.Field("_gravity", &ParticleBurst::_gravity);
+    t.Field("_color", &ParticleBurst::_color);
+    t.Field("_size", &ParticleBurst::_size);
+    // Through the setter, so a live burst given a seed reseeds.
+    t.Property("_seed", &ParticleBurst::seed, &ParticleBurst::SetSeed);
+}
 
 namespace {
 

@@ -11,6 +11,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 // A short burst of small coloured particles (the sparkle of a purchase or an
 // upgrade): Play throws `count` of them up and out from the object's world
 // position; they fall under gravity and fade out over their life. Particles
@@ -20,6 +23,8 @@ namespace bellhop::platform {
 // one from the platform's generator at wake-up, so seeded runs repeat.
 class ParticleBurst : public Component {
 public:
+    static void Describe(TypeBuilder<ParticleBurst>& t);
+
     static constexpr int32_t Capacity = 64;
 
     // Emits a burst; particles beyond the pool's capacity are dropped.

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bellhop::platform {
+
+void AspectRatioFitter::Describe(TypeBuilder<AspectRatioFitter>& t) {
+    t.Field("aspectMode", &AspectRatioFitter::aspectMode);
+    t.Field("aspectRatio", &AspectRatioFitter::aspectRatio);
+}
 
 void AspectRatioFitter::ApplyLayout() {
     auto* rect = gameObject()->GetComponent<RectTransform>();

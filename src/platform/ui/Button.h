@@ -6,9 +6,14 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 // A pressable button: a click while interactable raises onClick.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Button>& t);
+
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

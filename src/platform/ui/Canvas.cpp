@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/camera/Screen.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -12,6 +13,13 @@
 #include "platform/ui/RectTransform.h"
 
 namespace bellhop::platform {
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("renderMode", &Canvas::renderMode);
+    t.Field("referenceResolution", &Canvas::referenceResolution);
+    t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("sortingOrder", &Canvas::sortingOrder);
+}
 
 namespace {
 

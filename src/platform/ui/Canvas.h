@@ -5,10 +5,14 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/UiDrawItem.h"
 
 namespace bellhop::platform {
+
+template <typename T>
+class TypeBuilder;
 
 class GameObject;
 class RectTransform;
@@ -24,6 +28,8 @@ class RectTransform;
 // canvas wakes if the object has none.
 class Canvas : public Component {
 public:
+    static void Describe(TypeBuilder<Canvas>& t);
+
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -70,6 +76,15 @@ protected:
 
 private:
     uint64_t _enableOrder = 0;
+};
+
+template <>
+struct EnumNames<Canvas::RenderMode> {
+    static constexpr std::string_view TypeName = "RenderMode";
+    static constexpr EnumEntry<Canvas::RenderMode> Entries[] = {
+        {Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+        {Canvas::RenderMode::WorldSpace, "WorldSpace"},
+    };
 };
 
 }  // namespace bellhop::platform

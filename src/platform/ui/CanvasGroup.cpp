@@ -1,8 +1,16 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::platform {
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
+    t.Field("alpha", &CanvasGroup::alpha);
+    t.Field("interactable", &CanvasGroup::interactable);
+    t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
 
 CanvasGroup::State CanvasGroup::Resolve(const GameObject* object) {
     State state;

@@ -4,6 +4,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class GameObject;
 
 // Fades, disables or lets clicks through a whole UI subtree. Groups multiply
@@ -12,6 +15,8 @@ class GameObject;
 // groups above it.
 class CanvasGroup : public Component {
 public:
+    static void Describe(TypeBuilder<CanvasGroup>& t);
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -5,6 +5,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class Canvas;
 class RectTransform;
 
@@ -12,6 +15,8 @@ class RectTransform;
 // whether it catches pointer events. It fills its object's RectTransform.
 class Graphic : public Component {
 public:
+    static void Describe(TypeBuilder<Graphic>& t);
+
     Color color = Color::White();
     bool raycastTarget = true;
 

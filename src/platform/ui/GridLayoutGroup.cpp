@@ -4,10 +4,22 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bellhop::platform {
+
+void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
+    t.Field("padding", &GridLayoutGroup::padding);
+    t.Field("cellSize", &GridLayoutGroup::cellSize);
+    t.Field("spacing", &GridLayoutGroup::spacing);
+    t.Field("startCorner", &GridLayoutGroup::startCorner);
+    t.Field("startAxis", &GridLayoutGroup::startAxis);
+    t.Field("childAlignment", &GridLayoutGroup::childAlignment);
+    t.Field("constraint", &GridLayoutGroup::constraint);
+    t.Field("constraintCount", &GridLayoutGroup::constraintCount);
+}
 
 namespace {
 

@@ -4,12 +4,16 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace bellhop::platform {
+
+template <typename T>
+class TypeBuilder;
 
 class RectTransform;
 
@@ -19,6 +23,8 @@ class RectTransform;
 // a cell. Canvases run the layout every late frame.
 class GridLayoutGroup : public Component, public ILayoutController {
 public:
+    static void Describe(TypeBuilder<GridLayoutGroup>& t);
+
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -41,6 +47,36 @@ public:
 private:
     // Reused between passes: layout runs every frame.
     std::vector<RectTransform*> _children;
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Corner> {
+    static constexpr std::string_view TypeName = "Corner";
+    static constexpr EnumEntry<GridLayoutGroup::Corner> Entries[] = {
+        {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+        {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+        {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+        {GridLayoutGroup::Corner::LowerRight, "LowerRight"},
+    };
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Axis> {
+    static constexpr std::string_view TypeName = "Axis";
+    static constexpr EnumEntry<GridLayoutGroup::Axis> Entries[] = {
+        {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
+        {GridLayoutGroup::Axis::Vertical, "Vertical"},
+    };
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Constraint> {
+    static constexpr std::string_view TypeName = "Constraint";
+    static constexpr EnumEntry<GridLayoutGroup::Constraint> Entries[] = {
+        {GridLayoutGroup::Constraint::Flexible, "Flexible"},
+        {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+        {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"},
+    };
 };
 
 }  // namespace bellhop::platform

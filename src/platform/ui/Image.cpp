@@ -4,7 +4,22 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/content/TypeBuilder.h"
+
 namespace bellhop::platform {
+
+void Image::Describe(TypeBuilder<Image>& t) {
+    t.Base<Graphic>();
+    t.Field("sprite", &Image::sprite);
+    // "type" names the component in content files.
+    t.Field("imageType", &Image::type);
+    t.Field("fillMethod", &Image::fillMethod);
+    t.Field("fillOrigin", &Image::fillOrigin);
+    t.Field("fillClockwise", &Image::fillClockwise);
+    t.Field("preserveAspect", &Image::preserveAspect);
+    // Through the setter, which clamps it to [0, 1].
+    t.Property("_fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+}
 
 namespace {
 

@@ -4,16 +4,22 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "platform/content/EnumNames.h"
 #include "platform/content/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace bellhop::platform {
+
+template <typename T>
+class TypeBuilder;
 
 // A sprite (or a flat colour without one) stretched over the rectangle. A
 // filled image shows only part of it: a bar growing from one edge, or a
 // pie growing around the centre.
 class Image : public Graphic {
 public:
+    static void Describe(TypeBuilder<Image>& t);
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // fillOrigin per method: Horizontal 0 left, 1 right; Vertical 0 bottom,
@@ -42,6 +48,25 @@ public:
 
 private:
     float _fillAmount = 1.0f;
+};
+
+template <>
+struct EnumNames<Image::Type> {
+    static constexpr std::string_view TypeName = "Type";
+    static constexpr EnumEntry<Image::Type> Entries[] = {
+        {Image::Type::Simple, "Simple"},
+        {Image::Type::Filled, "Filled"},
+    };
+};
+
+template <>
+struct EnumNames<Image::FillMethod> {
+    static constexpr std::string_view TypeName = "FillMethod";
+    static constexpr EnumEntry<Image::FillMethod> Entries[] = {
+        {Image::FillMethod::Horizontal, "Horizontal"},
+        {Image::FillMethod::Vertical, "Vertical"},
+        {Image::FillMethod::Radial360, "Radial360"},
+    };
 };
 
 }  // namespace bellhop::platform

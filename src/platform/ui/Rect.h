@@ -5,9 +5,14 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 // An axis-aligned rectangle: its lower-left corner and its size. In screen
 // space y grows upwards, so (x, y) is the bottom-left corner.
 struct Rect {
+    static void Describe(TypeBuilder<Rect>& t);
+
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;

@@ -4,8 +4,13 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 // Padding inside a layout group, in canvas units.
 struct RectOffset {
+    static void Describe(TypeBuilder<RectOffset>& t);
+
     int32_t left = 0;
     int32_t right = 0;
     int32_t top = 0;

@@ -3,10 +3,19 @@
 #include <algorithm>
 
 #include "platform/camera/Screen.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace bellhop::platform {
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::anchorMin);
+    t.Field("anchorMax", &RectTransform::anchorMax);
+    t.Field("pivot", &RectTransform::pivot);
+    t.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    t.Field("sizeDelta", &RectTransform::sizeDelta);
+}
 
 glm::vec2 RectTransform::Resolved::ToLocal(glm::vec2 world) const {
     glm::vec2 d = world - origin;

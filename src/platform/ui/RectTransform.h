@@ -7,6 +7,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class Canvas;
 
 // The rectangle of a UI object, laid out in its parent's rectangle. The
@@ -33,6 +36,8 @@ class Canvas;
 // anchoredPosition in the same frame; the setters win over both.
 class RectTransform : public Component {
 public:
+    static void Describe(TypeBuilder<RectTransform>& t);
+
     enum class Axis { Horizontal, Vertical };
 
     glm::vec2 anchorMin{0.5f, 0.5f};

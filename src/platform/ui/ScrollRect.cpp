@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bellhop::platform {
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
+    t.Field("content", &ScrollRect::content);
+    t.Field("viewport", &ScrollRect::viewport);
+    t.Field("horizontal", &ScrollRect::horizontal);
+    t.Field("vertical", &ScrollRect::vertical);
+}
 
 RectTransform* ScrollRect::ViewRect() const {
     return viewport ? viewport : gameObject()->GetComponent<RectTransform>();

@@ -10,6 +10,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class RectTransform;
 
 // Scrolls its content inside the viewport by dragging. The content follows
@@ -21,6 +24,8 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
+    static void Describe(TypeBuilder<ScrollRect>& t);
+
     RectTransform* content = nullptr;
     // The visible window; this object's rectangle when unset.
     RectTransform* viewport = nullptr;

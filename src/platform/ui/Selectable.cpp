@@ -1,10 +1,20 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace bellhop::platform {
+
+void Selectable::Describe(TypeBuilder<Selectable>& t) {
+    t.Field("interactable", &Selectable::interactable);
+    t.Field("targetGraphic", &Selectable::targetGraphic);
+    t.Field("transition", &Selectable::transition);
+    t.Field("normalColor", &Selectable::normalColor);
+    t.Field("pressedColor", &Selectable::pressedColor);
+    t.Field("disabledColor", &Selectable::disabledColor);
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::Resolve(gameObject()).interactable;

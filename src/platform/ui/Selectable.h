@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 
 namespace bellhop::platform {
+
+template <typename T>
+class TypeBuilder;
 
 class Graphic;
 
@@ -14,6 +18,8 @@ class Graphic;
 // or disabled.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    static void Describe(TypeBuilder<Selectable>& t);
+
     enum class Transition { None, ColorTint };
 
     bool interactable = true;
@@ -41,6 +47,15 @@ protected:
 
 private:
     bool _pressed = false;
+};
+
+template <>
+struct EnumNames<Selectable::Transition> {
+    static constexpr std::string_view TypeName = "Transition";
+    static constexpr EnumEntry<Selectable::Transition> Entries[] = {
+        {Selectable::Transition::None, "None"},
+        {Selectable::Transition::ColorTint, "ColorTint"},
+    };
 };
 
 }  // namespace bellhop::platform

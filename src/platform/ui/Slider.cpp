@@ -3,10 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bellhop::platform {
+
+void Slider::Describe(TypeBuilder<Slider>& t) {
+    t.Base<Selectable>();
+    t.Field("direction", &Slider::direction);
+    t.Field("minValue", &Slider::minValue);
+    t.Field("maxValue", &Slider::maxValue);
+    t.Field("wholeNumbers", &Slider::wholeNumbers);
+    t.Field("fillRect", &Slider::fillRect);
+    t.Field("handleRect", &Slider::handleRect);
+    // Stored as written and clamped when the slider wakes, once the limits
+    // are known whatever order the file gives them in.
+    t.Field("_value", &Slider::_value);
+}
 
 namespace {
 
@@ -71,6 +85,11 @@ void Slider::UpdateVisuals() {
         handleRect->anchorMin[axis] = at;
         handleRect->anchorMax[axis] = at;
     }
+}
+
+void Slider::Awake() {
+    Selectable::Awake();
+    _value = Clamp(_value);  // a loaded value may lie outside the limits
 }
 
 void Slider::OnEnable() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/content/EnumNames.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace bellhop::platform {
+
+template <typename T>
+class TypeBuilder;
 
 class RectTransform;
 
@@ -14,6 +18,8 @@ class RectTransform;
 // it, both by their anchors inside their parents (the track).
 class Slider : public Selectable, public IBeginDragHandler, public IDragHandler {
 public:
+    static void Describe(TypeBuilder<Slider>& t);
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Direction direction = Direction::LeftToRight;
@@ -41,6 +47,7 @@ public:
     void UpdateVisuals();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:
@@ -49,6 +56,17 @@ private:
     void SetFromPointer(glm::vec2 screenPoint);
 
     float _value = 0.0f;
+};
+
+template <>
+struct EnumNames<Slider::Direction> {
+    static constexpr std::string_view TypeName = "Direction";
+    static constexpr EnumEntry<Slider::Direction> Entries[] = {
+        {Slider::Direction::LeftToRight, "LeftToRight"},
+        {Slider::Direction::RightToLeft, "RightToLeft"},
+        {Slider::Direction::BottomToTop, "BottomToTop"},
+        {Slider::Direction::TopToBottom, "TopToBottom"},
+    };
 };
 
 }  // namespace bellhop::platform

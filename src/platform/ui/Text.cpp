@@ -1,8 +1,19 @@
 #include "platform/ui/Text.h"
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/ui/RichText.h"
 
 namespace bellhop::platform {
+
+void Text::Describe(TypeBuilder<Text>& t) {
+    t.Base<Graphic>();
+    t.Field("fontSize", &Text::fontSize);
+    t.Field("alignment", &Text::alignment);
+    t.Field("wordWrap", &Text::wordWrap);
+    // Through the setters, so that the runs are parsed again.
+    t.Property("_text", &Text::text, &Text::SetText);
+    t.Property("_richText", &Text::richText, &Text::SetRichText);
+}
 
 void Text::SetText(std::string_view text) {
     if (text == _text) {

@@ -10,11 +10,16 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 // A text in its rectangle. With rich text on (the default), colour and
 // inline sprite tags are parsed into runs once per change of the text; the
 // renderer draws the runs, laying them out with its font.
 class Text : public Graphic {
 public:
+    static void Describe(TypeBuilder<Text>& t);
+
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Break lines at the rectangle's width; otherwise lines break only at

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/content/EnumNames.h"
+
 namespace bellhop::platform {
 
 // Where content sits inside a rectangle: text in its box, a layout group's
@@ -14,6 +16,18 @@ enum class TextAnchor {
     LowerLeft,
     LowerCenter,
     LowerRight,
+};
+
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr std::string_view TypeName = "TextAnchor";
+    static constexpr EnumEntry<TextAnchor> Entries[] = {
+        {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"},
+    };
 };
 
 }  // namespace bellhop::platform

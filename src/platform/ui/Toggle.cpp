@@ -1,9 +1,20 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace bellhop::platform {
+
+void Toggle::Describe(TypeBuilder<Toggle>& t) {
+    t.Base<Selectable>();
+    t.Field("graphic", &Toggle::graphic);
+    t.Field("_isOn", &Toggle::_isOn);
+    // Through SetGroup, so that the group knows its toggles. References are
+    // stored after every other field, so a toggle that is on turns the
+    // others of its group off.
+    t.Reference<&Toggle::SetGroup>("_group", &Toggle::group);
+}
 
 Toggle::~Toggle() {
     SetGroup(nullptr);

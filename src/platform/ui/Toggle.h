@@ -6,6 +6,9 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class Graphic;
 class ToggleGroup;
 
@@ -13,6 +16,8 @@ class ToggleGroup;
 // value. The graphic (a check mark) is enabled exactly while it is on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Toggle>& t);
+
     UiEvent<bool> onValueChanged;
     Graphic* graphic = nullptr;
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/ui/Toggle.h"
 
 namespace bellhop::platform {
+
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) {
+    t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
 
 ToggleGroup::~ToggleGroup() {
     for (Toggle* toggle : _toggles) {

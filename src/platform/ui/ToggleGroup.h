@@ -6,12 +6,17 @@
 
 namespace bellhop::platform {
 
+template <typename T>
+class TypeBuilder;
+
 class Toggle;
 
 // Makes its toggles exclusive: turning one on turns the others off. Without
 // allowSwitchOff the toggle that is on cannot be turned off by itself.
 class ToggleGroup : public Component {
 public:
+    static void Describe(TypeBuilder<ToggleGroup>& t);
+
     bool allowSwitchOff = false;
 
     ToggleGroup() = default;

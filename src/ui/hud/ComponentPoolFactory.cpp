@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Log.h"
+#include "platform/BellhopError.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/TypeBuilder.h"
+
 namespace bellhop::ui {
 
 namespace {
@@ -21,8 +26,26 @@ void ComponentPoolFactory::Awake() {
     ReleaseAllInstances();
 }
 
+void ComponentPoolFactory::Describe(platform::TypeBuilder<ComponentPoolFactory>& t) {
+    t.Field("_template", &ComponentPoolFactory::_template);
+    t.Field("_count", &ComponentPoolFactory::_count);
+    t.Field("_content", &ComponentPoolFactory::_content);
+    t.Field("_poolStorage", &ComponentPoolFactory::_poolStorage);
+}
+
 platform::GameObject* ComponentPoolFactory::MakeInstance() {
-    return _factory ? _factory(_content) : nullptr;
+    if (_factory) {
+        return _factory(_content);
+    }
+    if (!_template) {
+        return nullptr;
+    }
+    try {
+        return platform::Instantiate(_template, _content, false);
+    } catch (const platform::BellhopError& error) {
+        core::Log::Exception(error);
+        return nullptr;
+    }
 }
 
 platform::GameObject* ComponentPoolFactory::TakeInstance(int32_t sublingIndex, Accepts accepts) {

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "core/BehaviourComponent.h"
+#include "platform/content/Prefab.h"
 #include "ui/hud/IComponentPoolFactory.h"
+
+namespace bellhop::platform {
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
 
 namespace bellhop::ui {
 
@@ -22,6 +28,8 @@ public:
     // Makes a new object under the given parent; nullptr when it cannot.
     using InstanceFactory = std::function<platform::GameObject*(platform::Transform* parent)>;
 
+    static void Describe(platform::TypeBuilder<ComponentPoolFactory>& t);
+
     ComponentPoolFactory() = default;
 
     platform::Transform* Content() const override { return _content; }
@@ -35,7 +43,8 @@ public:
     // Deactivates every parked object.
     void HideUnusedInstances();
 
-    // How new objects are made.
+    // New objects are copies of the template, unless a factory is given.
+    void SetTemplate(platform::Prefab prefab) { _template = std::move(prefab); }
     void SetFactory(InstanceFactory factory) { _factory = std::move(factory); }
     void SetCount(int32_t count) { _count = count; }
     void SetContent(platform::Transform* content) { _content = content; }
@@ -53,6 +62,7 @@ private:
     platform::GameObject* Park(platform::GameObject* object);
     platform::GameObject* MakeInstance();
 
+    platform::Prefab _template;
     InstanceFactory _factory;
     int32_t _count = 0;
     platform::Transform* _content = nullptr;

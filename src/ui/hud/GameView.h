@@ -7,6 +7,8 @@
 namespace bellhop::platform {
 class GameObject;
 class RectTransform;
+template <typename T>
+class TypeBuilder;
 }  // namespace bellhop::platform
 
 namespace bellhop::level {
@@ -26,6 +28,8 @@ class IHud;
 // set in the scene.
 class GameView : public core::BehaviourComponent {
 public:
+    static void Describe(platform::TypeBuilder<GameView>& t);
+
     level::PlayerView* PlayerView = nullptr;
     // Every screen view, in lookup order.
     std::vector<BaseHud*> Huds;

@@ -43,7 +43,8 @@ glm::vec2 Joystick::Center() const {
 }
 
 void Joystick::Awake() {
-    _visibility = true;
+    // The stick starts visible (the member's initial value); waking does not
+    // set it again, so a setting given before the object first wakes holds.
     SetCanvasAlpha(0.0f);
 }
 

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/MissingEntryError.h"
 #include "level/inventory/InventoryController.h"
@@ -29,6 +31,32 @@ TEST_F(PlayerControllerTest, ThePlayerFetchesNothingAndServesEveryArea) {
     EXPECT_EQ(player->TargetInventory(), InventoryType::None);
     EXPECT_EQ(player->Area(), -1);
     EXPECT_EQ(player->Inventories, 0);
+}
+
+TEST_F(PlayerControllerTest, EachStaffEventIsRaisedByItsOwnRaiserWithTheStaffMember) {
+    struct Heard {
+        std::vector<std::string> events;
+        StaffController* staff = nullptr;
+        void Purchased(StaffController* s) { Note("purchased", s); }
+        void Home(StaffController* s) { Note("home", s); }
+        void Item(StaffController* s) { Note("item", s); }
+        void Utility(StaffController* s) { Note("utility", s); }
+        void Note(const char* what, StaffController* s) {
+            events.push_back(what);
+            staff = s;
+        }
+    } heard;
+    player->FireStaffPurchased();  // nobody listens yet: nothing happens
+    player->ON_PURCHASED().Add(&heard, &Heard::Purchased);
+    player->ON_ARRIVED_HOME().Add(&heard, &Heard::Home);
+    player->ON_ARRIVED_TO_ITEM().Add(&heard, &Heard::Item);
+    player->ON_ARRIVED_TO_UTILITY().Add(&heard, &Heard::Utility);
+    player->FireArrivedHome();
+    player->FireStaffArrivedToUtility();
+    player->FireArrivedToItem();
+    player->FireStaffPurchased();
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"home", "utility", "item", "purchased"}));
+    EXPECT_EQ(heard.staff, player.get());
 }
 
 TEST_F(PlayerControllerTest, StatesResolveThePlayerFromItsOwnContextOnly) {

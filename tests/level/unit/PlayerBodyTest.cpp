@@ -9,6 +9,7 @@
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerTestConfig.h"
 #include "level/unit/PlayerView.h"
+#include "platform/PlatformComponents.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/content/Resources.h"
@@ -22,13 +23,9 @@ namespace bellhop::level {
 namespace {
 
 // The figures' animator with the shipped unit controller.
-class UnitAnimator : public platform::Animator {
-public:
-    UnitAnimator() { SetControllerPath("animations/Unit.controller.json"); }
-};
-
 std::string Body(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "Animator"}],
+    return R"({"name": ")" + name + R"(", "components": [{"type": "Animator",
+        "_controllerPath": "animations/Unit.controller.json"}],
         "children": [{"name": "Figure", "children": [
             {"name": "Body", "children": [{"name": "Head"}, {"name": "ArmL"}, {"name": "ArmR"}]},
             {"name": "LegL"}, {"name": "LegR"}]}]})";
@@ -38,7 +35,7 @@ std::string Body(const std::string& name) {
 class PlayerBodyTest : public ::testing::Test {
 protected:
     PlayerBodyTest() : store(platform::StoredSettings::Open(folder.Path())) {
-        registry.RegisterComponent<UnitAnimator>("Animator");
+        platform::RegisterPlatformComponents(registry);
         platform::Resources::SetRegistry(&registry);
         platform::Resources::SetRoot(folder.Path() / "content");
         std::filesystem::create_directories(folder.Path() / "content" / "prefabs");

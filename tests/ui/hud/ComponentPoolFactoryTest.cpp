@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentLoader.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/storage/TempFolder.h"
 #include "ui/hud/ComponentPoolFactory.h"
+#include "ui/hud/HudContent.h"
 
 namespace bellhop::ui {
 namespace {
@@ -194,6 +200,48 @@ TEST(ComponentPoolWakeTest, PoolAlreadyInUseMakesNothingOnWake) {
     scene->MakeLive();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(pool->CountInstances(), 1);
+}
+
+TEST(ComponentPoolFromContentTest, ScenePoolMakesItsInstancesFromThePrefabTemplate) {
+    platform::testing::TempFolder folder;
+    const auto write = [&](const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((folder.Path() / relative).parent_path());
+        platform::testing::TempFolder::WriteFile(folder.Path() / relative, text);
+    };
+    write("prefabs/Pack.json", R"({"name": "Pack", "components": [{"type": "PoolPack"}]})");
+    write("scenes/Pool.json", R"({"objects": [{"name": "Pool",
+        "components": [{"type": "ComponentPoolFactory", "_template": "prefabs/Pack", "_count": 3,
+                        "_content": "Pool/Content", "_poolStorage": "Pool/Storage"}],
+        "children": [{"name": "Content"}, {"name": "Storage"}]}]})");
+    platform::ContentRegistry registry;
+    RegisterHudComponents(registry);
+    registry.RegisterComponent<Pack>("PoolPack");
+    platform::Resources::SetRegistry(&registry);
+    platform::Resources::SetRoot(folder.Path());
+    {
+        platform::World world;
+        platform::Scene* scene = world.CreateScene("Pool", 2);
+        for (auto& root : platform::ContentLoader::BuildScene("Pool")) {
+            scene->AddRoot(std::move(root));
+        }
+        scene->MakeLive();
+        GameObject* holder = scene->Find("Pool");
+        auto* pool = holder->GetComponent<ComponentPoolFactory>();
+        ASSERT_NE(pool, nullptr);
+        Transform* storage = holder->transform()->Find("Storage");
+        ASSERT_EQ(pool->Parked().size(), 3u);
+        EXPECT_EQ(storage->childCount(), 3);
+        for (GameObject* parked : pool->Parked()) {
+            EXPECT_EQ(parked->name(), "Pack");
+            EXPECT_FALSE(parked->activeSelf());
+        }
+        Pack* pack = pool->Get<Pack>();
+        ASSERT_NE(pack, nullptr);
+        EXPECT_EQ(pack->transform()->parent(), pool->Content());
+        EXPECT_EQ(pool->Content(), holder->transform()->Find("Content"));
+    }
+    platform::Resources::SetRoot(BELLHOP_CONTENT_DIR);
+    platform::Resources::SetRegistry(nullptr);
 }
 
 }  // namespace

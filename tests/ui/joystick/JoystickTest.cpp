@@ -135,6 +135,19 @@ TEST_F(JoystickTest, VisibilityTakesEffectAtTheNextPress) {
     EXPECT_EQ(stick->TargetAlpha(), 1.0f);
 }
 
+TEST_F(JoystickTest, AVisibilitySetBeforeTheStickFirstWakesHolds) {
+    platform::Scene* later = world.CreateScene("Hud", 3);
+    platform::GameObject* object = later->CreateGameObject("Joystick");
+    object->SetActive(false);
+    Joystick* hidden = object->AddComponent<Joystick>();
+    later->MakeLive();
+    hidden->Visibility(false);  // the saved setting, before play activates the stick
+    object->SetActive(true);
+    EXPECT_FALSE(hidden->IsVisible());
+    hidden->OnPointerDown({10.0f, 10.0f});
+    EXPECT_EQ(hidden->TargetAlpha(), 0.0f);
+}
+
 TEST_F(JoystickTest, FirstTouchIsRaisedOnceBeforeTheFirstDirection) {
     int touches = 0;
     bool hadInputWhenRaised = true;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bellhop::app {
+
+// `bellhop validate [DIR]`: loads every scene of the build list and every
+// prefab and record under the content root, and checks the rules the game
+// relies on; prints each failure with its file and object.
+class Validation {
+public:
+    // Every failure found under the content root.
+    static std::vector<std::string> Check(const std::filesystem::path& contentRoot);
+    // Prints the failures; 0 when there are none, 1 otherwise.
+    static int Run(const std::optional<std::string>& contentRoot, std::ostream& out);
+};
+
+}  // namespace bellhop::app

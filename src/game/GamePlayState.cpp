@@ -1,0 +1,123 @@
+#include "game/GamePlayState.h"
+
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "core/DeferredRelease.h"
+#include "game/GameModel.h"
+#include "level/GameManager.h"
+#include "level/camera/CameraController.h"
+#include "level/entity/EntityModule.h"
+#include "level/entity/EntityModuleView.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerIdleState.h"
+#include "level/player/PlayerModel.h"
+#include "level/unit/PlayerView.h"
+#include "platform/BellhopError.h"
+#include "platform/scene/Transform.h"
+#include "ui/gameplay/GamePlayHudMediator.h"
+#include "ui/joystick/Joystick.h"
+
+namespace bellhop::game {
+
+GamePlayState::GamePlayState() {
+    _levelModules.reserve(7);
+}
+
+GamePlayState::~GamePlayState() = default;
+
+void GamePlayState::CheckGameView() const {
+    const char* missing = !_gameView->PlayerView         ? "PlayerView"
+                          : !_gameView->CameraController ? "CameraController"
+                          : !_gameView->Joystick         ? "Joystick"
+                                                         : nullptr;
+    if (missing) {
+        throw platform::BellhopError(std::string("The game view on ") +
+                                     _gameView->gameObject()->Path() + " has no " + missing +
+                                     ": a hotel cannot be played");
+    }
+}
+
+void GamePlayState::MissingModuleView(const platform::Component& component,
+                                      const std::string& viewType) {
+    throw platform::BellhopError(component.gameObject()->Path() + " has no " + viewType +
+                                 ": its level module cannot be added");
+}
+
+void GamePlayState::Initialize() {
+    CheckGameView();
+    _gameManager = std::make_unique<level::GameManager>(*_config);
+    _context->Install(_gameManager.get());
+    GameModel* model = _gameManager->Model();
+
+    const PlayerConfig* character = _config->PlayersMap.Get(model->Player);
+    if (!character) {
+        character = _config->PlayersMap.Get(0);
+    }
+    if (!character) {
+        throw platform::BellhopError("The configuration has neither the saved character " +
+                                     std::to_string(model->Player) +
+                                     " nor character 0 to fall back on");
+    }
+    level::PlayerView* playerView = _gameView->PlayerView;
+    _playerController = std::make_unique<level::PlayerController>(
+        playerView, std::make_unique<level::PlayerModel>(*character, *_config, *_gameManager),
+        *_context);
+    _gameManager->Player = _playerController.get();
+
+    playerView->transform()->SetEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+    playerView->transform()->SetPosition(glm::vec3(0.0f));
+
+    _gameView->CameraController->SetTarget(playerView->transform());
+    _gameView->CameraController->SetEnabled(true);
+
+    InitLevelModules();
+
+    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
+
+    // Activated first: a stick that wakes now resets its flag to visible,
+    // which would hide the saved setting.
+    _gameView->Joystick->gameObject()->SetActive(true);
+    _gameView->Joystick->Visibility(model->JoystickVisibility);
+
+    _playerController->SwitchToState(std::make_unique<level::PlayerIdleState>());
+}
+
+void GamePlayState::InitLevelModules() {
+    // In this order: reception, entities, toilets and utility over the level
+    // view; cash, progress sprites and notifications over the game view.
+    AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
+}
+
+void GamePlayState::Dispose() {
+    _gameView->CameraController->SetEnabled(false);
+    DisposeLevelModules();
+    _hudManager->HideAdditional<ui::GamePlayHudMediator>();
+    _gameView->Joystick->gameObject()->SetActive(false);
+    if (_playerController) {
+        _playerController->Dispose();
+    }
+    if (_gameManager) {
+        _context->Uninstall(_gameManager.get());
+    }
+    // The hotel change may come from inside the player's or a screen's own
+    // code: both are freed at the end of the frame.
+    if (_playerController) {
+        core::DeferredRelease::Park(std::move(_playerController));
+    }
+    if (_gameManager) {
+        core::DeferredRelease::Park(std::move(_gameManager));
+    }
+}
+
+void GamePlayState::DisposeLevelModules() {
+    for (const auto& module : _levelModules) {
+        module->Dispose();
+    }
+    for (auto& module : _levelModules) {
+        core::DeferredRelease::Park(std::move(module));
+    }
+    _levelModules.clear();
+}
+
+}  // namespace bellhop::game
