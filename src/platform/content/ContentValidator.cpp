@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/BellhopError.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
@@ -12,6 +14,9 @@
 namespace bellhop::platform {
 
 namespace {
+
+// Animation content is read by file name, not as resources.
+const char* const kAnimations = "animations";
 
 // Files with the extension under the root as resource paths ("prefabs/Room"),
 // sorted.
@@ -25,6 +30,9 @@ std::vector<std::string> FilesWith(const char* extension, std::vector<std::strin
             continue;
         }
         std::filesystem::path relative = it->path().lexically_relative(root);
+        if (relative.begin() != relative.end() && *relative.begin() == kAnimations) {
+            continue;  // clips and controllers are read by file, see CheckAnimations
+        }
         std::string path = relative.replace_extension().generic_string();
         try {
             paths.push_back(Resources::CheckPath(path));
@@ -37,6 +45,39 @@ std::vector<std::string> FilesWith(const char* extension, std::vector<std::strin
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+// Animator controllers (*.controller.json) with the clips they name, and
+// every other clip file, through the animation readers.
+void CheckAnimations(std::vector<std::string>& errors) {
+    const std::filesystem::path folder = Resources::Root() / kAnimations;
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const bool controller = file.stem().extension() == ".controller";
+        try {
+            if (controller) {
+                AnimatorController::Load(file);
+            } else {
+                AnimationClip::Load(file);
+            }
+        } catch (const std::exception& bad) {
+            // The readers name the file on disk; messages name it as content.
+            std::string message = bad.what();
+            const std::string disk = (Resources::Root() / "").generic_string();
+            if (message.rfind(disk, 0) == 0) {
+                message = Resources::DisplayName("", "") + message.substr(disk.size());
+            }
+            errors.push_back(std::move(message));
+        }
+    }
 }
 
 bool Under(const std::string& path, const std::string& folder) {
@@ -79,6 +120,8 @@ std::vector<std::string> ContentValidator::Validate() {
             ContentLoader::ValidateRecord(path, errors);
         }
     }
+
+    CheckAnimations(errors);
 
     for (const std::string& path : FilesWith(".png", errors)) {
         try {

@@ -339,6 +339,12 @@ TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
     content.Write("records/Fine.json", R"({"type": "RoomConfig", "Number": 1})");
     content.Write("records/Broken.json", R"({"type": )");
     content.Write("sprites/bad.png", "not an image");
+    // Animations are read by file, not as records.
+    content.Write("animations/Unit.controller.json",
+                  R"({"states": {"Idle": "Idle.json"},
+                      "layers": [{"name": "Base", "default": "Idle", "weight": 1}]})");
+    content.Write("animations/Idle.json", R"({"length": 1, "loop": true, "tracks": {}})");
+    content.Write("animations/Broken.json", R"({"length": "long"})");
     Resources::SetRoot(content.root());
 
     EXPECT_EQ(ContentValidator::Validate(),
@@ -358,6 +364,7 @@ TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
                   "content/records/Broken.json: bad JSON: parse error at line 1, column 10: syntax "
                   "error while parsing value - unexpected end of input; expected '[', '{', or a "
                   "literal",
+                  "content/animations/Broken.json: length: expected the clip's length in seconds",
                   "content/sprites/bad.png: not a PNG image",
               }));
     // Only records that load cleanly are kept.
