@@ -29,7 +29,8 @@ GameObject* BuildFigure(Scene* scene, const std::string& name) {
     return model;
 }
 
-// Animation of n figures walking, half of them carrying.
+// One frame of animation for n figures (a third walking, the rest idle; half
+// of them carrying). per_figure is the frame's time divided by n.
 void BM_AnimateFigures(benchmark::State& state) {
     World world;
     Scene* scene = world.CreateScene("Hotel");
@@ -50,8 +51,11 @@ void BM_AnimateFigures(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["per_figure"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_AnimateFigures)->Arg(10)->Arg(50);
+BENCHMARK(BM_AnimateFigures)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // One tick of n running tweens (progress sprites flying, buttons scaling).
 void BM_TickTweens(benchmark::State& state) {

@@ -1,23 +1,41 @@
 // Navigation costs on a hotel-sized floor: building the mesh, planning a walk,
-// and one frame of 50 walking figures.
+// one frame of 50 walking figures, and how a frame of guests' agents grows
+// with the number of guests.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/navigation/NavAgentMotor.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshGeometry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace {
 
+using bellhop::platform::GameObject;
 using bellhop::platform::NavAgentMotor;
 using bellhop::platform::NavMesh;
+using bellhop::platform::NavMeshAgent;
 using bellhop::platform::NavMeshGeometry;
+using bellhop::platform::Scene;
+using bellhop::platform::World;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Guests cross the floor: a walk of at least this long, most of the 40 x 40
+// floor, takes several seconds and goes round a few walls.
+constexpr float kFarWalk = 20.0f;
 
 // A 40 x 40 floor with 30 walls: five rows of six 3-unit walls, alternately
 // along x and z, leaving corridors between them. `blocks` x `blocks` of these
@@ -82,6 +100,40 @@ void BM_FindPath(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindPath)->Unit(benchmark::kMicrosecond);
+
+// The next point of `points` (from `next` on) at least kFarWalk from `from`.
+const glm::vec3& FarPoint(const std::vector<glm::vec3>& points, std::size_t& next,
+                          const glm::vec3& from) {
+    for (std::size_t tries = 0; tries < points.size(); ++tries) {
+        const glm::vec3& p = points[next++ % points.size()];
+        if (glm::distance(p, from) >= kFarWalk) {
+            return p;
+        }
+    }
+    return points[next++ % points.size()];
+}
+
+// The walks guests are sent on: across the floor, round several walls.
+void BM_FindPathFar(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    std::vector<glm::vec3> points = RandomPointsOnMesh(mesh, 256, 7);
+    std::vector<std::pair<glm::vec3, glm::vec3>> walks;
+    std::size_t next = 0;
+    for (const glm::vec3& from : points) {
+        walks.emplace_back(from, FarPoint(points, next, from));
+    }
+    std::vector<glm::vec3> corners;
+    corners.reserve(256);
+    std::size_t i = 0;
+    double cornerCount = 0.0;
+    for (auto _ : state) {
+        const auto& [from, to] = walks[i++ % walks.size()];
+        benchmark::DoNotOptimize(mesh.FindPath(from, to, corners));
+        cornerCount += static_cast<double>(corners.size());
+    }
+    state.counters["corners"] = cornerCount / static_cast<double>(std::max<std::size_t>(1, i));
+}
+BENCHMARK(BM_FindPathFar)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveAlongSurface(benchmark::State& state) {
     NavMesh mesh(HotelFloor());
@@ -162,5 +214,47 @@ void BM_Agents50AdvanceOnly(benchmark::State& state) {
     state.counters["walking"] = walking / std::max(1, frame / 120);
 }
 BENCHMARK(BM_Agents50AdvanceOnly)->Unit(benchmark::kMicrosecond);
+
+// One world frame of n guests, each a NavMeshAgent component walking at
+// 3 units a second to a far spot; a guest that arrives is sent across the
+// floor again right after the frame (timed: play does the same), so all keep
+// walking. per_agent is the frame's time divided by n.
+void BM_NavMeshAgentsFrame(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    NavMesh mesh(HotelFloor());
+    std::vector<glm::vec3> points = RandomPointsOnMesh(mesh, 1024, 13);
+    World world;
+    Scene* scene = world.CreateScene("Hotel");
+    GameObject* guests = scene->CreateGameObject("Guests");
+    std::vector<NavMeshAgent*> agents;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* guest = guests->CreateChild("Guest" + std::to_string(i));
+        guest->transform()->SetPosition(points[next++ % points.size()]);
+        auto* agent = guest->AddComponent<NavMeshAgent>();
+        agent->SetNavMesh(&mesh);
+        agent->SetSpeed(3.0f);
+        agents.push_back(agent);
+    }
+    scene->MakeLive();
+    for (NavMeshAgent* agent : agents) {
+        agent->SetDestination(FarPoint(points, next, agent->transform()->position()));
+    }
+    double retargets = 0.0;
+    for (auto _ : state) {
+        world.Frame(kFrame);
+        for (NavMeshAgent* agent : agents) {
+            if (!agent->hasPath()) {
+                agent->SetDestination(FarPoint(points, next, agent->transform()->position()));
+                retargets += 1.0;
+            }
+        }
+    }
+    state.counters["per_agent"] = benchmark::Counter(
+        static_cast<double>(count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["retargets"] = benchmark::Counter(retargets, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NavMeshAgentsFrame)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
