@@ -146,24 +146,27 @@ TEST_F(HeadlessGame, ScriptedStickWalksThePlayerAndWallsStopIt) {
     struct Case {
         const char* name;
         const char* script;
-        // Expected end position on the floor, and how close it must be.
-        float x, z, tolerance;
+        // Expected end position on the floor. The player turns towards the
+        // stick while it starts walking, so the end point drifts sideways by
+        // up to a metre; along the walk it must end at the obstacle.
+        float x, z, xTolerance, zTolerance;
     };
     const Case cases[] = {
-        {"no input stays at the start", "[]", 0.0f, 0.0f, 0.001f},
+        {"no input stays at the start", "[]", 0.0f, 0.0f, 0.001f, 0.001f},
         {"up stops in front of the desk",
-         R"([{"at": 0.5, "stick": [0, 1]}, {"at": 4.5, "stick": [0, 0]}])", 0.0f, 2.2f, 0.3f},
+         R"([{"at": 0.5, "stick": [0, 1]}, {"at": 4.5, "stick": [0, 0]}])", 0.0f, 2.2f, 1.0f, 0.3f},
         {"left stops at the lobby's west wall",
-         R"([{"at": 0.5, "stick": [-1, 0]}, {"at": 6.0, "stick": [0, 0]}])", -11.5f, 0.0f, 0.3f},
+         R"([{"at": 0.5, "stick": [-1, 0]}, {"at": 6.0, "stick": [0, 0]}])", -11.5f, 0.0f, 0.3f,
+         1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nlohmann::json report = Run(6.5f, InputScript::Parse(c.script, "test script"));
         const auto position = report["position"].get<std::vector<float>>();
         ASSERT_EQ(position.size(), 3u);
-        EXPECT_NEAR(position[0], c.x, c.tolerance);
+        EXPECT_NEAR(position[0], c.x, c.xTolerance);
         EXPECT_NEAR(position[1], 0.0f, 0.05f);
-        EXPECT_NEAR(position[2], c.z, c.tolerance);
+        EXPECT_NEAR(position[2], c.z, c.zTolerance);
     }
 }
 
