@@ -1,8 +1,11 @@
 #include "app/GameContentChecks.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/HotelContentChecks.h"
@@ -12,10 +15,14 @@
 #include "game/config/HotelConfig.h"
 #include "game/config/HotelPurchaseConditionConfig.h"
 #include "game/config/PlayerConfig.h"
+#include "game/config/ShopProductWithScenarioConfig.h"
 #include "game/config/WatchAdsConditionConfig.h"
 #include "platform/BellhopError.h"
+#include "platform/content/ContentJson.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
+#include "platform/content/TypeInfo.h"
 #include "utilities/EnumUtils.h"
 
 namespace bellhop::app {
@@ -223,9 +230,65 @@ void CheckAttributes(const GameConfig& config, RecordProblems& problems) {
     }
 }
 
+// Shop products are records of their own under the content folder; their
+// IDs prefix their saved cooldown keys, so no two may share one.
+void CheckShopProducts(std::vector<std::string>& errors) {
+    using platform::Resources;
+    const std::filesystem::path& root = Resources::Root();
+    std::map<std::string, std::string> fileOfId;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        std::filesystem::path relative = file.lexically_relative(root);
+        const std::string path = relative.replace_extension().generic_string();
+        if (path.rfind("scenes/", 0) == 0 || path.rfind("prefabs/", 0) == 0) {
+            continue;
+        }
+        const std::string display = Resources::DisplayName(path, ".json");
+        const game::ShopProductConfig* product = nullptr;
+        try {
+            const platform::Json document = Resources::ParseFile(file, display);
+            const platform::TypeInfo& type =
+                platform::ContentLoader::RecordType(document, display, Resources::Registry());
+            if (!type.DerivesFrom(typeid(game::ShopProductConfig))) {
+                continue;
+            }
+            product = Resources::Load<game::ShopProductConfig>(path);
+        } catch (const platform::BellhopError&) {
+            continue;  // not a record, or one the platform reports
+        }
+        if (!product) {
+            continue;
+        }
+        RecordProblems problems(display, errors);
+        if (product->ID.empty()) {
+            problems.Add("ID", "empty (it names the product's saved keys)");
+        } else if (auto [other, added] = fileOfId.emplace(product->ID, display); !added) {
+            problems.Add("ID", "\"" + product->ID + "\" is also the ID of " + other->second);
+        }
+        if (auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(product)) {
+            problems.AtLeast("Amount", cash->Amount, 0, "cash granted");
+            for (size_t i = 0; i < cash->Scenario.size(); ++i) {
+                problems.AtLeast(Item("Scenario", i), cash->Scenario[i], 0, "minutes");
+            }
+            for (size_t i = 0; i < cash->ScenarioDebug.size(); ++i) {
+                problems.AtLeast(Item("ScenarioDebug", i), cash->ScenarioDebug[i], 0, "minutes");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void GameContentChecks::Check(std::vector<std::string>& errors) {
+    CheckShopProducts(errors);
     std::unique_ptr<GameConfig> config;
     try {
         config = GameConfig::Load();

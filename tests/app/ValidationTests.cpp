@@ -173,6 +173,13 @@ TEST(Validation, BrokenContentNamesFileFieldAndProblem) {
         {"attribute given twice to a character",
          {{"GameConfig.json", "/_playerConfigs/1/Infos/1/Type", "Capacity"}},
          {config + "_playerConfigs[1].Infos[1].Type: Capacity is listed twice"}},
+        {"two shop products with one ID",
+         {{"records/shop/NoAds.json", "/ID", "cash"}},
+         {"content/records/shop/NoAds.json: field ID: \"cash\" is also the ID of "
+          "content/records/shop/Cash.json"}},
+        {"negative cooldown",
+         {{"records/shop/Cash.json", "/Scenario/1", -5}},
+         {"content/records/shop/Cash.json: field Scenario[1]: -5 is below 0"}},
         {"missing attribute",
          {{"GameConfig.json", "/_attributeConfigs/2", std::nullopt}},
          {config + "_attributeConfigs: no attribute RotateSpeed"}},
