@@ -7,6 +7,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "app/HotelContentChecks.h"
 #include "game/config/AttributeConfig.h"
@@ -24,6 +29,7 @@
 #include "platform/content/SceneManager.h"
 #include "platform/content/TypeInfo.h"
 #include "utilities/EnumUtils.h"
+#include "utilities/MathUtil.h"
 
 namespace bellhop::app {
 
@@ -59,13 +65,7 @@ private:
     template <typename V>
     static std::string Text(V value) {
         if constexpr (std::is_floating_point_v<V>) {
-            std::string text = std::to_string(value);
-            // "0.500000" reads as "0.5".
-            text.erase(text.find_last_not_of('0') + 1);
-            if (!text.empty() && text.back() == '.') {
-                text.pop_back();
-            }
-            return text;
+            return utilities::MathUtil::FloatToString(value);
         } else {
             return std::to_string(value);
         }

@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "game/config/AreaConfig.h"
 #include "game/config/CleanerConfig.h"
