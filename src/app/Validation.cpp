@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/ContentTypes.h"
+#include "app/GameContentChecks.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/content/ContentValidator.h"
 #include "platform/content/Resources.h"
@@ -12,10 +13,17 @@ namespace bellhop::app {
 std::vector<std::string> Validation::Check(const std::filesystem::path& contentRoot) {
     platform::ContentRegistry registry;
     RegisterContentTypes(registry);
+    return Check(contentRoot, registry);
+}
+
+std::vector<std::string> Validation::Check(const std::filesystem::path& contentRoot,
+                                           const platform::ContentRegistry& registry) {
     const std::filesystem::path previousRoot = platform::Resources::Root();
     platform::Resources::SetRoot(contentRoot);
     platform::Resources::SetRegistry(&registry);
     std::vector<std::string> errors = platform::ContentValidator::Validate();
+    // The game's rules, on whatever loads.
+    GameContentChecks::Check(errors);
     platform::Resources::UnloadAll();
     platform::Resources::SetRegistry(nullptr);
     platform::Resources::SetRoot(previousRoot);
