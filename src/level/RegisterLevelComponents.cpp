@@ -1,6 +1,7 @@
 #include "level/RegisterLevelComponents.h"
 
 #include "level/LevelView.h"
+#include "level/entity/AreaView.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
@@ -15,6 +16,7 @@
 #include "level/entity/PlaceWithItemsFillBarView.h"
 #include "level/entity/PlaceWithItemsReusableView.h"
 #include "level/entity/PlaceWithWallsView.h"
+#include "level/entity/RoomView.h"
 #include "level/item/ItemAimView.h"
 #include "level/item/ItemFillBarView.h"
 #include "level/item/ItemReusableView.h"
@@ -38,6 +40,8 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<ConstructionItemView>("ConstructionItemView");
     registry.RegisterComponent<ConstructionInsideView>("ConstructionInsideView");
     registry.RegisterComponent<HotelWallView>("HotelWallView");
+    registry.RegisterComponent<AreaView>("AreaView");
+    registry.RegisterComponent<RoomView>("RoomView");
 
     registry.RegisterComponent<EntityView>("EntityView");
     registry.RegisterComponent<EntityWithHudView>("EntityWithHudView");

@@ -6,15 +6,20 @@
 
 #include "level/LevelSceneSupport.h"
 #include "level/LevelView.h"
+#include "level/entity/AreaView.h"
+#include "level/entity/ConstructionInsideView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/HealthBarModel.h"
 #include "level/entity/HealthBarView.h"
+#include "level/entity/HotelWallView.h"
 #include "level/entity/PlaceWithWallsView.h"
+#include "level/entity/RoomView.h"
 #include "level/item/ItemFillBarView.h"
 #include "level/item/ItemModel.h"
 #include "level/item/ItemReusableView.h"
 #include "level/item/ItemToiletCabineView.h"
+#include "level/item/ItemView.h"
 #include "ui/FillBarView.h"
 
 namespace bellhop::level {
@@ -211,6 +216,54 @@ TEST_F(LevelSceneTest, WallSetsAreGatheredOnWakeAndFollowTheLevel) {
     EXPECT_EQ(Shown(*room->WallsPurchasedState()[0]), (std::vector<bool>{false, false, true}));
     room->HideWallsPurchasedState();
     EXPECT_EQ(Shown(*room->WallsPurchasedState()[0]), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(LevelSceneTest, RoomDarkOverlayStartsHiddenAndFollowsTheRoom) {
+    Load(R"([{"name": "Room1", "components": [{"type": "RoomView", "_type": "Room",
+               "_lightDark": "Room1/Dark", "_customerPosition": "Room1/Bed",
+               "_insideWalls": "Room1/Inside"}],
+              "children": [{"name": "Dark"}, {"name": "Bed", "position": [0, 0.6, 1]},
+               {"name": "Inside", "components": [{"type": "ConstructionInsideView"}]}]}])");
+    auto* room = Get<RoomView>("Room1");
+    platform::GameObject* dark = Object("Room1/Dark");
+    ASSERT_NE(dark, nullptr);
+    EXPECT_FALSE(dark->activeSelf()) << "saved active in the scene, hidden on wake";
+    room->SetDarkLight(true);
+    EXPECT_TRUE(dark->activeSelf());
+    room->SetDarkLight(false);
+    EXPECT_FALSE(dark->activeSelf());
+    EXPECT_EQ(room->CustomerPosition(), Object("Room1/Bed")->transform());
+    EXPECT_EQ(room->InsideWalls(), Get<ConstructionInsideView>("Room1/Inside"));
+}
+
+TEST_F(LevelSceneTest, AreaGathersItsFloorsAndBothKindsOfWallsOnWake) {
+    // The floors' holder is itself a piece; one hiding wall sits under an
+    // inactive object, as the walls of an area not bought yet do.
+    Load(R"([{"name": "Area2", "components": [{"type": "AreaView", "_type": "Area",
+               "_itemBuyUpdateView": "Area2/BuySpot", "_floorsHolder": "Area2/Floors",
+               "_hidingWallsHolder": "Area2/Hiding", "_permanentWallsHolder": "Area2/Walls"}],
+              "children": [
+               {"name": "BuySpot", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]},)" +
+         Piece("Floors", 3, "Area2") + R"(,
+               {"name": "Hiding", "children": [
+                 {"name": "East", "components": [{"type": "HotelWallView", "_hideOnArea": 3}]},
+                 {"name": "Off", "active": false, "children": [
+                   {"name": "North", "components": [{"type": "HotelWallView",
+                                                      "_hideOnArea": 4}]}]}]},
+               {"name": "Walls", "children": [)" +
+         Piece("Back", 2, "Area2/Walls") + ", " + Piece("Side", 2, "Area2/Walls") + "]}]}]");
+    auto* area = Get<AreaView>("Area2");
+    EXPECT_EQ(area->Type(), EntityType::Area);
+    EXPECT_EQ(area->ItemBuyUpdateView(), Get<ItemView>("Area2/BuySpot"));
+    EXPECT_EQ(area->Config(), nullptr);
+    EXPECT_EQ(area->FloorViews(),
+              std::vector<ConstructionItemView*>{Get<ConstructionItemView>("Area2/Floors")});
+    ASSERT_EQ(area->HidingWallsViews().size(), 2u);
+    EXPECT_EQ(area->HidingWallsViews()[0]->HideOnArea(), 3);
+    EXPECT_EQ(area->HidingWallsViews()[1]->HideOnArea(), 4);
+    EXPECT_EQ(area->PermanentWallsViews(),
+              (std::vector<ConstructionItemView*>{Get<ConstructionItemView>("Area2/Walls/Back"),
+                                                  Get<ConstructionItemView>("Area2/Walls/Side")}));
 }
 
 TEST_F(LevelSceneTest, PlaceLabelShowsOneIconAndWritesItsTexts) {
