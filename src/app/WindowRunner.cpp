@@ -116,10 +116,8 @@ int WindowRunner::Screenshot(GameRuntime& runtime, FrontEnd& frontEnd, Screensho
 int WindowRunner::BenchRender(GameRuntime& runtime, FrontEnd& frontEnd, float seconds,
                               std::ostream& out) {
     runtime.Start();
-    const BenchReport report = frontEnd.BenchRender(runtime.world(), seconds,
-                                                    [&runtime](float deltaTime) {
-                                                        runtime.Frame(deltaTime);
-                                                    });
+    const BenchReport report = frontEnd.BenchRender(
+        runtime.world(), seconds, [&runtime](float deltaTime) { runtime.Frame(deltaTime); });
     const glm::ivec2 size = frontEnd.window().DrawableSize();
     PrintBenchReport(report, size.x, size.y, out);
     return 0;
@@ -137,8 +135,9 @@ void WindowRunner::PrintBenchReport(const BenchReport& report, int width, int he
         return;
     }
     auto row = [&](const char* name, const FrameTimeSummary& summary) {
-        out << name << Number(summary.MedianMs, "%10.2f") << Number(summary.Percentile95Ms, "%10.2f")
-            << Number(summary.WorstMs, "%10.2f") << Number(summary.MeanMs, "%10.2f") << "\n";
+        out << name << Number(summary.MedianMs, "%10.2f")
+            << Number(summary.Percentile95Ms, "%10.2f") << Number(summary.WorstMs, "%10.2f")
+            << Number(summary.MeanMs, "%10.2f") << "\n";
     };
     out << "milliseconds    median  95th pct     worst      mean\n";
     row("frame       ", report.Frame);

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,8 +81,8 @@ int Play(const Options& options) {
 int Screenshot(const Options& options) {
     const std::filesystem::path file = *options.screenshotFile;
     if (auto problem = WindowRunner::ScreenshotFileProblem(file)) {
-        std::cerr << "bellhop: cannot write the screenshot to " << file.string() << ": "
-                  << *problem << "\n";
+        std::cerr << "bellhop: cannot write the screenshot to " << file.string() << ": " << *problem
+                  << "\n";
         return 1;
     }
     WindowRunner::ScreenshotOptions run;

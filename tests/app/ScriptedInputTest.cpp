@@ -1,5 +1,3 @@
-#include "app/ScriptedInput.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "BellhopProcess.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
 #include "platform/input/Input.h"
 
@@ -62,7 +61,8 @@ TEST_F(ScriptedInputTest, RunsEachStepOnceWhenItsTimeComesAndTapsKeysForOneFrame
     EXPECT_EQ(directions[5], glm::vec2(0.5f, 0.0f));
     EXPECT_EQ(directions[6], glm::vec2(0.0f));
     // Both keys tapped in the frame that reached 0.05 s (the fourth), and let go after it.
-    EXPECT_EQ(escapeDown, (std::vector<bool>{false, false, false, true, false, false, false, false}));
+    EXPECT_EQ(escapeDown,
+              (std::vector<bool>{false, false, false, true, false, false, false, false}));
     EXPECT_EQ(cHeld, (std::vector<bool>{false, false, false, true, false, false, false, false}));
     EXPECT_FALSE(Input::GetKey(Key::Escape));
 }

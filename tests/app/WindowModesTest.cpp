@@ -210,17 +210,15 @@ TEST(WindowModesTest, BenchRenderPrintsFrameTimes) {
     BELLHOP_REQUIRE_DISPLAY();
     TestFolder folder;
     const BellhopRun run =
-        RunBellhop({"--content", WindowContent().string(), "--data-dir",
-                    (folder / "data").string(), "--bench-render", "--seconds", "1.5", "--size",
-                    "160x240"},
+        RunBellhop({"--content", WindowContent().string(), "--data-dir", (folder / "data").string(),
+                    "--bench-render", "--seconds", "1.5", "--size", "160x240"},
                    true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("160x240"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("median  95th pct"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nframe "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nrender "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("frames per second at the median"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("frames per second at the median"), std::string::npos) << run.output;
 }
 
 TEST(WindowModesTest, BenchRenderWithoutADisplayFails) {

@@ -1,5 +1,3 @@
-#include "app/WindowRunner.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "BellhopProcess.h"
 #include "DisplayEnvironment.h"
 #include "app/GameRuntime.h"
+#include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
 #include "platform/Time.h"
