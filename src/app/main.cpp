@@ -1,3 +1,8 @@
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -63,9 +68,31 @@ bellhop::app::FrontEndOptions FrontEndOptionsFor(const Options& options) {
     return frontEnd;
 }
 
+// Opens the window. In sanitizer builds it then keeps every library loaded
+// so far resident: SDL and the GL driver unload theirs when the window
+// closes, and a leak report at exit could no longer name the library an
+// allocation came from (nor apply the suppressions written for Mesa).
+std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& options,
+                                       std::string& reason) {
+    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(options, reason);
+#if defined(__SANITIZE_ADDRESS__)
+    if (frontEnd) {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                    ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                }
+                return 0;
+            },
+            nullptr);
+    }
+#endif
+    return frontEnd;
+}
+
 int Play(const Options& options) {
     std::string reason;
-    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(FrontEndOptionsFor(options), reason);
+    std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
     if (!frontEnd) {
         std::cout << "bellhop: no window (" << reason
                   << "); running the headless demo (60 game seconds) instead\n";
@@ -95,7 +122,7 @@ int Screenshot(const Options& options) {
     frontEndOptions.Window.TargetFrameRate = 0;  // a fixed step: no reason to wait
     frontEndOptions.Stick = bellhop::app::ScriptedInput::StickSettings();
     std::string reason;
-    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(frontEndOptions, reason);
+    std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(frontEndOptions, reason);
     if (!frontEnd) {
         std::cerr << "bellhop: --screenshot needs a window: " << reason << "\n";
         return 1;
@@ -109,7 +136,7 @@ int Screenshot(const Options& options) {
 
 int BenchRender(const Options& options) {
     std::string reason;
-    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(FrontEndOptionsFor(options), reason);
+    std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
     if (!frontEnd) {
         std::cerr << "bellhop: --bench-render needs a window: " << reason << "\n";
         return 1;
