@@ -35,15 +35,20 @@ std::string CommandLine::Usage() {
            "headless demo instead).\n"
            "\n"
            "  --headless           run without a window\n"
-           "  --seconds S          game seconds to run (headless, bench-render)\n"
+           "  --seconds S          game seconds to run (headless, default 60), wall-clock\n"
+           "                       seconds to measure (bench-render, default 10)\n"
            "  --seed N             seed of every random choice\n"
            "  --data-dir D         folder of the saved game (default $XDG_DATA_HOME/bellhop)\n"
+           "  --content DIR        play the content in DIR instead of the game's content/\n"
            "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
+           "                       (headless, screenshot)\n"
            "  --report FILE        write a JSON summary at the end\n"
-           "  --screenshot FILE    render --frames N frames in a window, save a PNG, exit\n"
+           "  --screenshot FILE    render --frames N frames in a window at a fixed step of\n"
+           "                       1/60 s, save the last one as a PNG, exit (needs a display)\n"
            "  --frames N           frames to render for --screenshot\n"
            "  --size WxH           window size in pixels (default 720x1280)\n"
-           "  --bench-render       report frame times of the renderer\n"
+           "  --bench-render       play in a window for --seconds and report the median and\n"
+           "                       95th-percentile frame times (needs a display)\n"
            "  --reset              delete the saved game in the data folder\n"
            "  --help, --version\n";
 }
@@ -131,6 +136,10 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (!value(text))
                 return std::nullopt;
             options.dataDir = text;
+        } else if (arg == "--content") {
+            if (!value(text))
+                return std::nullopt;
+            options.contentDir = text;
         } else if (arg == "--script") {
             if (!value(text))
                 return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
     std::optional<int> seed;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
+    // The content folder to play (default: the game's content/).
+    std::optional<std::string> contentDir;
     std::optional<std::string> scriptFile;
     std::optional<std::string> reportFile;
     std::optional<std::string> screenshotFile;

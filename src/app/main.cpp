@@ -1,6 +1,13 @@
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +15,10 @@
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/ScriptedInput.h"
 #include "app/Validation.h"
+#include "app/WindowRunner.h"
+#include "app/frontend/FrontEnd.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
@@ -17,6 +27,21 @@ namespace {
 
 using bellhop::app::CommandLine;
 using bellhop::app::Options;
+
+using bellhop::app::FrontEnd;
+using bellhop::app::GameRuntime;
+using bellhop::app::WindowRunner;
+
+GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
+    GameRuntime::Options runtime;
+    runtime.dataDir = options.dataDir;
+    if (options.contentDir) {
+        runtime.contentRoot = std::filesystem::absolute(*options.contentDir);
+    }
+    runtime.seed = options.seed;
+    runtime.fixedClock = fixedClock;
+    return runtime;
+}
 
 int RunHeadless(const Options& options, float seconds, bool printReport) {
     bellhop::app::HeadlessRunner::Options run;
@@ -28,12 +53,100 @@ int RunHeadless(const Options& options, float seconds, bool printReport) {
         run.reportFile = *options.reportFile;
     }
     run.printReport = printReport;
-    bellhop::app::GameRuntime::Options runtimeOptions;
-    runtimeOptions.dataDir = options.dataDir;
-    runtimeOptions.seed = options.seed;
-    runtimeOptions.fixedClock = true;
-    bellhop::app::GameRuntime runtime(runtimeOptions);
+    GameRuntime runtime(RuntimeOptions(options, true));
     return bellhop::app::HeadlessRunner::Run(runtime, std::move(run), std::cout);
+}
+
+// The window as the command line asks for it. The front end opens before the
+// runtime (a failure falls back to a headless runtime of its own) and closes
+// before the runtime's scenes go.
+bellhop::app::FrontEndOptions FrontEndOptionsFor(const Options& options) {
+    bellhop::app::FrontEndOptions frontEnd;
+    frontEnd.Window.Width = options.width;
+    frontEnd.Window.Height = options.height;
+    frontEnd.ContentRoot = RuntimeOptions(options, false).contentRoot;
+    return frontEnd;
+}
+
+// Opens the window. In sanitizer builds it then keeps every library loaded
+// so far resident: SDL and the GL driver unload theirs when the window
+// closes, and a leak report at exit could no longer name the library an
+// allocation came from (nor apply the suppressions written for Mesa).
+std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& options,
+                                       std::string& reason) {
+    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(options, reason);
+#if defined(__SANITIZE_ADDRESS__)
+    if (frontEnd) {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                    ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                }
+                return 0;
+            },
+            nullptr);
+    }
+#endif
+    return frontEnd;
+}
+
+int Play(const Options& options) {
+    std::string reason;
+    std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
+    if (!frontEnd) {
+        std::cout << "bellhop: no window (" << reason
+                  << "); running the headless demo (60 game seconds) instead\n";
+        return RunHeadless(options, 60.0f, true);
+    }
+    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
+    const int code = WindowRunner::Play(*runtime, *frontEnd);
+    frontEnd.reset();
+    runtime.reset();  // flushes the stored settings
+    return code;
+}
+
+int Screenshot(const Options& options) {
+    const std::filesystem::path file = *options.screenshotFile;
+    if (auto problem = WindowRunner::ScreenshotFileProblem(file)) {
+        std::cerr << "bellhop: cannot write the screenshot to " << file.string() << ": " << *problem
+                  << "\n";
+        return 1;
+    }
+    WindowRunner::ScreenshotOptions run;
+    run.frames = *options.frames;
+    run.file = file;
+    if (options.scriptFile) {
+        run.script = bellhop::app::InputScript::Load(*options.scriptFile);
+    }
+    bellhop::app::FrontEndOptions frontEndOptions = FrontEndOptionsFor(options);
+    frontEndOptions.Window.TargetFrameRate = 0;  // a fixed step: no reason to wait
+    frontEndOptions.Stick = bellhop::app::ScriptedInput::StickSettings();
+    std::string reason;
+    std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(frontEndOptions, reason);
+    if (!frontEnd) {
+        std::cerr << "bellhop: --screenshot needs a window: " << reason << "\n";
+        return 1;
+    }
+    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, true));
+    const int code = WindowRunner::Screenshot(*runtime, *frontEnd, std::move(run), std::cerr);
+    frontEnd.reset();
+    runtime.reset();
+    return code;
+}
+
+int BenchRender(const Options& options) {
+    std::string reason;
+    std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
+    if (!frontEnd) {
+        std::cerr << "bellhop: --bench-render needs a window: " << reason << "\n";
+        return 1;
+    }
+    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
+    const int code =
+        WindowRunner::BenchRender(*runtime, *frontEnd, options.seconds.value_or(10.0f), std::cout);
+    frontEnd.reset();
+    runtime.reset();
+    return code;
 }
 
 int Reset(const Options& options) {
@@ -60,11 +173,11 @@ int Run(const Options& options) {
         case Options::Mode::Headless:
             return RunHeadless(options, options.seconds.value_or(60.0f), !options.reportFile);
         case Options::Mode::Play:
+            return Play(options);
         case Options::Mode::Screenshot:
+            return Screenshot(options);
         case Options::Mode::BenchRender:
-            std::cout << "bellhop: the window arrives with the front end; running the headless "
-                         "demo (60 game seconds) instead\n";
-            return RunHeadless(options, 60.0f, true);
+            return BenchRender(options);
     }
     return 0;
 }
@@ -77,6 +190,10 @@ int main(int argc, char** argv) {
     auto options = CommandLine::Parse(args, error);
     if (!options) {
         std::cerr << "bellhop: " << error.message << "\n";
+        return 2;
+    }
+    if (options->contentDir && !std::filesystem::is_directory(*options->contentDir)) {
+        std::cerr << "bellhop: --content: " << *options->contentDir << " is not a folder\n";
         return 2;
     }
     try {

@@ -38,6 +38,21 @@ TEST(CommandLine, ModesAndDefaults) {
     EXPECT_EQ(shot->height, 480);
 }
 
+TEST(CommandLine, ReadsTheContentFolderForEveryMode) {
+    auto play = Parse({"--content", "tests/fixtures/window_content"});
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->mode, Options::Mode::Play);
+    EXPECT_EQ(*play->contentDir, "tests/fixtures/window_content");
+    auto bench = Parse({"--bench-render", "--seconds", "3", "--content", "c"});
+    ASSERT_TRUE(bench);
+    EXPECT_EQ(bench->mode, Options::Mode::BenchRender);
+    EXPECT_EQ(*bench->contentDir, "c");
+    EXPECT_FALSE(Parse({})->contentDir);
+    std::string message;
+    EXPECT_FALSE(Parse({"--content"}, &message));
+    EXPECT_EQ(message, "'--content' needs a value");
+}
+
 TEST(CommandLine, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;

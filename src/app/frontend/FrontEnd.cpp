@@ -240,6 +240,14 @@ size_t FrontEnd::UiItemCount() const {
 }
 
 BenchReport FrontEnd::BenchRender(platform::World& world, float seconds) {
+    return BenchRender(world, seconds, [&world](float deltaTime) {
+        world.Frame(deltaTime);
+        platform::Input::EndFrame();
+    });
+}
+
+BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
+                                  const std::function<void(float deltaTime)>& frame) {
     const int targetFrameRate = _window->TargetFrameRate();
     _window->SetTargetFrameRate(0);
     _benchFrames.clear();
@@ -259,8 +267,7 @@ BenchReport FrontEnd::BenchRender(platform::World& world, float seconds) {
         }
         const float step = std::chrono::duration<float>(frameStart - previous).count();
         previous = frameStart;
-        world.Frame(std::clamp(step, 1.0f / 1000.0f, kLongestStep));
-        platform::Input::EndFrame();
+        frame(std::clamp(step, 1.0f / 1000.0f, kLongestStep));
         const Clock::time_point renderStart = Clock::now();
         Render(world);
         Present();

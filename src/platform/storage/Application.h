@@ -8,8 +8,9 @@
 namespace bellhop::platform {
 
 // What the game asks about the application and the device it runs on, and
-// the run settings it asks the front end for. The window reads the frame
-// rate, sync and background settings each time it paces or loses focus.
+// the run settings it asks the front end for. The window's play loop applies
+// the frame rate and background settings to the window every frame; vertical
+// sync stays off there (its frame limiter paces).
 class Application {
 public:
     // Stored-settings key of the device identifier.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bellhop::app::testing {
+
+// The built `bellhop` run as a child process, for tests of the command line.
+struct BellhopRun {
+    int exitCode = -1;
+    // Standard output and standard error together.
+    std::string output;
+
+    std::vector<std::string> Lines() const;
+};
+
+// Runs `bellhop args...` and waits for it. With `display` false the child
+// gets no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER, as on a machine
+// without a screen; with it, the child sees the test's display.
+BellhopRun RunBellhop(const std::vector<std::string>& args, bool display);
+
+// A fresh empty folder under the test temporary folder, named after the
+// running test; removed with the object.
+class TestFolder {
+public:
+    TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    ~TestFolder();
+
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The small content folder the window-mode tests play (no hotel content).
+std::filesystem::path WindowContent();
+
+}  // namespace bellhop::app::testing
