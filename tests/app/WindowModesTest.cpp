@@ -4,7 +4,6 @@
 // ball on the left, a yellow banner along the top and a joystick over the
 // lower half of the screen).
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,40 +16,10 @@
 
 #include "BellhopProcess.h"
 #include "DisplayEnvironment.h"
+#include "PngImage.h"
 
 namespace bellhop::app::testing {
 namespace {
-
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
-    // Top row first.
-    const unsigned char* At(int x, int y) const {
-        return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    }
-    int Count(int y0, int y1, const std::function<bool(const unsigned char*)>& test) const {
-        int count = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = 0; x < width; ++x) {
-                count += test(At(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-};
-
-::testing::AssertionResult LoadPng(const std::filesystem::path& file, Png& png) {
-    int channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load(file.c_str(), &png.width, &png.height, &channels, 4), stbi_image_free);
-    if (!pixels) {
-        return ::testing::AssertionFailure() << file << " is not a PNG that can be read";
-    }
-    png.rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(png.width) * png.height * 4);
-    return ::testing::AssertionSuccess();
-}
 
 std::vector<std::string> Screenshot(const TestFolder& folder, const std::string& file,
                                     const std::vector<std::string>& more = {}) {
@@ -88,11 +57,7 @@ TEST(WindowModesTest, ScreenshotSavesTheLastFrameAtTheRequestedSize) {
     ASSERT_TRUE(LoadPng(file, png));
     EXPECT_EQ(png.width, 240);
     EXPECT_EQ(png.height, 320);
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < png.rgba.size(); i += 4) {
-        colours.insert(png.rgba[i] | png.rgba[i + 1] << 8 | png.rgba[i + 2] << 16);
-    }
-    EXPECT_GT(colours.size(), 10u) << "the picture is nearly one colour";
+    EXPECT_GT(png.Colours(), 10u) << "the picture is nearly one colour";
 
     // The banner along the top (the canvas), the box on the right and the
     // ball on the left (the scene, through the main camera).

@@ -105,17 +105,21 @@ TEST_F(HeadlessGame, LoginDaysCountWholeDaysSinceTheLastCountedStart) {
 }
 
 TEST_F(HeadlessGame, SavedHotelOutsideTheBuildIsClampedAndStored) {
-    // The build holds the launch scene, Gameplay and one hotel (index 2).
-    for (int saved : {0, 1, 7}) {
-        SCOPED_TRACE(saved);
+    // The build holds the launch scene, Gameplay and three hotels (2 to 4).
+    struct Case {
+        int saved;
+        int played;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{3, 3}, Case{7, 4}}) {
+        SCOPED_TRACE(c.saved);
         Prepare([&](StoredSettings& store) {
             store.SetString(
-                "model", R"({"Player":0,"Cash":5,"Hotel":)" + std::to_string(saved) +
+                "model", R"({"Player":0,"Cash":5,"Hotel":)" + std::to_string(c.saved) +
                              R"(,"IsNoAds":false,"InventoryTypes":[],"JoystickVisibility":false})");
         });
         nlohmann::json report = Run(1.0f);
-        EXPECT_EQ(Model()["Hotel"], 2);
-        EXPECT_EQ(report["hotel"], 2);
+        EXPECT_EQ(Model()["Hotel"], c.played);
+        EXPECT_EQ(report["hotel"], c.played);
         EXPECT_EQ(Model()["Cash"], 5) << "the rest of the record is kept";
     }
 }

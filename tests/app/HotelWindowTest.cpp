@@ -1,0 +1,94 @@
+// The first hotel in the window, as a player first sees it: the built
+// `bellhop` renders the real content in a child process and the picture is
+// checked where the layout puts known things.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BellhopProcess.h"
+#include "DisplayEnvironment.h"
+#include "PngImage.h"
+
+namespace bellhop::app::testing {
+namespace {
+
+// The canvas's reference resolution, so that positions below are the
+// Gameplay scene's own.
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+BellhopRun Shot(const TestFolder& folder, const std::string& name,
+                const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args = {
+        "--data-dir",   (folder / "data").string(),
+        "--screenshot", (folder / name).string(),
+        "--frames",     "120",
+        "--size",       std::to_string(kWidth) + "x" + std::to_string(kHeight)};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunBellhop(args, true);
+}
+
+// The lobby's sand-coloured floor under the hotel's lights.
+bool Floor(const unsigned char* p) {
+    return p[0] > 160 && p[1] > 140 && p[2] > 100 && p[0] > p[2] + 25 && p[0] >= p[1];
+}
+bool Pale(const unsigned char* p) {
+    return p[0] > 220 && p[1] > 220 && p[2] > 220;
+}
+
+TEST(HotelWindowTest, FirstHotelShowsItsLobbyAndTheGameplayScreen) {
+    BELLHOP_REQUIRE_DISPLAY();
+    TestFolder folder;
+    const BellhopRun run = Shot(folder, "hotel.png");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Png png;
+    ASSERT_TRUE(LoadPng(folder / "hotel.png", png));
+    ASSERT_EQ(png.width, kWidth);
+    ASSERT_EQ(png.height, kHeight);
+    EXPECT_GT(png.Colours(), 200u) << "a hotel is not a handful of colours";
+
+    // Lobby floor to the left of the entrance runner, below the pillar.
+    const int floorArea = (220 - 40) * (860 - 740);
+    EXPECT_GT(png.Count(40, 740, 220, 860, Floor), floorArea * 9 / 10);
+    // The cash amount ("20", the starting cash) in white on the dark panel at
+    // the top left.
+    EXPECT_GT(png.Count(100, 28, 244, 92, Pale), 150);
+}
+
+TEST(HotelWindowTest, ScriptedWalkMovesTheView) {
+    BELLHOP_REQUIRE_DISPLAY();
+    TestFolder folder;
+    {
+        std::ofstream script(folder / "walk.json");
+        // After the splash screen: hold the stick to the left.
+        script << R"([{"at": 1.6, "stick": [-1, 0]}])";
+    }
+    const BellhopRun still = Shot(folder, "still.png");
+    const BellhopRun walked =
+        Shot(folder, "walked.png", {"--script", (folder / "walk.json").string()});
+    ASSERT_EQ(still.exitCode, 0) << still.output;
+    ASSERT_EQ(walked.exitCode, 0) << walked.output;
+    Png a;
+    Png b;
+    ASSERT_TRUE(LoadPng(folder / "still.png", a));
+    ASSERT_TRUE(LoadPng(folder / "walked.png", b));
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int changed = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+        changed += std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                               std::abs(a.rgba[i + 2] - b.rgba[i + 2]) >
+                           30
+                       ? 1
+                       : 0;
+    }
+    // The camera follows the player: the hotel slides across the screen.
+    EXPECT_GT(changed, kWidth * kHeight / 20);
+    // The screen stays where it is.
+    EXPECT_GT(b.Count(100, 28, 244, 92, Pale), 150);
+}
+
+}  // namespace
+}  // namespace bellhop::app::testing
