@@ -3,6 +3,7 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -216,9 +217,13 @@ void Renderer::Collect(const RenderList& list, const Camera& camera) {
     _stats.Items = static_cast<int>(items.size());
     const glm::mat4 viewProjection = camera.Projection * camera.View;
 
-    // Opaque items go into the instance array grouped by shape (a counting
-    // sort); transparent ones are sorted by view depth, farthest first.
-    std::array<uint32_t, kPrimitiveShapeCount> counts{};
+    // Opaque items go into the instance array grouped by shape, and within a
+    // shape near to far by the far side of their bounds: what is in front is
+    // drawn first, so the depth test spares shading what it hides (a software
+    // rasteriser pays for every shaded pixel), and big floors behind
+    // everything come last. Transparent ones are sorted by view depth,
+    // farthest first.
+    _opaque.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
         const RenderItem& item = items[i];
         if (item.CastsBlobShadow && item.BlobShadowRadius > 0.0f) {
@@ -227,34 +232,34 @@ void Renderer::Collect(const RenderList& list, const Camera& camera) {
         if (item.Colour.a <= 0.0f) {
             continue;
         }
+        // Clip-space z before the divide grows with the distance ahead of
+        // the camera for every OpenGL projection, right- or left-handed,
+        // perspective or orthographic.
+        const float depth = -(viewProjection * item.World[3]).z;
         if (item.Colour.a < 1.0f) {
-            // Clip-space z before the divide grows with the distance ahead of
-            // the camera for every OpenGL projection, right- or left-handed,
-            // perspective or orthographic: sort by it, farthest first.
-            float depth = -(viewProjection * item.World[3]).z;
             _transparent.emplace_back(depth, i);
         } else {
-            ++counts[static_cast<size_t>(item.Shape)];
+            const float radius = 0.5f * std::sqrt(glm::dot(item.World[0], item.World[0]) +
+                                                  glm::dot(item.World[1], item.World[1]) +
+                                                  glm::dot(item.World[2], item.World[2]));
+            _opaque.push_back({static_cast<uint32_t>(item.Shape), -depth + radius, i});
         }
     }
     std::sort(_transparent.begin(), _transparent.end());
+    std::sort(_opaque.begin(), _opaque.end());
 
-    std::array<uint32_t, kPrimitiveShapeCount> next{};
-    uint32_t opaqueCount = 0;
-    for (size_t shape = 0; shape < kPrimitiveShapeCount; ++shape) {
-        next[shape] = opaqueCount;
-        if (counts[shape] > 0) {
-            _batches.push_back({static_cast<PrimitiveShape>(shape), opaqueCount, counts[shape]});
+    const uint32_t opaqueCount = static_cast<uint32_t>(_opaque.size());
+    _instances.resize(opaqueCount + _transparent.size());
+    for (uint32_t slot = 0; slot < opaqueCount; ++slot) {
+        const RenderItem& item = items[_opaque[slot].Index];
+        const auto shape = static_cast<PrimitiveShape>(_opaque[slot].Shape);
+        if (_batches.empty() || _batches.back().Shape != shape) {
+            _batches.push_back({shape, slot, 0});
         }
-        opaqueCount += counts[shape];
+        ++_batches.back().Count;
+        _instances[slot] = {item.World, item.Colour};
     }
     _opaqueBatchCount = _batches.size();
-    _instances.resize(opaqueCount + _transparent.size());
-    for (const RenderItem& item : items) {
-        if (item.Colour.a >= 1.0f) {
-            _instances[next[static_cast<size_t>(item.Shape)]++] = {item.World, item.Colour};
-        }
-    }
 
     // Transparent items keep their depth order; neighbours of one shape share a draw.
     uint32_t slot = opaqueCount;

@@ -89,6 +89,16 @@ private:
     std::vector<Batch> _batches;
     size_t _opaqueBatchCount = 0;
     std::vector<std::pair<float, uint32_t>> _transparent;
+    // Opaque items by shape, then near to far (see Collect).
+    struct OpaqueKey {
+        uint32_t Shape;
+        float Depth;
+        uint32_t Index;
+        bool operator<(const OpaqueKey& other) const {
+            return Shape != other.Shape ? Shape < other.Shape : Depth < other.Depth;
+        }
+    };
+    std::vector<OpaqueKey> _opaque;
     std::vector<glm::vec3> _shadows;
 };
 

@@ -37,6 +37,14 @@ bool IsOffscreenFallback() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+bool SoftwareRenderer(SDL_Window* window, SDL_GLContext context) {
+    SDL_GL_MakeCurrent(window, context);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos ||
+           name.find("softpipe") != std::string::npos || name.find("SWR") != std::string::npos;
+}
+
 void SetContextAttributes(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -89,6 +97,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
                                      SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
         if (sdlWindow != nullptr) {
             context = SDL_GL_CreateContext(sdlWindow);
+            if (context != nullptr && samples > 0 && SoftwareRenderer(sdlWindow, context)) {
+                // A rasteriser on the CPU pays for every sample: on such a
+                // machine frame rate matters more than smooth edges.
+                platform::LogSink::Write(platform::LogLevel::Info,
+                                         "software renderer: multisampling off");
+                SDL_GL_DeleteContext(context);
+                context = nullptr;
+                SDL_DestroyWindow(sdlWindow);
+                sdlWindow = nullptr;
+                continue;
+            }
             if (context != nullptr) {
                 break;
             }
