@@ -3,8 +3,22 @@
 # class never means editing a CMake file.
 set(BELLHOP_WARNINGS -Wall -Wextra -Werror)
 
+# Precompiled headers: the standard library, glm and, where JSON is read,
+# nlohmann-json are parsed once per target instead of once per file. They
+# only save time; every file still includes what it uses.
+option(BELLHOP_PCH "Precompile the common headers" ON)
+set(BELLHOP_PCH_HEADERS
+  <algorithm> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <vector> <glm/glm.hpp>)
+
+function(bellhop_precompile target)
+  if(BELLHOP_PCH)
+    target_precompile_headers(${target} PRIVATE ${BELLHOP_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 function(bellhop_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   if(NOT L_DIRS)
     set(L_DIRS ${name})
   endif()
@@ -20,6 +34,7 @@ function(bellhop_layer name)
     target_include_directories(${_target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${_target} PRIVATE ${BELLHOP_WARNINGS})
     target_link_libraries(${_target} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+    bellhop_precompile(${_target} ${L_PCH})
     target_compile_definitions(${_target} PUBLIC
       BELLHOP_CONTENT_DIR="${BELLHOP_CONTENT_DIR}"
       BELLHOP_VERSION="${PROJECT_VERSION}"
@@ -46,6 +61,7 @@ function(bellhop_tests name)
   target_compile_options(${_target} PRIVATE ${BELLHOP_WARNINGS})
   target_include_directories(${_target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${_target} PRIVATE bellhop_all GTest::gtest_main GTest::gmock ${T_LINK})
+  bellhop_precompile(${_target} <filesystem> <gtest/gtest.h>)
   target_compile_definitions(${_target} PRIVATE
     BELLHOP_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     BELLHOP_BINARY_DIR="${PROJECT_BINARY_DIR}"

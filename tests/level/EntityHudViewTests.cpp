@@ -24,7 +24,9 @@ public:
 };
 
 std::string Cash(const std::string& amount) {
-    return std::string(game::GameConstants::CashIcon) + " " + amount;
+    std::string text(game::GameConstants::CashIcon);
+    text += ' ';
+    return text + amount;
 }
 
 TEST(EntityHudViewTest, CaptionAndPriceFollowTheKindAndTheState) {

@@ -23,8 +23,10 @@ void LevelUpHudView::SetLvl(int32_t lvl) {
 
 void LevelUpHudView::SetReward(int32_t reward) {
     if (_rewardText) {
-        _rewardText->SetText(std::string(game::GameConstants::CashIcon) + " " +
-                             std::to_string(reward));
+        std::string text(game::GameConstants::CashIcon);
+        text += ' ';
+        text += std::to_string(reward);
+        _rewardText->SetText(text);
     }
 }
 

@@ -392,7 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"Garbage",
                    [](const fs::path& file) {
-                       TempFolder::WriteFile(file, std::string(4096, 'x') + " not a database");
+                       std::string garbage(4096, 'x');
+                       garbage += " not a database";
+                       TempFolder::WriteFile(file, garbage);
                    },
                    "file is not a database"},
         BrokenCase{"ForeignTable",
