@@ -1,8 +1,3 @@
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#endif
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +14,7 @@
 #include "app/Validation.h"
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
+#include "app/window/Window.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
@@ -77,14 +73,7 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& opti
     std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(options, reason);
 #if defined(__SANITIZE_ADDRESS__)
     if (frontEnd) {
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, size_t, void*) {
-                if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-                    ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-                }
-                return 0;
-            },
-            nullptr);
+        bellhop::app::Window::KeepLoadedLibrariesResident();
     }
 #endif
     return frontEnd;

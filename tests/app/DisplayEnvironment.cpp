@@ -1,8 +1,5 @@
 #include "DisplayEnvironment.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,20 +25,6 @@ std::string& StartFailure() {
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
 
-// Takes one more reference on every shared library loaded now. SDL and the GL
-// driver unload theirs when the last window closes; kept resident, leak
-// reports at exit can still name the library an allocation came from.
-void KeepLoadedLibrariesResident() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-                ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
 // Opens and closes one hidden window, so that a display without a usable
 // GL 3.3 context fails here with its reason.
 std::string ProbeWindow() {
@@ -53,11 +36,24 @@ std::string ProbeWindow() {
     if (!window) {
         return "cannot open a window on the test display: " + reason;
     }
-    KeepLoadedLibrariesResident();
+    Window::KeepLoadedLibrariesResident();
     return {};
 }
 
 }  // namespace
+
+void PushEvent(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushKey(const Window& window, Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = SDL_GetWindowID(window.NativeWindow());
+    event.key.keysym.scancode = scancode;
+    PushEvent(event);
+}
 
 bool DisplayEnvironment::WindowTestsDisabled() {
     const char* value = std::getenv("BELLHOP_NO_WINDOW_TESTS");

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+namespace bellhop::app {
+class Window;
+}
+
 namespace bellhop::app::testing {
+
+// Queues an event for the window's next HandleEvents, stamped now.
+void PushEvent(SDL_Event event);
+// A key press or release (SDL_KEYDOWN, SDL_KEYUP) on the window.
+void PushKey(const Window& window, Uint32 type, SDL_Scancode scancode);
 
 // The test process's X display. The first window test to ask starts a
 // private Xvfb with software rendering and points DISPLAY at it; it is

@@ -50,16 +50,9 @@ protected:
         platform::Input::Reset();
     }
 
-    void Push(SDL_Event event) {
-        event.common.timestamp = SDL_GetTicks();
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    void Push(SDL_Event event) { PushEvent(event); }
     void PushKey(Uint32 type, SDL_Scancode scancode) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = SDL_GetWindowID(frontEnd->window().NativeWindow());
-        event.key.keysym.scancode = scancode;
-        Push(event);
+        ::bellhop::app::testing::PushKey(frontEnd->window(), type, scancode);
     }
     void PushQuit() {
         SDL_Event event{};

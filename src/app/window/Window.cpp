@@ -2,6 +2,8 @@
 
 #include <GL/glcorearb.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -252,6 +254,17 @@ glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
     return size;
+}
+
+void Window::KeepLoadedLibrariesResident() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace bellhop::app

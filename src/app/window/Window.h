@@ -24,6 +24,11 @@ public:
     // Opens the window. Without a display, or when the context cannot be
     // made, returns nullptr and sets `reason` to a one-line explanation.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& reason);
+    // Takes one more reference on every shared library loaded now. SDL and
+    // the GL driver unload theirs when the last window closes; kept
+    // resident, a leak report at exit can still name the library an
+    // allocation came from (and apply the suppressions written for it).
+    static void KeepLoadedLibrariesResident();
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
