@@ -49,6 +49,7 @@ int WindowRunner::Play(GameRuntime& runtime, FrontEnd& frontEnd,
     runtime.Start();
     Clock::time_point previous = Clock::now();
     while (frontEnd.HandleEvents()) {
+        frontEnd.DeliverFocusChanges(runtime.world());
         ApplyRunSettings(frontEnd.window());
         const Clock::time_point now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - previous).count();

@@ -15,6 +15,10 @@
 #include "app/window/Window.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 
 namespace bellhop::app::testing {
@@ -114,6 +118,39 @@ TEST_F(WindowRunnerPlayTest, MovementKeysSteerTheJoystickAndCSavesAScreenshot) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].extension(), ".png");
     EXPECT_GT(std::filesystem::file_size(pictures[0]), 500u);
+}
+
+// Notes the focus changes the game's components are told of.
+class FocusProbe : public platform::Component {
+public:
+    std::vector<bool> changes;
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override { changes.push_back(hasFocus); }
+};
+
+TEST_F(WindowRunnerPlayTest, WindowFocusChangesReachTheGamesComponents) {
+    auto* probe =
+        runtime->world().persistentScene()->CreateGameObject("Probe")->AddComponent<FocusProbe>();
+    const auto focusEvent = [&](Uint8 change) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        event.window.windowID = SDL_GetWindowID(frontEnd->window().NativeWindow());
+        Push(event);
+    };
+    std::vector<bool> seenBeforeFrame5;
+    const int code = WindowRunner::Play(*runtime, *frontEnd, [&](int64_t frames) {
+        if (frames == 2) {
+            focusEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            focusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        } else if (frames == 4) {
+            seenBeforeFrame5 = probe->changes;
+            PushQuit();
+        }
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(seenBeforeFrame5, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WindowRunnerPlayTest, PacesToTheFrameRateTheGameAsksFor) {

@@ -87,6 +87,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const FrontEndOptions& options, std::st
         if (!focused) {
             self->_input.FocusLost();
         }
+        self->_focusChanges.push_back(focused);
     });
     platform::ScreenCapture::SetSaver(
         [self](const std::filesystem::path& file) { self->_captures.push_back(file); });
@@ -130,6 +131,13 @@ bool FrontEnd::HandleEvents() {
     UpdateSpace();  // the window may have changed size
     _input.Update();
     return open && !_window->CloseRequested();
+}
+
+void FrontEnd::DeliverFocusChanges(platform::World& world) {
+    for (bool focused : _focusChanges) {
+        world.ApplicationFocus(focused);
+    }
+    _focusChanges.clear();
 }
 
 bool FrontEnd::ScenesChanged(const platform::World& world) {

@@ -62,6 +62,9 @@ public:
     // on focus loss, then moves the virtual stick. False once the window
     // has been asked to close.
     bool HandleEvents();
+    // The focus gains and losses HandleEvents saw, in order, to the world's
+    // components (the shop checks its offers when the game comes back).
+    void DeliverFocusChanges(platform::World& world);
     // Draws the world as it is after its frame: the scene through every
     // camera that draws into a render texture, then through the main camera
     // onto the screen, then every canvas. The picture is in the back buffer
@@ -136,6 +139,7 @@ private:
     // Pictures asked for through platform::ScreenCapture during the world's
     // frame, saved once that frame is drawn.
     std::vector<std::filesystem::path> _captures;
+    std::vector<bool> _focusChanges;
     std::vector<double> _benchFrames;
     std::vector<double> _benchRenders;
     std::vector<double> _benchScratch;

@@ -48,6 +48,8 @@ protected:
     virtual void FixedUpdate() {}
     // Once, when the component or its object is destroyed (only after Awake).
     virtual void OnDestroy() {}
+    // The game window gained or lost the player's focus (between frames).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
 private:
     friend class GameObject;

@@ -137,11 +137,21 @@ void World::RunHook(Hook hook) {
                 case Hook::Late:
                     component->LateUpdate();
                     break;
+                case Hook::FocusGained:
+                case Hook::FocusLost:
+                    component->OnApplicationFocus(hook == Hook::FocusGained);
+                    break;
             }
         } catch (const std::exception& error) {
             ReportHookError(*component, error);
         }
     }
+}
+
+void World::ApplicationFocus(bool hasFocus) {
+    CollectLiveComponents();
+    RunHook(hasFocus ? Hook::FocusGained : Hook::FocusLost);
+    _frameComponents.clear();
 }
 
 void World::ReportHookError(const Component& component, const std::exception& error) {

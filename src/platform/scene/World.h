@@ -34,6 +34,9 @@ public:
 
     // One frame of deltaTime seconds.
     void Frame(float deltaTime);
+    // Tells every active, enabled component of the live scenes that the
+    // game window gained or lost focus. Called between frames.
+    void ApplicationFocus(bool hasFocus);
     // Runs whatever destruction and queued work is due (also the last step
     // of Frame).
     void EndOfFrame();
@@ -50,7 +53,7 @@ public:
     void SetFixedDeltaTime(float step) { _fixedDeltaTime = step; }
 
 private:
-    enum class Hook { Fixed, Update, Late };
+    enum class Hook { Fixed, Update, Late, FocusGained, FocusLost };
     void RunHook(Hook hook);
     static void ReportHookError(const Component& component, const std::exception& error);
     void CollectLiveComponents();

@@ -326,10 +326,45 @@ protected:
 class Counter : public Component {
 public:
     int updates = 0;
+    std::vector<bool> focus;
 
 protected:
     void Update() override { ++updates; }
+    void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
 };
+
+class FocusThrower : public Component {
+protected:
+    void OnApplicationFocus(bool) override { throw std::runtime_error("no shop"); }
+};
+
+TEST(WorldFrame, FocusChangesReachActiveEnabledComponentsOfLiveScenes) {
+    auto previous = LogSink::SetSink([](LogLevel, std::string_view) {});
+    {
+        World world;
+        Scene* scene = world.CreateScene("S");
+        scene->CreateGameObject("Broken")->AddComponent<FocusThrower>();
+        auto* shop = scene->CreateGameObject("Shop")->AddComponent<Counter>();
+        GameObject* hidden = scene->CreateGameObject("Hidden");
+        auto* asleep = hidden->AddComponent<Counter>();
+        hidden->SetActive(false);
+        auto* disabled = scene->CreateGameObject("Off")->AddComponent<Counter>();
+        disabled->SetEnabled(false);
+        auto* notLive =
+            world.CreateScene("Loading")->CreateGameObject("Shop")->AddComponent<Counter>();
+        scene->MakeLive();
+
+        world.ApplicationFocus(false);
+        world.ApplicationFocus(true);
+        EXPECT_EQ(shop->focus, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(asleep->focus.empty());
+        EXPECT_TRUE(disabled->focus.empty());
+        EXPECT_TRUE(notLive->focus.empty());
+        world.Frame(0.016f);
+        EXPECT_EQ(shop->updates, 1) << "the frame after a focus change runs as usual";
+    }
+    LogSink::SetSink(std::move(previous));
+}
 
 TEST(WorldFrame, AFailingComponentIsLoggedAndTheOthersStillRun) {
     std::vector<std::string> lines;
