@@ -11,16 +11,16 @@
 namespace bellhop::core {
 
 namespace {
-constexpr size_t kInitialCapacity = 100;
+constexpr size_t kInitialTypeCapacity = 100;
 }
 
 Context::Context() : Object() {
-    _objectsMap.reserve(kInitialCapacity);
+    _objectsMap.reserve(kInitialTypeCapacity);
     _objectsMap[typeid(Context)] = this;
 }
 
 Context::Context(const Context& parent) : Object(), IDisposable(), _objectsMap(parent._objectsMap) {
-    _objectsMap.reserve(kInitialCapacity);
+    _objectsMap.reserve(kInitialTypeCapacity);
     _objectsMap[typeid(Context)] = this;
 }
 

@@ -7,11 +7,11 @@
 namespace bellhop::core {
 
 namespace {
-constexpr size_t kInitialCapacity = 100;
+constexpr size_t kInitialFieldListCapacity = 100;
 }
 
 Injector::Injector(Context& context) : _context(&context) {
-    _fieldsMap.reserve(kInitialCapacity);
+    _fieldsMap.reserve(kInitialFieldListCapacity);
 }
 
 const InjectFieldList& Injector::TryToMapFields(const platform::Object& value) {

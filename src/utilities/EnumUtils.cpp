@@ -6,7 +6,7 @@ namespace bellhop::utilities {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsNameBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
@@ -17,10 +17,10 @@ char LowerAscii(char c) {
 }  // namespace
 
 std::string_view EnumUtils::TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
+    while (!text.empty() && IsNameBlank(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && IsNameBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;

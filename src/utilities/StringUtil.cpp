@@ -147,12 +147,12 @@ std::string RecaseFirst(std::string_view value, char32_t (*recase)(char32_t)) {
     return result;
 }
 
-bool IsBlank(char c) {
+bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view TrimBlanksRight(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && IsSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -170,11 +170,11 @@ void WrapLine(std::string_view line, size_t maxLength, std::vector<std::string>&
     size_t pos = 0;
     bool anyWord = false;
     while (pos < line.size()) {
-        while (pos < line.size() && IsBlank(line[pos])) {
+        while (pos < line.size() && IsSpace(line[pos])) {
             ++pos;
         }
         size_t wordEnd = pos;
-        while (wordEnd < line.size() && !IsBlank(line[wordEnd])) {
+        while (wordEnd < line.size() && !IsSpace(line[wordEnd])) {
             ++wordEnd;
         }
         std::string_view word = line.substr(pos, wordEnd - pos);
@@ -313,7 +313,7 @@ std::string StringUtil::PrepareTextForBubble(std::string_view text, int32_t maxL
             const size_t room = maxLength > ellipsisLength ? maxLength - ellipsisLength : 0;
             const size_t cut = ByteOffsetOfChar(last, room);
             // Rather drop a whole word than leave half of one.
-            if (cut < last.size() && !IsBlank(last[cut])) {
+            if (cut < last.size() && !IsSpace(last[cut])) {
                 const size_t blank = last.substr(0, cut).find_last_of(" \t");
                 if (blank != std::string_view::npos) {
                     last = last.substr(0, blank);

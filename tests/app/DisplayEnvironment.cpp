@@ -77,6 +77,10 @@ std::string DisplayEnvironment::Require() {
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // llvmpipe draws on the calling thread: the test frames are small, and
+    // LeakSanitizer's exit scan can crash on rasteriser threads that are
+    // still winding down.
+    ::setenv("LP_NUM_THREADS", "0", 0);
     Server() = std::move(server);
     StartFailure() = ProbeWindow();
     if (!StartFailure().empty()) {

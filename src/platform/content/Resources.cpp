@@ -22,7 +22,7 @@ namespace {
 
 using Kind = ResourceEntry::Kind;
 
-struct State {
+struct ResourceStore {
     std::filesystem::path root = std::filesystem::path(BELLHOP_CONTENT_DIR).lexically_normal();
     const ContentRegistry* registry = nullptr;
     // Keyed by kind and path: a sprite and a record may share a path.
@@ -33,12 +33,12 @@ struct State {
     // load also drops the records that may point at the failed one.
     std::vector<std::string> loadingRecords;
 
-    State() = default;
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
+    ResourceStore() = default;
+    ResourceStore(const ResourceStore&) = delete;
+    ResourceStore& operator=(const ResourceStore&) = delete;
     // At exit: records hold handles to other entries, so free the records
     // while every entry is still there.
-    ~State() {
+    ~ResourceStore() {
         auto freeRecord = [](ResourceEntry& entry) {
             if (entry.record) {
                 entry.recordType->DestroyObject(std::exchange(entry.record, nullptr));
@@ -57,8 +57,8 @@ struct State {
     }
 };
 
-State& state() {
-    static State instance;
+ResourceStore& store() {
+    static ResourceStore instance;
     return instance;
 }
 
@@ -69,20 +69,20 @@ std::string Key(Kind kind, const std::string& path) {
 }
 
 ResourceEntry* Cached(Kind kind, const std::string& path) {
-    auto& cache = state().cache;
+    auto& cache = store().cache;
     auto it = cache.find(Key(kind, path));
     return it == cache.end() ? nullptr : it->second.get();
 }
 
 ResourceEntry* Insert(std::unique_ptr<ResourceEntry> entry) {
     ResourceEntry* raw = entry.get();
-    state().cache[Key(entry->kind(), entry->path())] = std::move(entry);
+    store().cache[Key(entry->kind(), entry->path())] = std::move(entry);
     return raw;
 }
 
 // Frees the entry now, or retires it until its last handle goes.
 void Drop(std::unordered_map<std::string, std::unique_ptr<ResourceEntry>>::iterator it) {
-    State& s = state();
+    ResourceStore& s = store();
     std::unique_ptr<ResourceEntry> entry = std::move(it->second);
     s.cache.erase(it);
     if (entry->uses > 0) {
@@ -127,22 +127,22 @@ void ReadPngSize(ResourceEntry& entry) {
 
 void Resources::SetRoot(std::filesystem::path root) {
     UnloadAll();
-    state().root = root.lexically_normal();
+    store().root = root.lexically_normal();
 }
 
 const std::filesystem::path& Resources::Root() {
-    return state().root;
+    return store().root;
 }
 
 void Resources::SetRegistry(const ContentRegistry* registry) {
-    state().registry = registry;
+    store().registry = registry;
 }
 
 const ContentRegistry& Resources::Registry() {
-    if (!state().registry) {
+    if (!store().registry) {
         throw BellhopError("Resources: no content registry is set (Resources::SetRegistry)");
     }
-    return *state().registry;
+    return *store().registry;
 }
 
 std::string Resources::CheckPath(std::string_view path) {
@@ -271,7 +271,7 @@ Resources::LoadedRecord Resources::LoadRecord(std::string_view path, std::type_i
     owned->recordType = &info;
     owned->loading = true;
     ResourceEntry* entry = Insert(std::move(owned));
-    State& s = state();
+    ResourceStore& s = store();
     size_t mark = s.loadingRecords.size();
     s.loadingRecords.push_back(Key(Kind::Record, checked));
     try {
@@ -371,7 +371,7 @@ Font Resources::LoadFont(std::string_view path) {
 
 void Resources::Unload(std::string_view path) {
     std::string checked = CheckPath(path);
-    auto& cache = state().cache;
+    auto& cache = store().cache;
     for (Kind kind : {Kind::Record, Kind::Document, Kind::Sprite, Kind::Font}) {
         if (auto it = cache.find(Key(kind, checked)); it != cache.end()) {
             Drop(it);
@@ -380,7 +380,7 @@ void Resources::Unload(std::string_view path) {
 }
 
 int Resources::UnloadUnused() {
-    auto& cache = state().cache;
+    auto& cache = store().cache;
     int freed = 0;
     // Freeing a record releases what it refers to: repeat until nothing goes.
     for (bool again = true; again;) {
@@ -402,21 +402,21 @@ int Resources::UnloadUnused() {
 }
 
 void Resources::UnloadAll() {
-    auto& cache = state().cache;
+    auto& cache = store().cache;
     while (!cache.empty()) {
         Drop(cache.begin());
     }
 }
 
 int Resources::loadedCount() {
-    return static_cast<int>(state().cache.size());
+    return static_cast<int>(store().cache.size());
 }
 
 std::string Resources::PathOf(const void* record, std::type_index type) {
     if (!record) {
         return {};
     }
-    for (const auto& [key, entry] : state().cache) {
+    for (const auto& [key, entry] : store().cache) {
         if (entry->kind() == Kind::Record &&
             entry->recordType->UpcastTo(entry->record, type) == record) {
             return entry->path();
@@ -433,7 +433,7 @@ void Resources::Release(ResourceEntry* entry) {
     if (--entry->uses > 0 || !entry->retired) {
         return;
     }
-    auto& retired = state().retired;
+    auto& retired = store().retired;
     auto it = std::find_if(retired.begin(), retired.end(),
                            [entry](const auto& owned) { return owned.get() == entry; });
     if (it == retired.end()) {

@@ -33,7 +33,7 @@ struct Operation {
     std::vector<std::function<void()>> callbacks;
 };
 
-struct State {
+struct SceneManagerState {
     World* world = nullptr;
     // Bumped by Bind, so that work queued for an earlier world does nothing.
     uint64_t generation = 0;
@@ -46,20 +46,20 @@ struct State {
     bool queuedNext = false;
 };
 
-State& state() {
-    static State instance;
+SceneManagerState& managerState() {
+    static SceneManagerState instance;
     return instance;
 }
 
 World& BoundWorld() {
-    if (!state().world) {
+    if (!managerState().world) {
         throw BellhopError("SceneManager: no world is bound (SceneManager::Bind)");
     }
-    return *state().world;
+    return *managerState().world;
 }
 
 bool Exists(const Scene* scene) {
-    World* world = state().world;
+    World* world = managerState().world;
     if (!world || !scene) {
         return false;
     }
@@ -70,7 +70,7 @@ bool Exists(const Scene* scene) {
 
 std::vector<Scene*> LoadedScenes() {
     std::vector<Scene*> result;
-    if (World* world = state().world) {
+    if (World* world = managerState().world) {
         for (const auto& scene : world->scenes()) {
             if (scene.get() != world->persistentScene() && scene->isLoaded()) {
                 result.push_back(scene.get());
@@ -83,37 +83,37 @@ std::vector<Scene*> LoadedScenes() {
 void Process();
 
 void QueueProcess() {
-    State& s = state();
+    SceneManagerState& s = managerState();
     if (s.queuedNow) {
         return;
     }
     s.queuedNow = true;
     uint64_t generation = s.generation;
     BoundWorld().QueueEndOfFrame([generation] {
-        if (state().generation == generation) {
-            state().queuedNow = false;
+        if (managerState().generation == generation) {
+            managerState().queuedNow = false;
             Process();
         }
     });
 }
 
 void QueueProcessNextFrame() {
-    State& s = state();
+    SceneManagerState& s = managerState();
     if (s.queuedNext) {
         return;
     }
     s.queuedNext = true;
     uint64_t generation = s.generation;
     BoundWorld().QueueEndOfNextFrame([generation] {
-        if (state().generation == generation) {
-            state().queuedNext = false;
+        if (managerState().generation == generation) {
+            managerState().queuedNext = false;
             Process();
         }
     });
 }
 
 AsyncOperation Enqueue(Operation operation) {
-    State& s = state();
+    SceneManagerState& s = managerState();
     operation.id = ++s.lastId;
     operation.requestFrame = Time::FrameCount();
     AsyncOperation handle(operation.id);
@@ -125,7 +125,7 @@ AsyncOperation Enqueue(Operation operation) {
 // Builds the scene detached, then (Single) closes the others, attaches the
 // tree and makes it live. A broken scene file leaves the open scenes alone.
 Scene* RunLoad(const Operation& operation) {
-    State& s = state();
+    SceneManagerState& s = managerState();
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
         roots = ContentLoader::BuildScene(operation.name);
@@ -166,7 +166,7 @@ Scene* RunLoad(const Operation& operation) {
 }
 
 void RunOperations() {
-    State& s = state();
+    SceneManagerState& s = managerState();
     while (!s.queue.empty()) {
         if (s.queue.front().kind == Operation::Kind::Unload &&
             Time::FrameCount() <= s.queue.front().requestFrame) {
@@ -202,7 +202,7 @@ void Process() {
         RunOperations();
     } catch (...) {
         // The frame loop reports the error; the rest waits for the next frame.
-        if (!state().queue.empty()) {
+        if (!managerState().queue.empty()) {
             QueueProcessNextFrame();
         }
         throw;
@@ -210,7 +210,7 @@ void Process() {
 }
 
 Operation* Pending(uint64_t id) {
-    for (Operation& operation : state().queue) {
+    for (Operation& operation : managerState().queue) {
         if (operation.id == id) {
             return &operation;
         }
@@ -229,7 +229,7 @@ void AsyncOperation::OnCompleted(std::function<void()> callback) const {
 }
 
 void SceneManager::Bind(World* world) {
-    State& s = state();
+    SceneManagerState& s = managerState();
     ++s.generation;
     s.world = world;
     s.build.reset();
@@ -240,11 +240,11 @@ void SceneManager::Bind(World* world) {
 }
 
 World* SceneManager::world() {
-    return state().world;
+    return managerState().world;
 }
 
 const std::vector<std::string>& SceneManager::buildScenes() {
-    State& s = state();
+    SceneManagerState& s = managerState();
     if (!s.build || s.buildRoot != Resources::Root()) {
         s.build = ReadBuildList();
         s.buildRoot = Resources::Root();
@@ -316,7 +316,7 @@ AsyncOperation SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(Scene* scene) {
-    World* world = state().world;
+    World* world = managerState().world;
     if (!world || !Exists(scene) || scene == world->persistentScene() || !scene->isLoaded()) {
         return {};
     }
@@ -364,7 +364,7 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 }
 
 Scene* SceneManager::GetActiveScene() {
-    State& s = state();
+    SceneManagerState& s = managerState();
     if (Exists(s.active) && s.active->isLoaded()) {
         return s.active;
     }
@@ -373,10 +373,10 @@ Scene* SceneManager::GetActiveScene() {
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!Exists(scene) || !scene->isLoaded() || scene == state().world->persistentScene()) {
+    if (!Exists(scene) || !scene->isLoaded() || scene == managerState().world->persistentScene()) {
         return false;
     }
-    state().active = scene;
+    managerState().active = scene;
     return true;
 }
 

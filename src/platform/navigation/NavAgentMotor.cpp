@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/LogSink.h"
 #include "platform/navigation/NavMesh.h"
@@ -14,7 +15,6 @@ namespace {
 // A destination farther than this from the surface is moved onto it (and
 // warned about): callers test arrival within 0.05.
 constexpr float kOnSurfaceTolerance = 0.05f;
-constexpr float kRadiansToDegrees = 57.2957795f;
 
 std::string Point(const glm::vec3& p) {
     char text[96];
@@ -188,7 +188,7 @@ void NavAgentMotor::TurnTowards(const glm::vec3& direction, float deltaTime) {
     if (direction.x * direction.x + direction.z * direction.z < 1e-8f) {
         return;
     }
-    float target = std::atan2(direction.x, direction.z) * kRadiansToDegrees;
+    float target = glm::degrees(std::atan2(direction.x, direction.z));
     float delta = DeltaAngle(_yaw, target);
     float maxTurn = _angularSpeed * deltaTime;
     if (_angularSpeed <= 0.0f || std::abs(delta) <= maxTurn) {

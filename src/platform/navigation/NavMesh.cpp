@@ -75,11 +75,6 @@ struct RecastDeleter {
 template <typename T>
 using RecastPtr = std::unique_ptr<T, RecastDeleter>;
 
-struct DetourDeleter {
-    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
-    void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
-};
-
 // Voxel counts from world sizes; the small bias keeps 0.3 / 0.1 at 3 cells.
 int CellsCeil(float size, float cell) {
     return static_cast<int>(std::ceil(size / cell - 1e-3f));
@@ -201,6 +196,11 @@ bool AddSolidObstacle(rcContext* context, rcHeightfield& solid,
 }  // namespace
 
 struct NavMesh::Impl {
+    struct DetourDeleter {
+        void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+        void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+    };
+
     std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
     dtQueryFilter filter;

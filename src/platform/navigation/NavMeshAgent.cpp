@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/Time.h"
 #include "platform/content/TypeBuilder.h"
@@ -19,15 +20,13 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.0174532925f;
-constexpr float kRadiansToDegrees = 57.2957795f;
 // A move made from outside longer than this is a jump (a figure put at its
 // spawn point), not a step: the agent goes there instead of walking there.
 constexpr float kJumpDistance = 1.0f;
 
 float YawOf(const Transform& transform) {
     glm::vec3 forward = transform.forward();
-    return std::atan2(forward.x, forward.z) * kRadiansToDegrees;
+    return glm::degrees(std::atan2(forward.x, forward.z));
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void NavMeshAgent::Update() {
     }
     _motor.Update(Time::DeltaTime());
     Place();
-    glm::quat yaw = glm::angleAxis(_motor.Yaw() * kDegreesToRadians, glm::vec3(0.0f, 1.0f, 0.0f));
+    glm::quat yaw = glm::angleAxis(glm::radians(_motor.Yaw()), glm::vec3(0.0f, 1.0f, 0.0f));
     transform()->SetRotation(yaw);
 }
 

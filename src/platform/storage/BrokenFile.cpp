@@ -22,17 +22,17 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-bool Exists(const fs::path& path) {
+bool PathExists(const fs::path& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
 bool AnyTaken(const fs::path& candidate) {
-    if (Exists(candidate)) {
+    if (PathExists(candidate)) {
         return true;
     }
     for (std::string_view suffix : BrokenFile::kCompanionSuffixes) {
-        if (Exists(WithSuffix(candidate, suffix))) {
+        if (PathExists(WithSuffix(candidate, suffix))) {
             return true;
         }
     }
@@ -48,7 +48,7 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
         return errno;
     }
     // File systems without the no-replace flag: check first, then rename.
-    if (Exists(to)) {
+    if (PathExists(to)) {
         return EEXIST;
     }
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -78,7 +78,7 @@ fs::path BrokenFile::MoveAside(const fs::path& file, std::string_view timestamp)
     }
     for (std::string_view suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(file, suffix);
-        if (!Exists(companion)) {
+        if (!PathExists(companion)) {
             continue;
         }
         const fs::path companionTarget = WithSuffix(target, suffix);

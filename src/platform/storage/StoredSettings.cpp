@@ -82,7 +82,7 @@ std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
 
-bool Exists(const fs::path& path) {
+bool FileExists(const fs::path& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
@@ -106,7 +106,7 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const fs::path& folder) {
     try {
         store->Connect();
     } catch (const OpenFailure& failure) {
-        if (!failure.broken || !Exists(filePath)) {
+        if (!failure.broken || !FileExists(filePath)) {
             throw BellhopError("cannot open stored settings " + filePath.string() + ": " +
                                failure.message);
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "FrameStep.h"
 #include "level/camera/CameraController.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -13,8 +14,6 @@
 
 namespace bellhop::level {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Signed difference of two yaws in degrees, in (-180, 180].
 float YawDelta(float a, float b) {

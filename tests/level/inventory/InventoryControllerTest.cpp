@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "FrameStep.h"
 #include "core/Context.h"
 #include "core/CoreTestSupport.h"
 #include "core/DeferredRelease.h"
@@ -19,7 +20,6 @@
 namespace bellhop::level {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr InventoryType kToiletPaper = InventoryType::ToiletPaper;
 
 class InventoryTest : public ::testing::Test {

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "FrameStep.h"
 #include "level/player/PlayerSteering.h"
 
 namespace bellhop::level {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct HeadingCase {
     const char* name;

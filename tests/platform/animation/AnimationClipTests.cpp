@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/BellhopError.h"
+#include "platform/GlmExpectations.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Transform.h"
@@ -15,12 +16,6 @@ namespace bellhop::platform {
 namespace {
 
 using ::testing::HasSubstr;
-
-// Degrees turned about x by a rotation that only turns about x.
-float PitchOf(const glm::quat& q) {
-    const glm::vec3 up = q * glm::vec3(0.0f, 1.0f, 0.0f);
-    return glm::degrees(std::atan2(up.z, up.y));
-}
 
 const AnimationClip::Track& TrackOf(const AnimationClip& clip, const std::string& part) {
     for (const auto& track : clip.tracks()) {

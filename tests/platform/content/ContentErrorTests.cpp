@@ -18,7 +18,7 @@ const char* const kSpotPrefab =
     R"({"name": "Spot", "components": [{"type": "FillBar", "_anchor": ""}],
         "children": [{"name": "Marker"}]})";
 
-std::string Scene(const std::string& objects) {
+std::string SceneText(const std::string& objects) {
     return R"({"objects": [)" + objects + "]}";
 }
 
@@ -67,47 +67,51 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentErrors,
     ::testing::Values(
         ErrorCase{"UnknownComponentType",
-                  {{"scenes/Broken.json", Scene(kDesk + R"({"type": "FillBra"}]}]})")}},
+                  {{"scenes/Broken.json", SceneText(kDesk + R"({"type": "FillBra"}]}]})")}},
                   "scene",
                   "content/scenes/Broken.json: Reception/Desk: unknown component type FillBra"},
-        ErrorCase{"UnknownField",
-                  {{"scenes/Broken.json", Scene(kDesk + R"({"type": "FillBar", "_fil": 1}]}]})")}},
-                  "scene",
-                  "content/scenes/Broken.json: Reception/Desk: component FillBar: unknown field "
-                  "_fil"},
+        ErrorCase{
+            "UnknownField",
+            {{"scenes/Broken.json", SceneText(kDesk + R"({"type": "FillBar", "_fil": 1}]}]})")}},
+            "scene",
+            "content/scenes/Broken.json: Reception/Desk: component FillBar: unknown field "
+            "_fil"},
         ErrorCase{
             "WrongValueType",
-            {{"scenes/Broken.json", Scene(kDesk + R"({"type": "FillBar", "_fill": "full"}]}]})")}},
+            {{"scenes/Broken.json",
+              SceneText(kDesk + R"({"type": "FillBar", "_fill": "full"}]}]})")}},
             "scene",
             "content/scenes/Broken.json: Reception/Desk: component FillBar: field _fill: expected "
             "a "
             "number, got the text \"full\""},
         ErrorCase{"NoObjectAtPath",
                   {{"scenes/Broken.json",
-                    Scene(kDesk + R"(], "children": [{"name": "Spot0", "components": [
+                    SceneText(kDesk + R"(], "children": [{"name": "Spot0", "components": [
                         {"type": "FillBar", "_target": "Reception/Desk/Bar"}]}]}]})")}},
                   "scene",
                   "content/scenes/Broken.json: Reception/Desk/Spot0: component FillBar: field "
                   "_target: no object at path Reception/Desk/Bar"},
-        ErrorCase{"ObjectLacksTheComponent",
-                  {{"scenes/Broken.json",
-                    Scene(R"({"name": "Room", "components": [{"type": "RoomView", "_bar": "Desk"}]},
+        ErrorCase{
+            "ObjectLacksTheComponent",
+            {{"scenes/Broken.json",
+              SceneText(R"({"name": "Room", "components": [{"type": "RoomView", "_bar": "Desk"}]},
                              {"name": "Desk"})")}},
-                  "scene",
-                  "content/scenes/Broken.json: Room: component RoomView: field _bar: the object at "
-                  "Desk has no FillBar component"},
-        ErrorCase{"AmbiguousPath",
-                  {{"scenes/Broken.json",
-                    Scene(R"({"name": "A", "components": [{"type": "FillBar", "_target": "Spot"}]},
+            "scene",
+            "content/scenes/Broken.json: Room: component RoomView: field _bar: the object at "
+            "Desk has no FillBar component"},
+        ErrorCase{
+            "AmbiguousPath",
+            {{"scenes/Broken.json",
+              SceneText(R"({"name": "A", "components": [{"type": "FillBar", "_target": "Spot"}]},
                              {"name": "Spot"}, {"name": "Spot"})")}},
-                  "scene",
-                  "content/scenes/Broken.json: A: component FillBar: field _target: more than one "
-                  "object at path Spot (Spot is not unique)"},
+            "scene",
+            "content/scenes/Broken.json: A: component FillBar: field _target: more than one "
+            "object at path Spot (Spot is not unique)"},
         ErrorCase{
             "BadPathInAPrefab",
             {{"prefabs/Room.json",
               R"({"name": "Room", "components": [{"type": "Probe", "_buySpot": "Buy//Spot"}]})"},
-             {"scenes/Broken.json", Scene(R"({"prefab": "prefabs/Room"})")}},
+             {"scenes/Broken.json", SceneText(R"({"prefab": "prefabs/Room"})")}},
             "scene",
             "content/prefabs/Room.json: Room: component Probe: field _buySpot: bad object "
             "path \"Buy//Spot\""},
@@ -121,76 +125,76 @@ INSTANTIATE_TEST_SUITE_P(
                   "scene",
                   "content/scenes/Broken.json: a scene file is {\"objects\": [ ... ]}"},
         ErrorCase{"UnknownObjectMember",
-                  {{"scenes/Broken.json", Scene(R"({"name": "A", "colour": [1, 0, 0]})")}},
+                  {{"scenes/Broken.json", SceneText(R"({"name": "A", "colour": [1, 0, 0]})")}},
                   "scene",
                   "content/scenes/Broken.json: A: unknown member \"colour\""},
         ErrorCase{"ObjectWithoutName",
-                  {{"scenes/Broken.json", Scene(R"({"components": []})")}},
+                  {{"scenes/Broken.json", SceneText(R"({"components": []})")}},
                   "scene",
                   "content/scenes/Broken.json: an object has no name"},
         ErrorCase{
             "BadPosition",
-            {{"scenes/Broken.json", Scene(R"({"name": "A", "position": [1, 2]})")}},
+            {{"scenes/Broken.json", SceneText(R"({"name": "A", "position": [1, 2]})")}},
             "scene",
             "content/scenes/Broken.json: A: field position: expected [x, y, z], got an array"},
         ErrorCase{"MissingPrefab",
-                  {{"scenes/Broken.json", Scene(R"({"prefab": "prefabs/Nope", "name": "X"})")}},
+                  {{"scenes/Broken.json", SceneText(R"({"prefab": "prefabs/Nope", "name": "X"})")}},
                   "scene",
                   "content/scenes/Broken.json: prefab: no prefab prefabs/Nope "
                   "(content/prefabs/Nope.json does not exist)"},
         ErrorCase{"PrefabPathEscapes",
-                  {{"scenes/Broken.json", Scene(R"({"prefab": "../prefabs/Spot"})")}},
+                  {{"scenes/Broken.json", SceneText(R"({"prefab": "../prefabs/Spot"})")}},
                   "scene",
                   "content/scenes/Broken.json: prefab: bad resource path \"../prefabs/Spot\": '..' "
                   "would leave the content root"},
         ErrorCase{
             "PrefabContainsItself",
             {{"prefabs/Loop.json", R"({"name": "Loop", "children": [{"prefab": "prefabs/Loop"}]})"},
-             {"scenes/Broken.json", Scene(R"({"prefab": "prefabs/Loop"})")}},
+             {"scenes/Broken.json", SceneText(R"({"prefab": "prefabs/Loop"})")}},
             "scene",
             "content/prefabs/Loop.json: Loop: prefab: prefabs/Loop contains itself"},
         ErrorCase{"OverridePathMissing",
-                  {{"scenes/Broken.json", Scene(R"({"prefab": "prefabs/Spot", "name": "S",
+                  {{"scenes/Broken.json", SceneText(R"({"prefab": "prefabs/Spot", "name": "S",
                               "overrides": [{"path": "Handle", "active": false}]})")}},
                   "scene",
                   "content/scenes/Broken.json: S: override 0: no object at path Handle in the "
                   "prefab instance"},
         ErrorCase{"OverrideOfAMissingComponent",
-                  {{"scenes/Broken.json", Scene(R"({"prefab": "prefabs/Spot", "name": "S",
+                  {{"scenes/Broken.json", SceneText(R"({"prefab": "prefabs/Spot", "name": "S",
                               "overrides": [{"path": "Marker", "component": "FillBar"}]})")}},
                   "scene",
                   "content/scenes/Broken.json: S/Marker: override 0: the object has no FillBar "
                   "component"},
-        ErrorCase{
-            "FieldOverriddenTwice",
-            {{"scenes/Broken.json", Scene(R"({"prefab": "prefabs/Spot", "name": "S", "overrides": [
+        ErrorCase{"FieldOverriddenTwice",
+                  {{"scenes/Broken.json",
+                    SceneText(R"({"prefab": "prefabs/Spot", "name": "S", "overrides": [
                         {"path": "", "component": "FillBar", "fields": {"_fill": 0.5}},
                         {"path": "", "component": "FillBar", "fields": {"_fill": 0.7}}]})")}},
-            "scene",
-            "content/scenes/Broken.json: S: component FillBar: field _fill is overridden "
-            "twice"},
+                  "scene",
+                  "content/scenes/Broken.json: S: component FillBar: field _fill is overridden "
+                  "twice"},
         ErrorCase{"RecordOfTheWrongType",
                   {{"scenes/Broken.json",
-                    Scene(kDesk + R"({"type": "Probe", "_config": "records/Toilet"}]}]})")}},
+                    SceneText(kDesk + R"({"type": "Probe", "_config": "records/Toilet"}]}]})")}},
                   "scene",
                   "content/scenes/Broken.json: Reception/Desk: component Probe: field _config: "
                   "content/records/Toilet.json: the record is a ToiletConfig, not a RoomConfig"},
         ErrorCase{"MissingRecord",
                   {{"scenes/Broken.json",
-                    Scene(kDesk + R"({"type": "Probe", "_config": "records/Nope"}]}]})")}},
+                    SceneText(kDesk + R"({"type": "Probe", "_config": "records/Nope"}]}]})")}},
                   "scene",
                   "content/scenes/Broken.json: Reception/Desk: component Probe: field _config: no "
                   "record records/Nope (content/records/Nope.json does not exist)"},
         ErrorCase{"RecordPathEscapes",
                   {{"scenes/Broken.json",
-                    Scene(kDesk + R"({"type": "Probe", "_config": "../outside"}]}]})")}},
+                    SceneText(kDesk + R"({"type": "Probe", "_config": "../outside"}]}]})")}},
                   "scene",
                   "content/scenes/Broken.json: Reception/Desk: component Probe: field _config: bad "
                   "resource path \"../outside\": '..' would leave the content root"},
         ErrorCase{"BrokenReferencedRecord",
                   {{"records/Bad.json", R"({"type": "RoomConfig", "Price": 1.5})"},
                    {"scenes/Broken.json",
-                    Scene(kDesk + R"({"type": "Probe", "_config": "records/Bad"}]}]})")}},
+                    SceneText(kDesk + R"({"type": "Probe", "_config": "records/Bad"}]}]})")}},
                   "scene",
                   "content/scenes/Broken.json: Reception/Desk: component Probe: field _config: "
                   "content/records/Bad.json: field Price: expected a whole number, got the number "
@@ -328,8 +332,9 @@ TEST_F(ContentTest, LinksLeadingOutOfTheContentRootAreRejected) {
 TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
     TempContent content;
     content.Write("build.json", R"({"scenes": ["Good", "Broken", "Missing"]})");
-    content.Write("scenes/Good.json", Scene(R"({"name": "A", "components": [{"type": "Probe"}]})"));
-    content.Write("scenes/Broken.json", Scene(R"(
+    content.Write("scenes/Good.json",
+                  SceneText(R"({"name": "A", "components": [{"type": "Probe"}]})"));
+    content.Write("scenes/Broken.json", SceneText(R"(
         {"name": "A", "components": [{"type": "Nope"}, {"type": "FillBar", "_fill": true}]},
         {"name": "B", "colour": 1, "components": [{"type": "FillBar", "_target": "C"}]},
         {"prefab": "prefabs/Bad"})"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameStep.h"
 #include "platform/navigation/NavAgentMotor.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshGeometry.h"
@@ -20,8 +21,6 @@ using navtest::LogCapture;
 using navtest::MinClearance;
 using navtest::Wall;
 using ::testing::HasSubstr;
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A 12 x 12 floor with a wall 8 long across its middle (x = 0).
 class AgentOnFloorTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameStep.h"
 #include "platform/BellhopError.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -23,8 +24,6 @@ namespace {
 
 using navtest::LogCapture;
 using ::testing::HasSubstr;
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Distance across the floor from p to the wall between the lobby and the
 // east wing: x in [3.95, 4.05], z in [-4, 2].

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/BellhopError.h"
+#include "platform/GlmExpectations.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -16,12 +17,6 @@
 
 namespace bellhop::platform {
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
 
 // A live scene with an object under an offset parent, so world and local
 // positions differ.

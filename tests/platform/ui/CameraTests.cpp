@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/GlmExpectations.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/RenderTexture.h"
 #include "platform/camera/Screen.h"
@@ -16,19 +17,13 @@ namespace {
 
 constexpr glm::vec2 kScreen(1080.0f, 1920.0f);
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float eps = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
 TEST(CameraTest, LooksAlongPlusZWithPlusXOnTheRight) {
     GameObject object("Camera");
     auto* camera = object.AddComponent<Camera>();
     glm::vec3 right = camera->WorldToScreenPoint({1.0f, 0.0f, 5.0f}, kScreen);
     glm::vec3 up = camera->WorldToScreenPoint({0.0f, 1.0f, 5.0f}, kScreen);
     glm::vec3 ahead = camera->WorldToScreenPoint({0.0f, 0.0f, 5.0f}, kScreen);
-    ExpectNear(ahead, {540.0f, 960.0f, 5.0f});
+    ExpectNear(ahead, {540.0f, 960.0f, 5.0f}, 1e-3f);
     EXPECT_GT(right.x, 540.0f);
     EXPECT_NEAR(right.y, 960.0f, 1e-3f);
     EXPECT_GT(up.y, 960.0f);

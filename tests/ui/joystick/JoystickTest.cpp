@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "FrameStep.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -13,8 +14,6 @@
 
 namespace bellhop::ui {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class JoystickTest : public ::testing::Test {
 protected:
