@@ -3,6 +3,12 @@
 # missing first.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Both builds compile their sources in batches (a unity build): a build from
+# scratch takes about 40 % less time. For file-by-file work, configure a
+# fresh build folder with UNITY=OFF: a one-file change then rebuilds that
+# file only (2 s against 13 s for its batch), and every file is compiled on
+# its own, so a missing include shows.
+UNITY ?= ON
 BUILD := build
 ASAN_BUILD := build-asan
 
@@ -12,15 +18,15 @@ deps:
 	@scripts/deps
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS)
 
-# The sanitizer build compiles its sources in batches (a unity build): about a
-# third less time from scratch. The normal build keeps one file per compile,
-# so each file is checked to stand on its own and a one-file change rebuilds
-# one file.
+# The sanitizer build leaves the benchmark programs out and runs each test
+# executable as four processes that share its cases out.
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELLHOP_SANITIZE=ON \
-	  -DCMAKE_UNITY_BUILD=ON -DBELLHOP_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	  -DCMAKE_UNITY_BUILD=$(UNITY) -DBELLHOP_BENCHMARKS=OFF -DBELLHOP_TEST_SHARDS=4 \
+	  $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)

@@ -46,6 +46,12 @@ function(bellhop_layer name)
   endif()
 endfunction()
 
+# Each test case is a CTest test of its own, run in a process of its own; with
+# BELLHOP_TEST_SHARDS=N each executable runs instead as N processes that share
+# its cases out (the sanitizer build: there a process costs about 0.15 s to
+# start and leak-check, which would be most of the run).
+set(BELLHOP_TEST_SHARDS 0 CACHE STRING "Processes per test executable (0: one per test case)")
+
 # One GoogleTest executable per layer folder under tests/, labelled with the
 # layer's name so `ctest -L core` runs one layer. LINK and DEFINITIONS add
 # libraries and definitions of the test's own; ENVIRONMENT is set for every case.
@@ -66,11 +72,26 @@ function(bellhop_tests name)
     BELLHOP_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     BELLHOP_BINARY_DIR="${PROJECT_BINARY_DIR}"
     ${T_DEFINITIONS})
-  set(_properties LABELS ${name})
-  if(T_ENVIRONMENT)
-    list(APPEND _properties ENVIRONMENT "${T_ENVIRONMENT}")
+  if(BELLHOP_TEST_SHARDS GREATER 0)
+    # A few processes per executable, each running its share of the cases
+    # one after another (GoogleTest's sharding).
+    math(EXPR _last "${BELLHOP_TEST_SHARDS} - 1")
+    foreach(_shard RANGE ${_last})
+      set(_test "${_target}.shard${_shard}")
+      add_test(NAME ${_test} COMMAND ${_target})
+      set(_environment GTEST_TOTAL_SHARDS=${BELLHOP_TEST_SHARDS} GTEST_SHARD_INDEX=${_shard})
+      if(T_ENVIRONMENT)
+        list(APPEND _environment "${T_ENVIRONMENT}")
+      endif()
+      set_tests_properties(${_test} PROPERTIES LABELS ${name} ENVIRONMENT "${_environment}")
+    endforeach()
+  else()
+    set(_properties LABELS ${name})
+    if(T_ENVIRONMENT)
+      list(APPEND _properties ENVIRONMENT "${T_ENVIRONMENT}")
+    endif()
+    gtest_discover_tests(${_target}
+      PROPERTIES ${_properties}
+      DISCOVERY_TIMEOUT 60)
   endif()
-  gtest_discover_tests(${_target}
-    PROPERTIES ${_properties}
-    DISCOVERY_TIMEOUT 60)
 endfunction()
