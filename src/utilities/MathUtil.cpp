@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
+#include <glm/trigonometric.hpp>
 #include <numbers>
 
 #include "platform/BellhopError.h"
@@ -18,8 +19,6 @@ namespace {
 // nearest float to each power; only 10^12 is not exact).
 constexpr std::array<std::string_view, 5> kCashSuffixes = {"", "k", "m", "b", "t"};
 constexpr std::array<float, 5> kCashDivisors = {1.0f, 1e3f, 1e6f, 1e9f, 1e12f};
-
-constexpr float kRadToDeg = 57.29578f;
 
 // The shortest decimal digits that read back as the float: value =
 // 0.digits * 10^point (so `point` digits stand before the decimal point).
@@ -323,11 +322,11 @@ int32_t MathUtil::RandomSign() {
 }
 
 float MathUtil::GetAngle(glm::vec3 start, glm::vec3 end) {
-    return std::atan2(start.z - end.z, start.x - end.x) * kRadToDeg;
+    return glm::degrees(std::atan2(start.z - end.z, start.x - end.x));
 }
 
 float MathUtil::GetAngle(glm::vec2 start, glm::vec2 end) {
-    return std::atan2(start.y - end.y, start.x - end.x) * kRadToDeg;
+    return glm::degrees(std::atan2(start.y - end.y, start.x - end.x));
 }
 
 glm::vec2 MathUtil::AddRotateAround(glm::vec2 center, glm::vec2 point, float angleInDegree) {

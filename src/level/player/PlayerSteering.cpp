@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace bellhop::level {
 
 namespace {
-
-constexpr float kRad2Deg = 57.29578f;
 
 // t wrapped into [0, length).
 float Repeat(float t, float length) {
@@ -17,7 +16,7 @@ float Repeat(float t, float length) {
 }  // namespace
 
 float PlayerSteering::TargetYaw(float cameraYaw, float horizontal, float vertical) {
-    return cameraYaw + std::atan2(horizontal, vertical) * kRad2Deg;
+    return cameraYaw + glm::degrees(std::atan2(horizontal, vertical));
 }
 
 float PlayerSteering::DeltaAngle(float current, float target) {

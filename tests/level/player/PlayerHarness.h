@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameStep.h"
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
 #include "core/Injector.h"
@@ -38,8 +39,6 @@ namespace bellhop::level::testing {
 // (male, walk speed 4, turn speed 10), standing at the origin facing +z.
 class PlayerHarness {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     PlayerHarness() : store(platform::StoredSettings::Open(folder.Path())) {
         platform::Time::SetClock(&clock);
         setup.AddPlayer(game::PlayerIndex::Player0, game::UnitSexType::Male);
