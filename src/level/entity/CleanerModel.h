@@ -1,30 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "game/config/CleanerLvlConfig.h"
-#include "level/entity/EntityModel.h"
-
-namespace bellhop::game {
-class CleanerConfig;
-}
+#include "game/config/CleanerConfig.h"
+#include "level/entity/StaffSpeedModel.h"
 
 namespace bellhop::level {
 
 // A cleaner: its walking speed at its current level.
-class CleanerModel : public EntityModel {
+class CleanerModel : public StaffSpeedModel<game::CleanerConfig> {
 public:
-    CleanerModel(std::string id, int32_t lvl, EntityType type, const game::CleanerConfig& config);
-
-    int32_t GetLvlLength() const override;
-    // Upgrade price and target from the next level; speed from the current
-    // one.
-    void GetUpdatedValues() override;
-
-    float Speed = 0.0f;
-    std::vector<game::CleanerLvlConfig> Lvls;
+    using StaffSpeedModel::StaffSpeedModel;
 };
 
 }  // namespace bellhop::level
