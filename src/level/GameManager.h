@@ -7,9 +7,9 @@
 
 #include "core/Event.h"
 #include "core/OneListener.h"
-#include "level/OrderedMap.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
+#include "utilities/OrderedMap.h"
 
 namespace bellhop::game {
 class GameConfig;
@@ -111,13 +111,13 @@ public:
     std::vector<RoomController*> Rooms;
     std::vector<ToiletController*> Toilets;
     // Areas by their configuration's target level, in the order added.
-    OrderedMap<int32_t, AreaController*> AreasMap;
+    utilities::OrderedMap<int32_t, AreaController*> AreasMap;
     ElevatorController* Elevator = nullptr;
     // Rooms, toilet blocks and the utility room, in the order of play start.
     std::vector<EntityController*> Entities;
     UtilityController* Utility = nullptr;
     // The room each customer on its way to or in a room was given.
-    OrderedMap<UnitController*, RoomController*> CustomerRoomMap;
+    utilities::OrderedMap<UnitController*, RoomController*> CustomerRoomMap;
 
     // Lookups.
 

@@ -6,10 +6,10 @@
 
 #include "game/config/AttributeConfig.h"
 #include "game/config/AttributeType.h"
-#include "game/config/ConfigMap.h"
 #include "game/config/HotelConfig.h"
 #include "game/config/PlayerConfig.h"
 #include "platform/Object.h"
+#include "utilities/OrderedMap.h"
 
 namespace bellhop::platform {
 template <typename T>
@@ -74,9 +74,9 @@ public:
 
     // Built by Init. Hotels by SceneIndex (in the order first listed),
     // attributes by type, characters by index.
-    ConfigMap<int32_t, const HotelConfig*> HotelConfigMap;
-    ConfigMap<AttributeType, const AttributeConfig*> AttributesMap;
-    ConfigMap<int32_t, const PlayerConfig*> PlayersMap;
+    utilities::OrderedMap<int32_t, const HotelConfig*> HotelConfigMap;
+    utilities::OrderedMap<AttributeType, const AttributeConfig*> AttributesMap;
+    utilities::OrderedMap<int32_t, const PlayerConfig*> PlayersMap;
 
     // Splash screen: seconds it is shown.
     float SplashScreenDuration = 1.0f;

@@ -6,13 +6,13 @@
 
 #include "game/config/AttributeInfo.h"
 #include "game/config/AttributeType.h"
-#include "game/config/ConfigMap.h"
 #include "game/config/PlayerIndex.h"
 #include "game/config/UnitSexType.h"
 #include "game/config/UnlockConditionConfig.h"
 #include "platform/Object.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/Sprite.h"
+#include "utilities/OrderedMap.h"
 
 namespace bellhop::platform {
 template <typename T>
@@ -48,7 +48,7 @@ public:
 
     // Built by Init from Infos (the later entry of a type wins). An
     // attribute without an entry adds nothing to its nominal value.
-    ConfigMap<AttributeType, AttributeInfo> InfoMap;
+    utilities::OrderedMap<AttributeType, AttributeInfo> InfoMap;
 
     void Init();
 };
