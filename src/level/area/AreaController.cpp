@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "game/GameModel.h"
-#include "game/config/AreaConfig.h"
-#include "game/config/GameConfig.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
+#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/area/AreaStates.h"
 #include "level/entity/AreaView.h"

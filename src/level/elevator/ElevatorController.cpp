@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "game/GameModel.h"
-#include "game/config/ElevatorConfig.h"
-#include "game/config/GameConfig.h"
+#include "records/GameModel.h"
+#include "records/config/ElevatorConfig.h"
+#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/LevelView.h"
 #include "level/elevator/ElevatorStates.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "game/GameModel.h"
-#include "game/config/AreaConfig.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 #include "level/area/AreaController.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionItemView.h"

@@ -1,6 +1,6 @@
 #include "level/entity/ElevatorView.h"
 
-#include "game/config/ElevatorConfig.h"
+#include "records/config/ElevatorConfig.h"
 #include "level/item/ItemView.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"

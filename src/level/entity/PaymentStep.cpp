@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/GameModel.h"
+#include "records/GameModel.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
