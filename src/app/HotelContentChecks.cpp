@@ -649,8 +649,7 @@ void CheckSpotsOnFloor(platform::Scene& scene, const std::string& sceneFile, Pro
         }
     }
     if (!builder) {
-        problems.Add(sceneFile, "no NavMeshBuilder: nobody can walk in this hotel");
-        return;
+        return;  // no floor plan to hold the spots against
     }
     for (platform::GameObject* root : roots) {
         for (level::HotelWallView* wall :

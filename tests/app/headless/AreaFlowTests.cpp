@@ -187,6 +187,18 @@ TEST_F(AreaFlow, AnAreaWaitsForItsLevelThenIsBoughtAndItsWallsGiveWay) {
     // Into the wing, past where the gate stood.
     WalkTo(8.0f, 10.0f);
     EXPECT_GT(PlayerPosition().z, 9.5f);
+
+    // Area 2 faces the lobby with a gate and a side wall: buying it takes
+    // both down.
+    WalkTo(8.0f, 4.0f);
+    WalkTo(-3.0f, 3.0f);
+    WalkTo(-3.0f, 5.0f);
+    Frames(60);
+    EXPECT_EQ(Seen().areasBought, (std::vector<int32_t>{3, 2}));
+    WalkTo(0.0f, 9.0f);
+    EXPECT_GT(PlayerPosition().z, 8.5f) << "through the gate";
+    WalkTo(-6.0f, 9.0f);
+    EXPECT_LT(PlayerPosition().x, -5.5f) << "through the side wall into the west wing";
 }
 
 TEST_F(AreaFlow, TheElevatorIsBoughtAtTheLastLevel) {
