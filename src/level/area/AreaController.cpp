@@ -3,9 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "records/GameModel.h"
-#include "records/config/AreaConfig.h"
-#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/area/AreaStates.h"
 #include "level/entity/AreaView.h"
@@ -14,6 +11,9 @@
 #include "level/item/ItemView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/GameObject.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::level {
 
@@ -49,16 +49,18 @@ AreaController::AreaController(AreaView* view, core::Context& context) : _view(v
 }
 
 AreaController::~AreaController() {
+    // Freed at the end of the frame, maybe after the hotel scene: the view
+    // is not touched here.
     if (_stateManager->Current()) {
         _stateManager->Dispose();
-    }
-    if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
-        hud->Model(nullptr);
     }
 }
 
 void AreaController::Dispose() {
     _stateManager->Dispose();
+    if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
+        hud->Model(nullptr);
+    }
 }
 
 void AreaController::SwitchToState(std::unique_ptr<AreaState> state) {

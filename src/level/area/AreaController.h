@@ -31,7 +31,8 @@ public:
     AreaController& operator=(const AreaController&) = delete;
     ~AreaController() override;
 
-    // Leaves the current state (which gives up its subscriptions and spot).
+    // Leaves the current state (which gives up its subscriptions and spot)
+    // and unbinds the HUD; called while the hotel scene still stands.
     void Dispose() override;
 
     // The area may be bought at a hotel level of at least its target.

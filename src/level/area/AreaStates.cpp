@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "records/GameModel.h"
-#include "records/config/AreaConfig.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/HotelWallView.h"
@@ -13,6 +11,8 @@
 #include "level/player/PlayerPauseState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 

@@ -3,9 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "records/GameModel.h"
-#include "records/config/ElevatorConfig.h"
-#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/LevelView.h"
 #include "level/elevator/ElevatorStates.h"
@@ -15,6 +12,9 @@
 #include "level/item/ItemView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/GameObject.h"
+#include "records/GameModel.h"
+#include "records/config/ElevatorConfig.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::level {
 
@@ -58,16 +58,18 @@ ElevatorController::ElevatorController(ElevatorView* view, core::Context& contex
 }
 
 ElevatorController::~ElevatorController() {
+    // Freed at the end of the frame, maybe after the hotel scene: the view
+    // is not touched here.
     if (_stateManager->Current()) {
         _stateManager->Dispose();
-    }
-    if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
-        hud->Model(nullptr);
     }
 }
 
 void ElevatorController::Dispose() {
     _stateManager->Dispose();
+    if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
+        hud->Model(nullptr);
+    }
 }
 
 void ElevatorController::SwitchToState(std::unique_ptr<ElevatorState> state) {

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "core/Log.h"
-#include "records/GameModel.h"
-#include "records/config/AreaConfig.h"
 #include "level/area/AreaController.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
@@ -21,6 +19,8 @@
 #include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 
