@@ -1,11 +1,12 @@
 #include "level/entity/PaymentStep.h"
 
+#include <algorithm>
 #include <cstdint>
 
-#include "records/GameModel.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 
@@ -14,7 +15,12 @@ bool PayPurchaseStep(GameManager& gameManager, EntityModel& entity, const glm::v
     if (model.Cash < 1) {
         return false;
     }
-    const int32_t amount = ItemController::GetAmount(model.Cash);
+    // Never more than what is left to pay: the last step takes the rest.
+    const int32_t amount =
+        std::min(ItemController::GetAmount(model.Cash), std::max(entity.PricePurchase, 0));
+    if (amount < 1) {
+        return entity.PricePurchase <= 0;
+    }
     model.Cash -= amount;
     model.SetChanged();
     model.Save();
