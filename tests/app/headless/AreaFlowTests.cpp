@@ -230,6 +230,30 @@ TEST_F(AreaFlow, TheElevatorIsBoughtAtTheLastLevel) {
         << "the doors open with the player near";
 }
 
+TEST_F(AreaFlow, TheElevatorShowsLockedBelowTheLastLevelAndRefuses) {
+    Prepare(2, 10000, 3, {"Hotel2Area2", "Hotel2Area3"});
+    Start();
+    level::ElevatorController* elevator = gameManager->Elevator;
+    ASSERT_NE(elevator, nullptr);
+    EXPECT_TRUE(elevator->View()->MeshesHolder()->activeSelf()) << "its area is bought";
+    EXPECT_TRUE(elevator->Model()->IsLocked);
+
+    const glm::vec3 buySpot = elevator->BuyUpdateItem()->Transform()->position();
+    WalkTo(8.0f, 5.0f);
+    WalkTo(8.0f, 12.0f);
+    WalkTo(buySpot.x, buySpot.z);
+    EXPECT_EQ(Seen().needLvl, std::vector<int32_t>{4}) << "the notice names the last level";
+    EXPECT_EQ(gameManager->Model()->Cash, 10000);
+
+    gameManager->Model()->SaveLvl(4);
+    gameManager->FireLevelChanged(4);
+    EXPECT_FALSE(elevator->Model()->IsLocked);
+    WalkTo(buySpot.x - 2.0f, buySpot.z);
+    WalkTo(buySpot.x, buySpot.z);
+    Frames(200);
+    EXPECT_EQ(Seen().elevatorsBought, 1);
+}
+
 TEST_F(AreaFlow, TheLastHotelsElevatorStaysHiddenAndSaysWhy) {
     Prepare(4, 10000, 4, {"Hotel4Area2", "Hotel4Area3"});
     Start();
