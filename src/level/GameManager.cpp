@@ -61,6 +61,18 @@ void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }
 
+void GameManager::FireLevelUpHudRequested(int32_t reward) {
+    ActionExtentions::SafeInvoke(_levelUpHudRequested, reward);
+}
+
+void GameManager::FireHotelsHudRequested() {
+    ActionExtentions::SafeInvoke(_hotelsHudRequested);
+}
+
+void GameManager::FireRoomUpgradeHudRequested(RoomController* room) {
+    ActionExtentions::SafeInvoke(_roomUpgradeHudRequested, room);
+}
+
 void GameManager::AddItem(ItemController* item) {
     if (!item || std::find(_items.begin(), _items.end(), item) != _items.end()) {
         return;

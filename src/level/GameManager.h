@@ -81,6 +81,21 @@ public:
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
 
+    // Screen requests: the one way up from the level to the screens. A
+    // place, a spot state or a module never opens a screen itself; it raises
+    // one of these, and the screens of the play (ui::PlayScreens) open it.
+    // Without a listener nothing opens.
+
+    // A level was completed: the level-up pop-up with the level's reward,
+    // paid when the pop-up is closed.
+    EventOf<int32_t> LEVEL_UP_HUD_REQUESTED() { return EventOf<int32_t>(_levelUpHudRequested); }
+    // The player is on the elevator's spot: the hotels screen.
+    EventOf<> HOTELS_HUD_REQUESTED() { return EventOf<>(_hotelsHudRequested); }
+    // A room reached its next level: the room upgrade screen for that room.
+    EventOf<RoomController*> ROOM_UPGRADE_HUD_REQUESTED() {
+        return EventOf<RoomController*>(_roomUpgradeHudRequested);
+    }
+
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
     void FireLevelChanged(int32_t lvl);
@@ -91,6 +106,9 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
+    void FireLevelUpHudRequested(int32_t reward);
+    void FireHotelsHudRequested();
+    void FireRoomUpgradeHudRequested(RoomController* room);
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -191,6 +209,9 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
+    Listener<int32_t> _levelUpHudRequested;
+    Listener<> _hotelsHudRequested;
+    Listener<RoomController*> _roomUpgradeHudRequested;
 
     std::vector<ItemController*> _items;
     std::unique_ptr<game::GameModel> _model;
