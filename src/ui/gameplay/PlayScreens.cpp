@@ -26,6 +26,10 @@ void PlayScreens::Close() {
     }
     _open = false;
     _gameManager->LEVEL_UP_HUD_REQUESTED().Remove(this, &PlayScreens::OnLevelUpHudRequested);
+    // Every screen that reads the game manager goes with the play: the
+    // manager is freed at the end of this frame, and a pop-up left open
+    // (a level-up across a hotel change) would read it when closed.
+    _hudManager->HideAdditional<LevelUpHudMediator>();
     _hudManager->HideAdditional<GamePlayHudMediator>();
 }
 

@@ -37,11 +37,17 @@ TEST_F(PlayScreensTest, OpenShowsTheOverlayAndALevelUpRequestOpensThePopUp) {
     EXPECT_EQ(TextAt("Canvas/LevelUpHud/Reward")->text(), "<sprite=\"CashIcon\" index=0> 700");
 }
 
-TEST_F(PlayScreensTest, AfterCloseRequestsOpenNothing) {
+TEST_F(PlayScreensTest, CloseTakesDownEveryScreenOfThePlayAndLaterRequestsOpenNothing) {
     auto screens = std::make_unique<PlayScreens>(hudManager, *gameManager);
     screens->Open();
+    gameManager->FireLevelUpHudRequested(300);
+    gameManager->FireLevelUpHudRequested(400);
+    ASSERT_EQ(Shown<LevelUpHudMediator>(), 2);
     screens->Close();
     EXPECT_FALSE(gamePlayView->IsActive());
+    EXPECT_FALSE(levelUpView->IsActive());
+    EXPECT_EQ(levelUpView->CloseButton()->onClick.listenerCount(), 0);
+    EXPECT_EQ(Shown<LevelUpHudMediator>(), 0);
     EXPECT_EQ(Shown<GamePlayHudMediator>(), 0);
     EXPECT_EQ(gameManager->LEVEL_UP_HUD_REQUESTED().Count(), 0);
 
