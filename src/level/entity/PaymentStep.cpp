@@ -14,21 +14,25 @@ namespace bellhop::level {
 
 namespace {
 
-// Pays one step off `remaining` and shows it; false when nothing was paid.
-bool PayStep(GameManager& gameManager, EntityModel& place, int32_t& remaining,
-             const glm::vec3& cashTarget) {
+// Pays one step off `price` and shows it. True when the price is paid in
+// full (a price of 0 is, with no step).
+bool PaidInFull(GameManager& gameManager, EntityModel& place, int32_t& price,
+                const glm::vec3& cashTarget) {
+    if (price <= 0) {
+        return true;
+    }
     game::GameModel& record = *gameManager.Model();
-    const int32_t amount = PaymentAmount(record.Cash, remaining);
+    const int32_t amount = PaymentAmount(record.Cash, price);
     if (amount == 0) {
         return false;
     }
     record.Cash -= amount;
     record.Save();
     record.SetChanged();
-    remaining -= amount;
+    price -= amount;
     place.SetChanged();
     gameManager.FireFlyToRemoveCash(cashTarget);
-    return true;
+    return price <= 0;
 }
 
 }  // namespace
@@ -42,14 +46,8 @@ int32_t PaymentAmount(int64_t balance, int32_t remaining) {
 
 bool PayPurchaseStep(GameManager& gameManager, EntityModel& place, ItemController& buySpot,
                      const glm::vec3& cashTarget) {
-    if (place.IsPurchased) {
+    if (place.IsPurchased || !PaidInFull(gameManager, place, place.PricePurchase, cashTarget)) {
         return false;
-    }
-    if (place.PricePurchase > 0) {
-        const bool paid = PayStep(gameManager, place, place.PricePurchase, cashTarget);
-        if (!paid || place.PricePurchase > 0) {
-            return false;
-        }
     }
     buySpot.Model()->Duration = 0.0f;
     game::GameModel::SavePlaceIsPurchased(place.ID);
@@ -60,14 +58,8 @@ bool PayPurchaseStep(GameManager& gameManager, EntityModel& place, ItemControlle
 
 bool PayUpgradeStep(GameManager& gameManager, EntityModel& place, ItemController& buySpot,
                     const glm::vec3& cashTarget) {
-    if (place.IsMaxed) {
+    if (place.IsMaxed || !PaidInFull(gameManager, place, place.PriceUpdate, cashTarget)) {
         return false;
-    }
-    if (place.PriceUpdate > 0) {
-        const bool paid = PayStep(gameManager, place, place.PriceUpdate, cashTarget);
-        if (!paid || place.PriceUpdate > 0) {
-            return false;
-        }
     }
     buySpot.Model()->Duration = 0.0f;
     place.Lvl += 1;
