@@ -83,8 +83,8 @@ void GameManager::FireHotelsHudRequested() {
     ActionExtentions::SafeInvoke(_hotelsHudRequested);
 }
 
-void GameManager::FireRoomUpgradeHudRequested(RoomController* room) {
-    ActionExtentions::SafeInvoke(_roomUpgradeHudRequested, room);
+void GameManager::FireRoomUpgraded(RoomController* room) {
+    ActionExtentions::SafeInvoke(_roomUpgraded, room);
 }
 
 void GameManager::AddItem(ItemController* item) {

@@ -94,10 +94,10 @@ public:
     EventOf<int32_t> LEVEL_UP_HUD_REQUESTED() { return EventOf<int32_t>(_levelUpHudRequested); }
     // The player is on the elevator's spot: the hotels screen.
     EventOf<> HOTELS_HUD_REQUESTED() { return EventOf<>(_hotelsHudRequested); }
-    // A room reached its next level: the room upgrade screen for that room.
-    EventOf<RoomController*> ROOM_UPGRADE_HUD_REQUESTED() {
-        return EventOf<RoomController*>(_roomUpgradeHudRequested);
-    }
+    // A room reached its next level: the room upgrade screen for that room
+    // (where the player picks its look; closing it grants the upgrade's
+    // progress).
+    EventOf<RoomController*> ROOM_UPGRADED() { return EventOf<RoomController*>(_roomUpgraded); }
 
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
@@ -111,7 +111,7 @@ public:
     void FireTryShowInterstitial();
     void FireLevelUpHudRequested(int32_t reward);
     void FireHotelsHudRequested();
-    void FireRoomUpgradeHudRequested(RoomController* room);
+    void FireRoomUpgraded(RoomController* room);
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -234,7 +234,7 @@ private:
     Listener<> _onTryShowInterstitial;
     Listener<int32_t> _levelUpHudRequested;
     Listener<> _hotelsHudRequested;
-    Listener<RoomController*> _roomUpgradeHudRequested;
+    Listener<RoomController*> _roomUpgraded;
 
     std::vector<ItemController*> _items;
     utilities::HandleTable<UnitController> _units;

@@ -206,7 +206,7 @@ TEST_F(GameManagerTest, EachFireRaisesItsOwnEventWithItsArguments) {
     manager->ON_TRY_SHOW_INTERSTITIAL().Add(&r, &EventRecorder::Interstitial);
     manager->LEVEL_UP_HUD_REQUESTED().Add(&r, &EventRecorder::LevelUpHud);
     manager->HOTELS_HUD_REQUESTED().Add(&r, &EventRecorder::HotelsHud);
-    manager->ROOM_UPGRADE_HUD_REQUESTED().Add(&r, &EventRecorder::RoomUpgradeHud);
+    manager->ROOM_UPGRADED().Add(&r, &EventRecorder::RoomUpgradeHud);
 
     manager->FireAddGameProgress({1, 2, 3}, 4);
     manager->FireProgressChanged(17);
@@ -221,7 +221,7 @@ TEST_F(GameManagerTest, EachFireRaisesItsOwnEventWithItsArguments) {
     manager->FireTryShowInterstitial();
     manager->FireLevelUpHudRequested(250);
     manager->FireHotelsHudRequested();
-    manager->FireRoomUpgradeHudRequested(nullptr);
+    manager->FireRoomUpgraded(nullptr);
 
     EXPECT_EQ(r.heard,
               (std::vector<std::string>{"progress+1,2,3:4", "progress=17", "level=3", "area:null",

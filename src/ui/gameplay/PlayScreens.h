@@ -14,9 +14,9 @@ class HudManager;
 
 // The screens' side of one play of a hotel. The level never opens a screen:
 // it raises a screen request on the game manager (LEVEL_UP_HUD_REQUESTED,
-// HOTELS_HUD_REQUESTED, ROOM_UPGRADE_HUD_REQUESTED), and this opens the
-// screen. Open shows the gameplay overlay and starts listening; Close, at
-// the end of play, stops listening and takes down the screens of the play.
+// HOTELS_HUD_REQUESTED, ROOM_UPGRADED), and this opens the screen. Open shows the gameplay overlay
+// and starts listening; Close, at the end of play, stops listening and takes down the screens of
+// the play.
 //
 // The play state builds one per play, after the game manager, and closes it
 // before the manager goes.
