@@ -122,17 +122,10 @@ void AreaReadyToPurchaseState::Dispose() {
 }
 
 void AreaReadyToPurchaseState::PlayerOnItem(ItemController* item) {
-    AreaView* view = _area->View();
-    const glm::vec3 cashTarget =
-        view->HudView() ? view->HudView()->transform()->position() : item->Transform()->position();
-    AreaModel* model = _area->Model();
-    if (!PayPurchaseStep(*_gameManager, *model, cashTarget)) {
+    if (!PayPurchaseStep(*_gameManager, *_area->Model(), *item,
+                         PriceDisplayPosition(_area->View()->HudView(), *item))) {
         return;
     }
-    item->Model()->Duration = 0.0f;
-    game::GameModel::SavePlaceIsPurchased(model->ID);
-    model->IsPurchased = _gameManager->Model()->LoadPlaceIsPurchased(model->ID);
-    model->SetChanged();
     GameManager* gameManager = _gameManager;
     AreaController* area = _area;
     gameManager->FireAreaPurchased(area);

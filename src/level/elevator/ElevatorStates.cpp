@@ -177,17 +177,10 @@ void ElevatorReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
 }
 
 void ElevatorReadyToPurchaseState::PlayerOnItem(ItemController* item) {
-    ElevatorView* view = _elevator->View();
-    const glm::vec3 cashTarget =
-        view->HudView() ? view->HudView()->transform()->position() : item->Transform()->position();
-    ElevatorModel* model = _elevator->Model();
-    if (!PayPurchaseStep(*_gameManager, *model, cashTarget)) {
+    if (!PayPurchaseStep(*_gameManager, *_elevator->Model(), *item,
+                         PriceDisplayPosition(_elevator->View()->HudView(), *item))) {
         return;
     }
-    item->Model()->Duration = 0.0f;
-    game::GameModel::SavePlaceIsPurchased(model->ID);
-    model->IsPurchased = _gameManager->Model()->LoadPlaceIsPurchased(model->ID);
-    model->SetChanged();
     GameManager* gameManager = _gameManager;
     gameManager->FireElevatorPurchased();
     _elevator->SwitchToState(std::make_unique<ElevatorPurchasedState>());

@@ -1,6 +1,5 @@
 #include "level/entity/EntityModule.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "core/Log.h"
 #include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
+#include "level/HotelRules.h"
 #include "level/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaStates.h"
@@ -81,8 +81,8 @@ void EntityModule::Dispose() {
 }
 
 int32_t EntityModule::RoomProgressTotal(const RoomModel& room) {
-    const int32_t upgrades = std::max(room.GetLvlLength() - 1, 0);
-    return room.PurchaseProgressReward + room.UpdateProgressReward * upgrades;
+    return static_cast<int32_t>(HotelRules::RoomProgressTotal(
+        room.PurchaseProgressReward, room.UpdateProgressReward, room.GetLvlLength()));
 }
 
 }  // namespace bellhop::level
