@@ -223,11 +223,20 @@ TEST_F(AreaFlow, TheElevatorIsBoughtAtTheLastLevel) {
     const auto& items = gameManager->Items();
     EXPECT_NE(std::find(items.begin(), items.end(), elevator->ShowHudItem()), items.end())
         << "the spot that opens the hotels screen is offered";
-    Frames(70);
-    EXPECT_NE(
-        elevator->View()->gameObject()->Find("Meshes/DoorLeft")->transform()->localPosition().x,
-        0.0f)
-        << "the doors open with the player near";
+    // Once a second the doors open for a player nearer than 5, and close.
+    const platform::Transform* door =
+        elevator->View()->gameObject()->Find("Meshes/DoorLeft")->transform();
+    const glm::vec3 doors = elevator->View()->transform()->position();
+    struct Case {
+        float distance;
+        float doorX;
+    };
+    for (const Case& c : {Case{4.9f, -0.85f}, Case{5.0f, 0.0f}, Case{4.9f, -0.85f}}) {
+        gameManager->Player->View()->transform()->SetPosition(doors -
+                                                              glm::vec3(c.distance, 0.0f, 0.0f));
+        Frames(61);
+        EXPECT_FLOAT_EQ(door->localPosition().x, c.doorX) << "at " << c.distance;
+    }
 }
 
 TEST_F(AreaFlow, TheElevatorShowsLockedBelowTheLastLevelAndRefuses) {
