@@ -8,6 +8,8 @@
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -88,6 +90,7 @@ void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
     // view; cash, progress sprites and notifications over the game view.
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(_levelView);
 }
 
 void GamePlayState::Dispose() {

@@ -16,6 +16,7 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
 #include "level/entity/RoomModel.h"
+#include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
@@ -29,6 +30,13 @@ void EntityModule::Initialize() {
     // order; each kind is owned by this module from creation to Dispose.
     CreateAreas();
     CreateElevator();
+    CreateCleaners();
+}
+
+void EntityModule::CreateCleaners() {
+    for (CleanerView* view : _view->CleanerViews()) {
+        _cleaners.push_back(std::make_unique<CleanerController>(view, *_context));
+    }
 }
 
 void EntityModule::CreateAreas() {
@@ -72,6 +80,11 @@ void EntityModule::Dispose() {
     _areas.clear();
     _gameManager->AreasMap.Clear();
     _gameManager->Rooms.clear();
+    for (auto& cleaner : _cleaners) {
+        cleaner->Dispose();
+        core::DeferredRelease::Park(std::move(cleaner));
+    }
+    _cleaners.clear();
     if (_elevator) {
         _elevator->Dispose();
         core::DeferredRelease::Park(std::move(_elevator));

@@ -14,6 +14,7 @@
 namespace bellhop::level {
 
 class AreaController;
+class CleanerController;
 class ElevatorController;
 class RoomModel;
 
@@ -46,13 +47,19 @@ public:
 private:
     void CreateAreas();
     void CreateElevator();
+    void CreateCleaners();
 
     std::vector<std::unique_ptr<AreaController>> _areas;
     std::unique_ptr<ElevatorController> _elevator;
+    std::vector<std::unique_ptr<CleanerController>> _cleaners;
 
     core::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
     LevelView* _levelView = nullptr;
+public:
+    const std::vector<std::unique_ptr<CleanerController>>& Cleaners() const { return _cleaners; }
+
+private:
     BELLHOP_INJECT(EntityModule, Module<EntityModuleView>, &EntityModule::_context,
                    &EntityModule::_gameManager, &EntityModule::_levelView)
 };

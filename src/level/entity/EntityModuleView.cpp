@@ -2,6 +2,7 @@
 
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
+#include "level/staff/CleanerView.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
@@ -11,6 +12,8 @@ void EntityModuleView::Awake() {
     gameObject()->CollectInChildren(_areaViews, true);
     _elevatorViews.clear();
     gameObject()->CollectInChildren(_elevatorViews, true);
+    _cleanerViews.clear();
+    gameObject()->CollectInChildren(_cleanerViews, true);
 }
 
 }  // namespace bellhop::level

@@ -7,6 +7,7 @@
 namespace bellhop::level {
 
 class AreaView;
+class CleanerView;
 class ElevatorView;
 
 // The entity module's view, on the hotel's level view object. When it wakes
@@ -16,6 +17,7 @@ class EntityModuleView : public core::BehaviourComponent {
 public:
     const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
     const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
+    const std::vector<CleanerView*>& CleanerViews() const { return _cleanerViews; }
 
 protected:
     void Awake() override;
@@ -23,6 +25,7 @@ protected:
 private:
     std::vector<AreaView*> _areaViews;
     std::vector<ElevatorView*> _elevatorViews;
+    std::vector<CleanerView*> _cleanerViews;
 };
 
 }  // namespace bellhop::level
