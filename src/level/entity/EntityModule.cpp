@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
 #include "core/Log.h"
-#include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
 #include "level/HotelRules.h"
 #include "level/LevelView.h"
@@ -18,6 +17,7 @@
 #include "level/entity/RoomModel.h"
 #include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 

@@ -56,6 +56,7 @@ private:
     core::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
     LevelView* _levelView = nullptr;
+
 public:
     const std::vector<std::unique_ptr<CleanerController>>& Cleaners() const { return _cleaners; }
 

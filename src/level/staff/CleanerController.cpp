@@ -41,8 +41,8 @@ CleanerController::CleanerController(CleanerView* view, core::Context& context)
 
     GameManager* gameManager = context.Get<GameManager>();
     const game::GameConfig* config = context.Get<game::GameConfig>();
-    const std::string id = game::GameModel::GenerateEntityID(
-        gameManager->Model()->Hotel, view->Type(), view->Config()->Number);
+    const std::string id = game::GameModel::GenerateEntityID(gameManager->Model()->Hotel,
+                                                             view->Type(), view->Config()->Number);
     view->gameObject()->SetName(id);
     _model = std::make_unique<CleanerModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
                                             *view->Config());

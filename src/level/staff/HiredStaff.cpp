@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "level/area/AreaController.h"
-#include "level/entity/AreaView.h"
-#include "records/config/AreaConfig.h"
 #include "level/camera/CameraController.h"
+#include "level/entity/AreaView.h"
 #include "level/entity/EntityModel.h"
 #include "level/entity/EntityUpdatableController.h"
 #include "level/entity/PaymentStep.h"
@@ -17,6 +16,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 

@@ -119,7 +119,8 @@ class StaffReadyToPurchaseState : public TBase {
 public:
     void Initialize() override {
         HiredStaff::OfferPurchase(*this->_gameManager, *this->Unit());
-        this->Unit()->BuySpot().PLAYER_ON_ITEM().Add(this, &StaffReadyToPurchaseState::PlayerOnItem);
+        this->Unit()->BuySpot().PLAYER_ON_ITEM().Add(this,
+                                                     &StaffReadyToPurchaseState::PlayerOnItem);
     }
     void Dispose() override {
         this->Unit()->BuySpot().PLAYER_ON_ITEM().Remove(this,

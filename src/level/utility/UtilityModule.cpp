@@ -272,7 +272,8 @@ InventoryController* UtilityModule::GetInventory(InventoryType type) {
     ItemUtilityView* spot = _utility->ItemsMap().Get(type);
     InventoryView* view = pool ? pool->Get<InventoryView>() : nullptr;
     if (view == nullptr || spot == nullptr) {
-        core::Log::Error("Error. No supply object of kind " + std::to_string(static_cast<int>(type)));
+        core::Log::Error("Error. No supply object of kind " +
+                         std::to_string(static_cast<int>(type)));
         return nullptr;
     }
     _inventories.push_back(std::make_unique<InventoryController>(view, type, *_context));

@@ -15,7 +15,8 @@ void UtilityModuleView::Describe(platform::TypeBuilder<UtilityModuleView>& t) {
 
 void UtilityModuleView::Awake() {
     _loaderViews = gameObject()->GetComponentsInChildren<LoaderView>(true);
-    const std::vector<UtilityView*> rooms = gameObject()->GetComponentsInChildren<UtilityView>(true);
+    const std::vector<UtilityView*> rooms =
+        gameObject()->GetComponentsInChildren<UtilityView>(true);
     _utilityView = rooms.empty() ? nullptr : rooms.front();
     _inventoryMap.Clear();
     _inventoryMap.Set(InventoryType::ToiletPaper, _toiletPaperPool);

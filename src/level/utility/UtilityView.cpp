@@ -21,7 +21,8 @@ void UtilityView::Describe(platform::TypeBuilder<UtilityView>& t) {
 void UtilityView::Awake() {
     _wallsHiddenState.clear();
     if (_wallsHiddenStateHolder) {
-        _wallsHiddenState = _wallsHiddenStateHolder->GetComponentsInChildren<ConstructionItemView>(true);
+        _wallsHiddenState =
+            _wallsHiddenStateHolder->GetComponentsInChildren<ConstructionItemView>(true);
     }
 }
 
