@@ -20,7 +20,9 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/EntityModuleView.h"
 #include "level/entity/HotelWallView.h"
+#include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
+#include "level/utility/UtilityView.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
@@ -631,6 +633,33 @@ void CheckHidingWalls(const platform::Scene& scene, const std::string& sceneFile
     }
 }
 
+// Spots of the utility room: the room keys its spots by their supply kind,
+// so two with one kind would leave one unreachable.
+void CheckUtilitySpots(const platform::Scene& scene, const std::string& sceneFile,
+                       Problems& problems) {
+    for (const auto& root : scene.roots()) {
+        for (const level::UtilityView* room :
+             root->GetComponentsInChildren<level::UtilityView>(true)) {
+            std::map<level::InventoryType, const level::ItemUtilityView*> byKind;
+            for (const level::ItemUtilityView* spot : room->Items()) {
+                if (spot == nullptr) {
+                    continue;
+                }
+                auto [other, added] = byKind.emplace(spot->Inventory(), spot);
+                if (!added) {
+                    problems.Add(
+                        sceneFile + ": " + spot->gameObject()->Path() +
+                            ": component ItemUtilityView",
+                        "field _inventory: " + std::to_string(static_cast<int>(spot->Inventory())) +
+                            " is also the supply of " + other->second->gameObject()->Path() +
+                            " in the utility room " + room->gameObject()->Path() +
+                            " (one spot per supply kind)");
+                }
+            }
+        }
+    }
+}
+
 void ActivateAll(platform::GameObject& object) {
     object.SetActive(true);
     for (const auto& child : object.children()) {
@@ -715,6 +744,7 @@ void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::st
     CheckPlaces(places.elevators, "elevator", areas, problems);
     CheckValues(places, problems);
     CheckHidingWalls(*scene, sceneFile, areas, problems);
+    CheckUtilitySpots(*scene, sceneFile, problems);
     CheckSpotsOnFloor(*scene, sceneFile, problems);
     // The level table is only meaningful when its structure holds.
     if (problems.count() == 0) {

@@ -23,6 +23,9 @@
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -95,7 +98,10 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
      "children": [{"name": "Close", "components": [{"type": "Button"}]}]}]}]})";
 
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
-    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "EntityModuleView"}]}]})";
+    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "EntityModuleView"},
+                                     {"type": "UtilityModuleView"}],
+     "children": [{"name": "Utility", "components": [{"type": "UtilityView", "_type": "Utility",
+                                                      "_config": "records/Utility"}]}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -118,6 +124,7 @@ protected:
             Write(std::string("scenes/") + hotel + ".json", kHotelScene);
         }
         Write("GameConfig.json", kConfig);
+        Write("records/Utility.json", R"({"type": "UtilityConfig", "Area": 1})");
 
         platform::RegisterPlatformContentComponents(registry);
         RegisterGameRecords(registry);
@@ -126,6 +133,8 @@ protected:
         ui::RegisterGameplayHudComponents(registry);
         registry.RegisterComponent<level::LevelView>("LevelView");
         registry.RegisterComponent<level::EntityModuleView>("EntityModuleView");
+        registry.RegisterComponent<level::UtilityModuleView>("UtilityModuleView");
+        registry.RegisterComponent<level::UtilityView>("UtilityView");
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
         registry.RegisterComponent<ui::Joystick>("Joystick");
@@ -332,11 +341,12 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     GamePlayState* play = Playing();
     level::LevelView* firstLevel = Root().Get<level::LevelView>();
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
-    // The entity module, then one of the test's own.
-    ASSERT_EQ(play->LevelModules().size(), 1u);
-    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
-    play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
+    // The entity and utility modules, then one of the test's own.
     ASSERT_EQ(play->LevelModules().size(), 2u);
+    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<level::UtilityModule*>(play->LevelModules()[1].get()), nullptr);
+    play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
+    ASSERT_EQ(play->LevelModules().size(), 3u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 
@@ -365,8 +375,8 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
         Frames(1);
     }
     EXPECT_EQ(Playing(), play);
-    // Built afresh: the entity module only.
-    ASSERT_EQ(play->LevelModules().size(), 1u);
+    // Built afresh: the entity and utility modules only.
+    ASSERT_EQ(play->LevelModules().size(), 2u);
     EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<ui::GamePlayHudMediator*>(shown.back().get()), nullptr);
     EXPECT_EQ(Loaded(2), nullptr);
