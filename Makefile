@@ -18,13 +18,13 @@ deps:
 	@scripts/deps
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELLHOP_WERROR=ON \
 	  -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS)
 
 # The sanitizer build leaves the benchmark programs out and runs each test
 # executable as four processes that share its cases out.
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELLHOP_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELLHOP_SANITIZE=ON -DBELLHOP_WERROR=ON \
 	  -DCMAKE_UNITY_BUILD=$(UNITY) -DBELLHOP_BENCHMARKS=OFF -DBELLHOP_TEST_SHARDS=4 \
 	  $(CMAKE_FLAGS)
 
