@@ -72,7 +72,7 @@ bellhop::app::FrontEndOptions FrontEndOptionsFor(const Options& options) {
 std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& options,
                                        std::string& reason) {
     std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(options, reason);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BELLHOP_SANITIZE)
     if (frontEnd) {
         bellhop::app::Window::KeepLoadedLibrariesResident();
     }

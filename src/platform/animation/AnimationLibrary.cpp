@@ -19,7 +19,7 @@ std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>>& Loaded(
 
 std::filesystem::path AnimationLibrary::Resolve(const std::string& path) {
     std::filesystem::path file(path);
-    return file.is_absolute() ? file : Resources::Root() / file;
+    return file.is_absolute() ? file : Resources::DefaultRoot() / file;
 }
 
 const AnimatorController& AnimationLibrary::Controller(const std::string& path) {
