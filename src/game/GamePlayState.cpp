@@ -12,6 +12,10 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/toilet/ToiletModuleView.h"
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
@@ -86,7 +90,9 @@ void GamePlayState::Initialize() {
 void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
     // view; cash, progress sprites and notifications over the game view.
+    AddModule<level::ReceptionModule, level::ReceptionModuleView>(_levelView);
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
+    AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
 }
 
 void GamePlayState::Dispose() {

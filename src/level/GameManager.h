@@ -7,6 +7,7 @@
 
 #include "core/Event.h"
 #include "core/OneListener.h"
+#include "level/GuestStats.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
 #include "utilities/OrderedMap.h"
@@ -80,6 +81,8 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
+    // A room was upgraded: the screens open its look screen.
+    EventOf<RoomController*> ROOM_UPGRADED() { return EventOf<RoomController*>(_roomUpgraded); }
 
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
@@ -91,6 +94,7 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
+    void FireRoomUpgraded(RoomController* room);
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -118,6 +122,9 @@ public:
     UtilityController* Utility = nullptr;
     // The room each customer on its way to or in a room was given.
     utilities::OrderedMap<UnitController*, RoomController*> CustomerRoomMap;
+
+    // What the guests did and paid in this play, for the run's report.
+    GuestStats Stats;
 
     // Lookups.
 
@@ -191,6 +198,7 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
+    Listener<RoomController*> _roomUpgraded;
 
     std::vector<ItemController*> _items;
     std::unique_ptr<game::GameModel> _model;
