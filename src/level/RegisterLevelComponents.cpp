@@ -29,7 +29,7 @@
 #include "level/toilet/ToiletModuleView.h"
 #include "level/toilet/ToiletView.h"
 #include "platform/content/ContentRegistry.h"
-#include "ui/FillBarView.h"
+#include "uikit/FillBarView.h"
 
 namespace bellhop::level {
 
