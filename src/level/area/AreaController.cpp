@@ -1,7 +1,7 @@
 #include "level/area/AreaController.h"
 
-#include "game/GameModel.h"
-#include "game/config/AreaConfig.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 #include "level/entity/AreaView.h"
 #include "platform/scene/GameObject.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
-#include "game/config/AreaConfig.h"
+#include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
 #include "level/LevelView.h"
 #include "level/area/AreaController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameModel.h"
+#include "records/GameModel.h"
 #include "level/item/ItemController.h"
 
 namespace bellhop::level {

@@ -2,8 +2,8 @@
 
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "game/GameModel.h"
-#include "game/config/GameConfig.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemFillBarView.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/GameModel.h"
+#include "records/GameModel.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"

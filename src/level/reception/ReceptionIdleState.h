@@ -5,7 +5,7 @@
 #include "core/Inject.h"
 #include "level/GameManager.h"
 #include "level/reception/ReceptionController.h"
-#include "ui/hud/GameView.h"
+#include "level/GameView.h"
 
 namespace bellhop::level {
 

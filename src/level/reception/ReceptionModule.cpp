@@ -14,7 +14,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "ui/hud/ComponentPoolFactory.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::level {
 

@@ -2,7 +2,7 @@
 
 #include "level/reception/ReceptionView.h"
 #include "platform/content/TypeBuilder.h"
-#include "ui/hud/ComponentPoolFactory.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::level {
 

@@ -1,6 +1,6 @@
 #include "level/reception/ReceptionView.h"
 
-#include "game/config/ReceptionConfig.h"
+#include "records/config/ReceptionConfig.h"
 #include "level/item/ItemFillBarView.h"
 #include "level/item/ItemView.h"
 #include "level/line/RouteView.h"

@@ -2,9 +2,9 @@
 
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "game/GameModel.h"
-#include "game/config/GameConfig.h"
-#include "game/config/RoomConfig.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
+#include "records/config/RoomConfig.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModule.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/GameModel.h"
-#include "game/config/AreaConfig.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 #include "level/area/AreaController.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/AreaView.h"

@@ -6,7 +6,7 @@
 #include "core/Inject.h"
 #include "level/GameManager.h"
 #include "level/room/RoomState.h"
-#include "ui/hud/GameView.h"
+#include "level/GameView.h"
 
 namespace bellhop::level {
 

@@ -2,9 +2,9 @@
 
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "game/GameModel.h"
-#include "game/config/GameConfig.h"
-#include "game/config/ToiletConfig.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
+#include "records/config/ToiletConfig.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemToiletCabineView.h"

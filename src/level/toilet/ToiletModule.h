@@ -5,7 +5,7 @@
 
 #include "core/Context.h"
 #include "core/Inject.h"
-#include "game/config/GameConfig.h"
+#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/LevelView.h"
 #include "level/Module.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/Inject.h"
-#include "game/config/GameConfig.h"
+#include "records/config/GameConfig.h"
 #include "level/toilet/ToiletController.h"
-#include "ui/hud/GameView.h"
+#include "level/GameView.h"
 
 namespace bellhop::level {
 

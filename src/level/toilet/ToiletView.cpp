@@ -1,6 +1,6 @@
 #include "level/toilet/ToiletView.h"
 
-#include "game/config/ToiletConfig.h"
+#include "records/config/ToiletConfig.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/line/RouteView.h"
 #include "platform/content/TypeBuilder.h"

@@ -3,7 +3,7 @@
 #include "core/ActionExtentions.h"
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "game/config/GameConfig.h"
+#include "records/config/GameConfig.h"
 #include "level/unit/UnitView.h"
 #include "platform/navigation/NavMeshAgent.h"
 
