@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "records/GameModel.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"
@@ -12,6 +11,7 @@
 #include "level/reception/ReceptionView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 

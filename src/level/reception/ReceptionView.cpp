@@ -1,10 +1,10 @@
 #include "level/reception/ReceptionView.h"
 
-#include "records/config/ReceptionConfig.h"
 #include "level/item/ItemFillBarView.h"
 #include "level/item/ItemView.h"
 #include "level/line/RouteView.h"
 #include "platform/content/TypeBuilder.h"
+#include "records/config/ReceptionConfig.h"
 
 namespace bellhop::level {
 
