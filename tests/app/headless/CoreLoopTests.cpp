@@ -10,9 +10,11 @@
 #include "app/headless/HeadlessGame.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
+#include "level/LevelView.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
+#include "level/room/RoomController.h"
 #include "level/unit/PlayerView.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
@@ -107,6 +109,39 @@ TEST_F(CoreLoop, BoughtToiletBlockIsVisitedAndACabinRunsOutOfPaper) {
     EXPECT_EQ(Text("CashHotel2WC1"), std::to_string(4 * visits)) << "4 a visit, into the block";
     EXPECT_EQ(report["fees"]["toilet"], 4 * visits);
     EXPECT_EQ(report["stuck"], 0);
+}
+
+TEST_F(CoreLoop, PlayBuildsTheLevelTableAndFindsPlacesNearThePlayer) {
+    GameRuntime::Options options;
+    options.dataDir = folder.Path();
+    options.seed = 3;
+    options.fixedClock = true;
+    GameRuntime runtime(options);
+    runtime.Start();
+    level::GameManager* manager = nullptr;
+    for (int frame = 0; frame < 600 && !manager; ++frame) {
+        runtime.Frame(HeadlessRunner::kStep);
+        manager =
+            runtime.GameContext() ? runtime.GameContext()->Find<level::GameManager>() : nullptr;
+    }
+    ASSERT_NE(manager, nullptr);
+    const auto* levelView = runtime.GameContext()->Get<level::LevelView>();
+    // Area 1: room 0 (0 + 2 upgrades), room 1 (1 + 2), the lobby block (1).
+    EXPECT_EQ(levelView->MaxProgress(1), 6);
+    EXPECT_EQ(levelView->MaxLevels(), 4);
+    EXPECT_EQ(manager->AreasMap.Size(), 3u);
+    EXPECT_EQ(manager->Rooms.size(), 4u);
+    EXPECT_EQ(manager->Toilets.size(), 2u);
+    // Room 0 stands at (-8, 10.2), the lobby's toilet block at the middle of
+    // its cabins, (7.6, 4.6).
+    const level::EntityController* near =
+        manager->FindClosestEntity(3.0f, glm::vec3(-8.0f, 0.0f, 9.0f));
+    ASSERT_NE(near, nullptr);
+    EXPECT_EQ(near, static_cast<const level::EntityController*>(manager->Rooms[0]));
+    EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(7.0f, 0.0f, 3.0f)),
+              static_cast<const level::EntityController*>(manager->Toilets[0]));
+    EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(0.0f, 0.0f, 0.0f)), nullptr)
+        << "nothing of the lobby's centre is a place the camera turns for";
 }
 
 // Half an hour of guests with every area-1 place working: the player is put
