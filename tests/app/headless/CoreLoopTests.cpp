@@ -15,6 +15,7 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/room/RoomController.h"
+#include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
