@@ -6,16 +6,13 @@
 #include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
-#include "level/camera/CameraController.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"
-#include "level/entity/PaymentStep.h"
+#include "level/entity/PlacePurchase.h"
 #include "level/item/ItemToiletCabineView.h"
-#include "level/player/PlayerController.h"
 #include "level/toilet/ToiletView.h"
-#include "level/unit/PlayerView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "platform/scene/GameObject.h"
@@ -26,19 +23,15 @@ namespace bellhop::level {
 namespace {
 
 bool AreaBought(const AreaController* area) {
-    return area && area->Model()->IsPurchased;
+    return PlacePurchase::AreaBought(area);
 }
 
 void ShowHud(ToiletController* toilet, bool shown) {
-    if (EntityHudView* hud = toilet->View()->HudView()) {
-        hud->gameObject()->SetActive(shown);
-    }
+    PlacePurchase::ShowHud(*toilet->View(), shown);
 }
 
 void ShowMeshes(ToiletController* toilet, bool shown) {
-    if (platform::GameObject* meshes = toilet->View()->MeshesHolder()) {
-        meshes->SetActive(shown);
-    }
+    PlacePurchase::ShowMeshes(*toilet->View(), shown);
 }
 
 }  // namespace
@@ -130,28 +123,12 @@ void ToiletReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
 }
 
 void ToiletReadyToPurchaseState::PlayerOnItem(ItemController* item) {
-    ToiletModel* model = _toilet->Model();
-    if (PaymentStep::Pay(*_gameManager->Model(), model->PricePurchase) == 0) {
+    if (!PlacePurchase::PayPurchase(*_gameManager, *_gameView, *_toilet->Model(), *_toilet->View(),
+                                    *item)) {
         return;
     }
-    model->SetChanged();
-    EntityHudView* hud = _toilet->View()->HudView();
-    _gameManager->FireFlyToRemoveCash(hud ? hud->transform()->position()
-                                          : _toilet->Transform()->position());
-    if (model->PricePurchase > 0) {
-        return;
-    }
-    item->Model()->Duration = 0.0f;
-    game::GameModel::SavePlaceIsPurchased(model->ID);
-    model->IsPurchased = _gameManager->Model()->LoadPlaceIsPurchased(model->ID);
-    model->SetChanged();
-    if (CameraController* camera = _gameView->CameraController) {
-        camera->SetTarget(_toilet->Transform());
-        camera->ZoomIn(true);
-    }
+    // Unlike a room's purchase, the player is not paused.
     GameManager* gameManager = _gameManager;
-    gameManager->FireAddGameProgress(gameManager->Player->View()->Position(),
-                                     model->PurchaseProgressReward);
     _toilet->SwitchToState(std::make_unique<ToiletPurchasedState>());
     gameManager->FireTryShowInterstitial();
 }
