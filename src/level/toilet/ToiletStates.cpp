@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "records/GameModel.h"
-#include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
 #include "level/entity/AreaView.h"
@@ -17,28 +15,14 @@
 #include "level/unit/UnitStates.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 
-namespace {
-
-bool AreaBought(const AreaController* area) {
-    return PlacePurchase::AreaBought(area);
-}
-
-void ShowHud(ToiletController* toilet, bool shown) {
-    PlacePurchase::ShowHud(*toilet->View(), shown);
-}
-
-void ShowMeshes(ToiletController* toilet, bool shown) {
-    PlacePurchase::ShowMeshes(*toilet->View(), shown);
-}
-
-}  // namespace
-
 void ToiletInitializeState::Initialize() {
     const ToiletModel* model = _toilet->Model();
-    const bool areaBought = AreaBought(_gameManager->FindArea(model->Area));
+    const bool areaBought = PlacePurchase::AreaBought(_gameManager->FindArea(model->Area));
     if (model->IsPurchased && areaBought) {
         _toilet->SwitchToState(std::make_unique<ToiletPurchasedState>());
     } else if (EntityUpdatableController::IsPurchasable(
@@ -53,8 +37,8 @@ void ToiletInitializeState::Initialize() {
 
 void ToiletHiddenState::Initialize() {
     _area = _gameManager->FindArea(_toilet->Model()->Area);
-    ShowMeshes(_toilet, false);
-    ShowHud(_toilet, false);
+    PlacePurchase::ShowMeshes(*_toilet->View(), false);
+    PlacePurchase::ShowHud(*_toilet->View(), false);
     _toilet->View()->HideWallsHiddenState();
     _toilet->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
@@ -70,13 +54,13 @@ void ToiletHiddenState::Dispose() {
 }
 
 void ToiletHiddenState::OnLvlChanged(int32_t lvl) {
-    if (AreaBought(_area)) {
+    if (PlacePurchase::AreaBought(_area)) {
         _toilet->View()->UpdateWallsHiddenState(lvl);
     }
 }
 
 void ToiletHiddenState::CheckIsPurchasable(int32_t progress) {
-    if (EntityUpdatableController::IsPurchasable(AreaBought(_area), progress,
+    if (EntityUpdatableController::IsPurchasable(PlacePurchase::AreaBought(_area), progress,
                                                  _toilet->Model()->TargetPurchaseValue)) {
         _toilet->SwitchToState(std::make_unique<ToiletReadyToPurchaseState>());
     }
@@ -99,11 +83,11 @@ void ToiletHiddenState::OnAreaPurchased(AreaController* area) {
 void ToiletReadyToPurchaseState::Initialize() {
     ItemController* buy = _toilet->ItemBuyUpdate();
     buy->Model()->Duration = 1.0f;
-    ShowHud(_toilet, true);
+    PlacePurchase::ShowHud(*_toilet->View(), true);
     if (EntityHudView* hud = _toilet->View()->HudView()) {
         hud->ReadyToPuchase();
     }
-    ShowMeshes(_toilet, false);
+    PlacePurchase::ShowMeshes(*_toilet->View(), false);
     _toilet->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
     buy->PLAYER_ON_ITEM().Add(this, &ToiletReadyToPurchaseState::PlayerOnItem);
@@ -137,8 +121,8 @@ void ToiletReadyToPurchaseState::PlayerOnItem(ItemController* item) {
 
 void ToiletPurchasedState::Initialize() {
     _toilet->View()->HideWallsHiddenState();
-    ShowMeshes(_toilet, true);
-    ShowHud(_toilet, false);
+    PlacePurchase::ShowMeshes(*_toilet->View(), true);
+    PlacePurchase::ShowHud(*_toilet->View(), false);
     for (const auto& [cabine, free] : _toilet->CabinesMap()) {
         if (free) {
             SetCabineAvailable(cabine);
