@@ -17,6 +17,7 @@
 #include "level/entity/RoomModel.h"
 #include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
+#include "level/room/RoomController.h"
 #include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
@@ -29,6 +30,7 @@ void EntityModule::Initialize() {
     // The area, room, elevator and cleaner controllers join here, in that
     // order; each kind is owned by this module from creation to Dispose.
     CreateAreas();
+    CreateRooms();
     CreateElevator();
     CreateCleaners();
 }
@@ -60,6 +62,16 @@ void EntityModule::CreateAreas() {
     }
 }
 
+void EntityModule::CreateRooms() {
+    for (RoomView* view : _view->RoomViews()) {
+        auto room = std::make_unique<RoomController>(view, *_context);
+        _levelView->AddReward(room->Model()->Area, room->GetTotalReward());
+        _gameManager->Rooms.push_back(room.get());
+        _gameManager->Entities.push_back(room.get());
+        _rooms.push_back(std::move(room));
+    }
+}
+
 void EntityModule::CreateElevator() {
     const std::vector<ElevatorView*>& views = _view->ElevatorViews();
     if (views.empty()) {
@@ -79,6 +91,9 @@ void EntityModule::Dispose() {
     }
     _areas.clear();
     _gameManager->AreasMap.Clear();
+    for (const auto& room : _rooms) {
+        room->Dispose();
+    }
     _gameManager->Rooms.clear();
     for (auto& cleaner : _cleaners) {
         cleaner->Dispose();
@@ -91,6 +106,10 @@ void EntityModule::Dispose() {
     }
     _gameManager->Elevator = nullptr;
     _gameManager->Entities.clear();
+    for (auto& room : _rooms) {
+        core::DeferredRelease::Park(std::move(room));
+    }
+    _rooms.clear();
 }
 
 int32_t EntityModule::RoomProgressTotal(const RoomModel& room) {

@@ -3,6 +3,7 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
 #include "level/staff/CleanerView.h"
+#include "level/entity/RoomView.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
@@ -14,6 +15,8 @@ void EntityModuleView::Awake() {
     gameObject()->CollectInChildren(_elevatorViews, true);
     _cleanerViews.clear();
     gameObject()->CollectInChildren(_cleanerViews, true);
+    _roomViews.clear();
+    gameObject()->CollectInChildren(_roomViews, true);
 }
 
 }  // namespace bellhop::level

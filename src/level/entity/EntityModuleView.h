@@ -7,6 +7,7 @@
 namespace bellhop::level {
 
 class AreaView;
+class RoomView;
 class CleanerView;
 class ElevatorView;
 
@@ -16,6 +17,7 @@ class ElevatorView;
 class EntityModuleView : public core::BehaviourComponent {
 public:
     const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+    const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
     const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
     const std::vector<CleanerView*>& CleanerViews() const { return _cleanerViews; }
 
@@ -24,6 +26,7 @@ protected:
 
 private:
     std::vector<AreaView*> _areaViews;
+    std::vector<RoomView*> _roomViews;
     std::vector<ElevatorView*> _elevatorViews;
     std::vector<CleanerView*> _cleanerViews;
 };
