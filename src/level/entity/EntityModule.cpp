@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
 #include "core/Log.h"
-#include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
 #include "level/HotelRules.h"
 #include "level/LevelView.h"
@@ -17,6 +16,7 @@
 #include "level/entity/ElevatorView.h"
 #include "level/entity/RoomModel.h"
 #include "platform/scene/GameObject.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 
@@ -41,6 +41,7 @@ void EntityModule::CreateAreas() {
             core::Log::Error("Error. Area " + std::to_string(config.Number) +
                              " has the target level " + std::to_string(config.TargetLvl) +
                              " of another area and is left out");
+            area->Dispose();
             continue;
         }
         _levelView->AddLvl(config.Number);
