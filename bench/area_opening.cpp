@@ -45,7 +45,7 @@ struct GateScene {
 // the east wing, which goes when area 3 is bought.
 std::unique_ptr<GateScene> FirstHotel(ContentRegistry& registry) {
     bellhop::app::RegisterContentTypes(registry);
-    Resources::SetRoot(BELLHOP_CONTENT_DIR);
+    Resources::SetRoot(Resources::DefaultRoot());
     Resources::SetRegistry(&registry);
     auto gate = std::make_unique<GateScene>();
     gate->scene = gate->world.CreateScene("Hotel1", 2);
