@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/camera/Screen.h"
 #include "platform/content/TypeBuilder.h"
@@ -101,30 +102,41 @@ struct DrawWalk {
     }
 };
 
-// Layout first (it sets the rectangles below), then the Transform, then
-// the children: parents before children throughout.
-void UpdateTree(GameObject& node, const RectTransform::Resolved* parent) {
-    // By index: layout may not add components, but stay safe if it does.
-    for (size_t i = 0; i < node.components().size(); ++i) {
-        Component* c = node.components()[i].get();
-        if (auto* layout = dynamic_cast<ILayoutController*>(c); layout && c->isActiveAndEnabled()) {
-            layout->ApplyLayout();
-        }
-    }
-    RectTransform::Resolved frame = parent ? *parent : RectTransform::Resolved{};
-    if (auto* rect = node.GetComponent<RectTransform>()) {
-        frame = rect->Sync(parent);
-    }
-    for (size_t i = 0; i < node.children().size(); ++i) {
-        GameObject& child = *node.children()[i];
-        if (!child.activeInHierarchy() || child.isDestroyed()) {
-            continue;
-        }
-        if (auto* nested = child.GetComponent<Canvas>(); nested && nested->enabled()) {
-            continue;  // updates itself
-        }
-        UpdateTree(child, &frame);
-    }
+// What a rectangle's sync reads, and writes back: the same inputs give the
+// same result.
+std::array<float, 19> SyncInputs(const RectTransform& rect, const glm::vec2& placedLocal,
+                                 bool placed) {
+    const Transform& t = *rect.transform();
+    const glm::vec3& p = t.localPosition();
+    const glm::vec3& s = t.localScale();
+    return {rect.anchorMin.x,
+            rect.anchorMin.y,
+            rect.anchorMax.x,
+            rect.anchorMax.y,
+            rect.pivot.x,
+            rect.pivot.y,
+            rect.anchoredPosition.x,
+            rect.anchoredPosition.y,
+            rect.sizeDelta.x,
+            rect.sizeDelta.y,
+            placedLocal.x,
+            placedLocal.y,
+            p.x,
+            p.y,
+            p.z,
+            s.x,
+            s.y,
+            s.z,
+            placed ? 1.0f : 0.0f};
+}
+
+// Bit for bit, so that -0 and 0, equal as numbers, count as a change.
+bool SameBits(const RectTransform::Resolved& a, const RectTransform::Resolved& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+bool SameInputs(const std::array<float, 19>& a, const std::array<float, 19>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(float) * a.size()) == 0;
 }
 
 }  // namespace
@@ -191,15 +203,82 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+void Canvas::AddToLayoutPlan(GameObject& node, int parent) {
+    LayoutNode entry;
+    entry.object = &node;
+    entry.rect = node.GetComponent<RectTransform>();
+    entry.parent = parent;
+    entry.firstController = static_cast<uint32_t>(_controllers.size());
+    for (const auto& component : node.components()) {
+        if (auto* layout = dynamic_cast<ILayoutController*>(component.get())) {
+            _controllers.emplace_back(component.get(), layout);
+        }
+    }
+    entry.controllerCount = static_cast<uint32_t>(_controllers.size()) - entry.firstController;
+    int index = static_cast<int>(_layout.size());
+    _layout.push_back(entry);
+    for (const auto& child : node.children()) {
+        if (!child->activeInHierarchy() || child->isDestroyed()) {
+            continue;
+        }
+        if (auto* nested = child->GetComponent<Canvas>(); nested && nested->enabled()) {
+            continue;  // lays itself out
+        }
+        AddToLayoutPlan(*child, index);
+    }
+}
+
+void Canvas::BuildLayoutPlan() {
+    _layout.clear();
+    _controllers.clear();
+    AddToLayoutPlan(*gameObject(), -1);
+    _layoutVersion = GameObject::StructureVersion();
+    _layoutBuilt = true;
+}
+
+// Layout first (it sets the rectangles below), then the Transform, then the
+// children: parents before children throughout.
 void Canvas::UpdateLayout() {
     GameObject& root = *gameObject();
     if (!root.activeInHierarchy() || root.isDestroyed()) {
         return;
     }
-    RectTransform::Resolved parent;
-    RectTransform* rect = rectTransform();
-    bool nested = rect && rect->ResolveParent(parent);
-    UpdateTree(root, nested ? &parent : nullptr);
+    if (!_layoutBuilt || _layoutVersion != GameObject::StructureVersion()) {
+        BuildLayoutPlan();
+    }
+    RectTransform::Resolved nestedIn;
+    RectTransform* rootRect = rectTransform();
+    bool nested = rootRect && rootRect->ResolveParent(nestedIn);
+    for (size_t i = 0; i < _layout.size(); ++i) {
+        for (uint32_t c = 0; c < _layout[i].controllerCount; ++c) {
+            auto [component, layout] = _controllers[_layout[i].firstController + c];
+            if (component->isActiveAndEnabled()) {
+                layout->ApplyLayout();
+            }
+        }
+        LayoutNode& node = _layout[i];
+        const RectTransform::Resolved* parent =
+            node.parent >= 0 ? &_layout[static_cast<size_t>(node.parent)].frame
+            : nested         ? &nestedIn
+                             : nullptr;
+        if (!node.rect) {
+            node.frame = parent ? *parent : RectTransform::Resolved{};
+            continue;
+        }
+        RectTransform& rect = *node.rect;
+        // The root follows the screen and whatever holds the canvas: it is
+        // synced every time.
+        if (node.parent >= 0 && node.synced && SameBits(*parent, node.parentFrame) &&
+            SameInputs(SyncInputs(rect, rect._placedLocal, rect._placed), node.inputs)) {
+            continue;
+        }
+        node.frame = rect.Sync(parent);
+        if (parent) {
+            node.parentFrame = *parent;
+        }
+        node.inputs = SyncInputs(rect, rect._placedLocal, rect._placed);
+        node.synced = true;
+    }
 }
 
 void Canvas::LateUpdate() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawItem.h"
 
 namespace bellhop::platform {
@@ -15,7 +18,7 @@ template <typename T>
 class TypeBuilder;
 
 class GameObject;
-class RectTransform;
+class ILayoutController;
 
 // The root of a UI tree. A screen-space overlay canvas covers the screen and
 // is drawn over the 3D view; its units are reference pixels, scaled to the
@@ -75,7 +78,29 @@ protected:
     void OnDisable() override;
 
 private:
+    // The canvas's tree as the layout walks it, parents first, with what
+    // each rectangle's last sync left behind. A rectangle whose inputs and
+    // parent are as the last sync left them would be set to the same values
+    // again, so it is skipped. Rebuilt when the scenes' structure changes.
+    struct LayoutNode {
+        GameObject* object = nullptr;
+        RectTransform* rect = nullptr;
+        int parent = -1;
+        uint32_t firstController = 0;
+        uint32_t controllerCount = 0;
+        bool synced = false;
+        std::array<float, 19> inputs{};
+        RectTransform::Resolved parentFrame;
+        RectTransform::Resolved frame;
+    };
+    void BuildLayoutPlan();
+    void AddToLayoutPlan(GameObject& node, int parent);
+
     uint64_t _enableOrder = 0;
+    std::vector<LayoutNode> _layout;
+    std::vector<std::pair<Component*, ILayoutController*>> _controllers;
+    uint64_t _layoutVersion = 0;
+    bool _layoutBuilt = false;
 };
 
 template <>
