@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Allocator.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
@@ -174,6 +175,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bellhop::app::TuneAllocator();
     std::vector<std::string> args(argv + 1, argv + argc);
     bellhop::app::CommandLineError error;
     auto options = CommandLine::Parse(args, error);

@@ -47,18 +47,27 @@ public:
     enum class Winding { CounterClockwise, Clockwise };
     static Winding FrontFaceWinding(const glm::mat4& viewProjection);
 
+    // Curved shapes come in levels of detail: the fewest segments whose
+    // facets stray from the true outline by under a pixel where the item is
+    // drawn, so a small or distant figure costs a fraction of a near one.
+    static constexpr std::array<int, 4> kLodSegments{8, 12, 16, 24};
+    static constexpr size_t kLodLevels = kLodSegments.size();
+    // The level for a bounding radius of this many pixels on screen.
+    static size_t LodLevel(float radiusPixels);
+
 private:
     struct Instance {
         glm::mat4 World;
         glm::vec4 Colour;
     };
+    // A mesh is a shape at a level: shape * kLodLevels + level.
     struct Batch {
-        PrimitiveShape Shape;
+        uint32_t Mesh;
         uint32_t First;
         uint32_t Count;
     };
 
-    void Collect(const RenderList& list, const Camera& camera);
+    void Collect(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize);
     void Upload();
     void DrawBatches(size_t firstBatch, size_t endBatch);
     void DrawShadows(const glm::mat4& viewProjection);
@@ -68,7 +77,7 @@ private:
 
     std::unique_ptr<ShaderProgram> _meshShader;
     std::unique_ptr<ShaderProgram> _shadowShader;
-    std::array<std::unique_ptr<MeshBuffers>, kPrimitiveShapeCount> _meshes;
+    std::array<std::unique_ptr<MeshBuffers>, kPrimitiveShapeCount * kLodLevels> _meshes;
     int _meshViewProjection = -1;
     int _meshToLight = -1;
     int _meshLightColour = -1;
@@ -89,13 +98,14 @@ private:
     std::vector<Batch> _batches;
     size_t _opaqueBatchCount = 0;
     std::vector<std::pair<float, uint32_t>> _transparent;
-    // Opaque items by shape, then near to far (see Collect).
+    std::vector<uint32_t> _transparentMeshes;
+    // Opaque items by mesh, then near to far (see Collect).
     struct OpaqueKey {
-        uint32_t Shape;
+        uint32_t Mesh;
         float Depth;
         uint32_t Index;
         bool operator<(const OpaqueKey& other) const {
-            return Shape != other.Shape ? Shape < other.Shape : Depth < other.Depth;
+            return Mesh != other.Mesh ? Mesh < other.Mesh : Depth < other.Depth;
         }
     };
     std::vector<OpaqueKey> _opaque;
