@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -192,6 +193,14 @@ void BM_GuestFrame(benchmark::State& state) {
         for (auto _ : state) {
             report = frontEnd->BenchRender(crowd.runtime().world(), 6.0f,
                                            [&crowd](float dt) { crowd.runtime().Frame(dt); });
+        }
+        // BELLHOP_CROWD_SCREENSHOT=prefix keeps a picture of what was measured
+        // in prefix<n>.png.
+        if (const char* prefix = std::getenv("BELLHOP_CROWD_SCREENSHOT")) {
+            frontEnd->HandleEvents();
+            frontEnd->Render(crowd.runtime().world());
+            frontEnd->SaveScreenshot(prefix + std::to_string(state.range(0)) + ".png");
+            frontEnd->Present();
         }
     }
     state.counters["frames"] = report.Frame.Frames;

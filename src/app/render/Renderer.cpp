@@ -107,17 +107,6 @@ void Reserve(GLuint buffer, size_t& capacity, size_t bytes) {
 }  // namespace
 
 Renderer::Renderer() {
-    _meshShader = std::make_unique<ShaderProgram>("mesh", kMeshVertexShader, kMeshFragmentShader);
-    _shadowShader =
-        std::make_unique<ShaderProgram>("blob shadow", kShadowVertexShader, kShadowFragmentShader);
-    _meshViewProjection = _meshShader->Uniform("uViewProjection");
-    _meshToLight = _meshShader->Uniform("uToLight");
-    _meshLightColour = _meshShader->Uniform("uLightColour");
-    _meshAmbient = _meshShader->Uniform("uAmbient");
-    _shadowViewProjection = _shadowShader->Uniform("uViewProjection");
-    _shadowGroundY = _shadowShader->Uniform("uGroundY");
-    _shadowOpacity = _shadowShader->Uniform("uOpacity");
-
     glGenBuffers(1, &_instanceBuffer);
     Reserve(_instanceBuffer, _instanceCapacity, 256 * sizeof(Instance));
     for (size_t mesh = 0; mesh < _meshes.size(); ++mesh) {
@@ -158,6 +147,34 @@ Renderer::Renderer() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+void Renderer::PrepareShaders() {
+    MeshShader();
+    ShadowShader();
+}
+
+ShaderProgram& Renderer::MeshShader() {
+    if (!_meshShader) {
+        _meshShader =
+            std::make_unique<ShaderProgram>("mesh", kMeshVertexShader, kMeshFragmentShader);
+        _meshViewProjection = _meshShader->Uniform("uViewProjection");
+        _meshToLight = _meshShader->Uniform("uToLight");
+        _meshLightColour = _meshShader->Uniform("uLightColour");
+        _meshAmbient = _meshShader->Uniform("uAmbient");
+    }
+    return *_meshShader;
+}
+
+ShaderProgram& Renderer::ShadowShader() {
+    if (!_shadowShader) {
+        _shadowShader = std::make_unique<ShaderProgram>("blob shadow", kShadowVertexShader,
+                                                        kShadowFragmentShader);
+        _shadowViewProjection = _shadowShader->Uniform("uViewProjection");
+        _shadowGroundY = _shadowShader->Uniform("uGroundY");
+        _shadowOpacity = _shadowShader->Uniform("uOpacity");
+    }
+    return *_shadowShader;
+}
+
 Renderer::~Renderer() {
     glDeleteBuffers(1, &_shadowInstanceBuffer);
     glDeleteBuffers(1, &_shadowQuadBuffer);
@@ -188,10 +205,13 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     // makes it mask every pixel of the depth clear.
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (_batches.empty() && _shadows.empty()) {
+        return;  // a background alone (the splash screen): no program needed yet
+    }
 
     const glm::mat4 viewProjection = camera.Projection * camera.View;
     const glm::vec3 toLight = -glm::normalize(_environment.LightDirection);
-    _meshShader->Use();
+    MeshShader().Use();
     glUniformMatrix4fv(_meshViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(_meshToLight, 1, glm::value_ptr(toLight));
     glUniform3fv(_meshLightColour, 1, glm::value_ptr(_environment.LightColour));
@@ -211,7 +231,7 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glDepthMask(GL_FALSE);
     DrawShadows(viewProjection);
 
-    _meshShader->Use();
+    MeshShader().Use();
     DrawBatches(_opaqueBatchCount, _batches.size());
 
     glDepthMask(GL_TRUE);
@@ -364,7 +384,7 @@ void Renderer::DrawShadows(const glm::mat4& viewProjection) {
     if (_shadows.empty() || _environment.BlobShadowOpacity <= 0.0f) {
         return;
     }
-    _shadowShader->Use();
+    ShadowShader().Use();
     glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(_shadowGroundY, _environment.GroundHeight + kShadowLift);
     glUniform1f(_shadowOpacity, _environment.BlobShadowOpacity);

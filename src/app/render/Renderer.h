@@ -40,6 +40,11 @@ public:
 
     const RenderStats& LastFrameStats() const { return _stats; }
 
+    // The shader programs are compiled when first needed, so that a first
+    // frame that draws no scene (the splash screen) does not wait for them;
+    // the front end compiles the rest here once that frame is on screen.
+    void PrepareShaders();
+
     // How the outside of the meshes winds on screen under this camera. Both
     // right-handed (glm::lookAt with glm::perspective) and left-handed
     // cameras (the scene's, perspectiveLH_NO) draw the same faces; only the
@@ -71,6 +76,8 @@ private:
     void Upload();
     void DrawBatches(size_t firstBatch, size_t endBatch);
     void DrawShadows(const glm::mat4& viewProjection);
+    ShaderProgram& MeshShader();
+    ShaderProgram& ShadowShader();
 
     RenderEnvironment _environment;
     RenderStats _stats;
