@@ -1,8 +1,8 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "platform/camera/Screen.h"
 #include "platform/content/TypeBuilder.h"
@@ -130,13 +130,27 @@ std::array<float, 19> SyncInputs(const RectTransform& rect, const glm::vec2& pla
             placed ? 1.0f : 0.0f};
 }
 
-// Bit for bit, so that -0 and 0, equal as numbers, count as a change.
+// Bit for bit, so that -0 and 0, equal as numbers, count as a change; one
+// pass without branches, as most frames find nothing changed.
+uint32_t BitDifference(float a, float b) {
+    return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b);
+}
+
+uint32_t BitDifference(glm::vec2 a, glm::vec2 b) {
+    return BitDifference(a.x, b.x) | BitDifference(a.y, b.y);
+}
+
 bool SameBits(const RectTransform::Resolved& a, const RectTransform::Resolved& b) {
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
+    return (BitDifference(a.origin, b.origin) | BitDifference(a.scale, b.scale) |
+            BitDifference(a.size, b.size) | BitDifference(a.pivot, b.pivot)) == 0;
 }
 
 bool SameInputs(const std::array<float, 19>& a, const std::array<float, 19>& b) {
-    return std::memcmp(a.data(), b.data(), sizeof(float) * a.size()) == 0;
+    uint32_t difference = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        difference |= BitDifference(a[i], b[i]);
+    }
+    return difference == 0;
 }
 
 }  // namespace
