@@ -55,7 +55,7 @@ public:
     // Curved shapes come in levels of detail: the fewest segments whose
     // facets stray from the true outline by under a pixel where the item is
     // drawn, so a small or distant figure costs a fraction of a near one.
-    static constexpr std::array<int, 4> kLodSegments{8, 12, 16, 24};
+    static constexpr std::array<int, 5> kLodSegments{6, 8, 12, 16, 24};
     static constexpr size_t kLodLevels = kLodSegments.size();
     // The level for a bounding radius of this many pixels on screen.
     static size_t LodLevel(float radiusPixels);
