@@ -31,77 +31,6 @@ std::vector<Canvas*>& Registry() {
 
 uint64_t enableCounter = 0;
 
-// What the groups and masks above an object pass down to it.
-struct Inherited {
-    float alpha = 1.0f;
-    bool blocksRaycasts = true;
-    bool clipped = false;
-    Rect clip;
-};
-
-struct DrawWalk {
-    std::vector<UiDrawItem>& items;
-    std::vector<const GameObject*>* objects;
-
-    void Visit(const GameObject& node, const RectTransform::Resolved& frame, Inherited state) {
-        if (objects) {
-            objects->push_back(&node);
-        }
-        const RectMask2D* mask = nullptr;
-        for (const auto& component : node.components()) {
-            Component* c = component.get();
-            if (!c->isActiveAndEnabled()) {
-                continue;
-            }
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-                state.blocksRaycasts =
-                    group->blocksRaycasts && (group->ignoreParentGroups || state.blocksRaycasts);
-            } else if (auto* maskHere = dynamic_cast<RectMask2D*>(c)) {
-                mask = maskHere;
-            }
-        }
-        Rect worldRect = frame.WorldRect();
-        for (const auto& component : node.components()) {
-            auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || !graphic->isActiveAndEnabled()) {
-                continue;
-            }
-            if (state.clipped) {
-                Rect visible = worldRect.Intersect(state.clip);
-                if (visible.width <= 0.0f || visible.height <= 0.0f) {
-                    continue;  // scrolled out of its viewport
-                }
-            }
-            UiDrawItem& item = items.emplace_back();
-            item.graphic = graphic;
-            item.rect = worldRect;
-            const Color& c = graphic->color;
-            const Color& t = graphic->tint();
-            item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * state.alpha};
-            item.clipped = state.clipped;
-            item.clipRect = state.clip;
-            item.raycastTarget = graphic->raycastTarget && state.blocksRaycasts;
-        }
-        if (mask) {
-            state.clip = state.clipped ? state.clip.Intersect(worldRect) : worldRect;
-            state.clipped = true;
-        }
-        for (const auto& child : node.children()) {
-            const GameObject& c = *child;
-            if (!c.activeInHierarchy() || c.isDestroyed()) {
-                continue;
-            }
-            if (auto* nested = c.GetComponent<Canvas>(); nested && nested->enabled()) {
-                continue;
-            }
-            // An object without a RectTransform passes its parent's frame on.
-            auto* rect = c.GetComponent<RectTransform>();
-            Visit(c, rect ? rect->ResolveIn(frame) : frame, state);
-        }
-    }
-};
-
 // What a rectangle's sync reads, and writes back: the same inputs give the
 // same result.
 std::array<float, 19> SyncInputs(const RectTransform& rect, const glm::vec2& placedLocal,
@@ -188,14 +117,72 @@ void Canvas::CollectDrawList(std::vector<UiDrawItem>& items,
     if (!root.activeInHierarchy() || root.isDestroyed()) {
         return;
     }
+    EnsureLayoutPlan();
     // Groups above a nested canvas still fade it.
     CanvasGroup::State above = CanvasGroup::Resolve(root.parent());
-    Inherited state;
-    state.alpha = above.alpha;
-    state.blocksRaycasts = above.blocksRaycasts;
-    RectTransform* rect = rectTransform();
-    DrawWalk walk{items, objects};
-    walk.Visit(root, rect ? rect->Resolve() : RectTransform::Resolved{}, state);
+    Inherited rootState;
+    rootState.alpha = above.alpha;
+    rootState.blocksRaycasts = above.blocksRaycasts;
+    _drawFrames.resize(_layout.size());
+    _drawStates.resize(_layout.size());
+    for (size_t i = 0; i < _layout.size(); ++i) {
+        const LayoutNode& node = _layout[i];
+        if (objects) {
+            objects->push_back(node.object);
+        }
+        // An object without a RectTransform passes its parent's frame on.
+        RectTransform::Resolved& frame = _drawFrames[i];
+        Inherited state = rootState;
+        if (node.parent < 0) {
+            frame = node.rect ? node.rect->Resolve() : RectTransform::Resolved{};
+        } else {
+            const auto parent = static_cast<size_t>(node.parent);
+            frame = node.rect ? node.rect->ResolveIn(_drawFrames[parent]) : _drawFrames[parent];
+            state = _drawStates[parent];
+        }
+        const DrawPart* parts = _drawParts.data() + node.firstPart;
+        bool masked = false;
+        for (uint32_t p = 0; p < node.partCount; ++p) {
+            const DrawPart& part = parts[p];
+            if ((!part.group && !part.mask) || !part.component->isActiveAndEnabled()) {
+                continue;
+            }
+            if (const CanvasGroup* group = part.group) {
+                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+                state.blocksRaycasts =
+                    group->blocksRaycasts && (group->ignoreParentGroups || state.blocksRaycasts);
+            } else {
+                masked = true;
+            }
+        }
+        const Rect worldRect = frame.WorldRect();
+        for (uint32_t p = 0; p < node.partCount; ++p) {
+            const Graphic* graphic = parts[p].graphic;
+            if (!graphic || !graphic->isActiveAndEnabled()) {
+                continue;
+            }
+            if (state.clipped) {
+                Rect visible = worldRect.Intersect(state.clip);
+                if (visible.width <= 0.0f || visible.height <= 0.0f) {
+                    continue;  // scrolled out of its viewport
+                }
+            }
+            UiDrawItem& item = items.emplace_back();
+            item.graphic = graphic;
+            item.rect = worldRect;
+            const Color& c = graphic->color;
+            const Color& t = graphic->tint();
+            item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * state.alpha};
+            item.clipped = state.clipped;
+            item.clipRect = state.clip;
+            item.raycastTarget = graphic->raycastTarget && state.blocksRaycasts;
+        }
+        if (masked) {
+            state.clip = state.clipped ? state.clip.Intersect(worldRect) : worldRect;
+            state.clipped = true;
+        }
+        _drawStates[i] = state;
+    }
 }
 
 void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
@@ -217,18 +204,29 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
-void Canvas::AddToLayoutPlan(GameObject& node, int parent) {
+void Canvas::AddToLayoutPlan(GameObject& node, int parent) const {
     LayoutNode entry;
     entry.object = &node;
     entry.rect = node.GetComponent<RectTransform>();
     entry.parent = parent;
     entry.firstController = static_cast<uint32_t>(_controllers.size());
+    entry.firstPart = static_cast<uint32_t>(_drawParts.size());
     for (const auto& component : node.components()) {
-        if (auto* layout = dynamic_cast<ILayoutController*>(component.get())) {
-            _controllers.emplace_back(component.get(), layout);
+        Component* c = component.get();
+        if (auto* layout = dynamic_cast<ILayoutController*>(c)) {
+            _controllers.emplace_back(c, layout);
+        }
+        DrawPart part;
+        part.component = c;
+        part.group = dynamic_cast<const CanvasGroup*>(c);
+        part.mask = !part.group && dynamic_cast<const RectMask2D*>(c) != nullptr;
+        part.graphic = dynamic_cast<const Graphic*>(c);
+        if (part.group || part.mask || part.graphic) {
+            _drawParts.push_back(part);
         }
     }
     entry.controllerCount = static_cast<uint32_t>(_controllers.size()) - entry.firstController;
+    entry.partCount = static_cast<uint32_t>(_drawParts.size()) - entry.firstPart;
     int index = static_cast<int>(_layout.size());
     _layout.push_back(entry);
     for (const auto& child : node.children()) {
@@ -242,9 +240,13 @@ void Canvas::AddToLayoutPlan(GameObject& node, int parent) {
     }
 }
 
-void Canvas::BuildLayoutPlan() {
+void Canvas::EnsureLayoutPlan() const {
+    if (_layoutBuilt && _layoutVersion == GameObject::StructureVersion()) {
+        return;
+    }
     _layout.clear();
     _controllers.clear();
+    _drawParts.clear();
     AddToLayoutPlan(*gameObject(), -1);
     _layoutVersion = GameObject::StructureVersion();
     _layoutBuilt = true;
@@ -257,9 +259,7 @@ void Canvas::UpdateLayout() {
     if (!root.activeInHierarchy() || root.isDestroyed()) {
         return;
     }
-    if (!_layoutBuilt || _layoutVersion != GameObject::StructureVersion()) {
-        BuildLayoutPlan();
-    }
+    EnsureLayoutPlan();
     RectTransform::Resolved nestedIn;
     RectTransform* rootRect = rectTransform();
     bool nested = rootRect && rootRect->ResolveParent(nestedIn);
