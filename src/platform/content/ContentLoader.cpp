@@ -21,11 +21,28 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+// The object format: scenes, prefabs, clones and records, read and written.
+// Sections, in file order (each starts with a "// --" line):
+//   -- Load steps and paths       Guarded, SavedLocation, JoinPath, FindUnique,
+//                                 Resolve (references, the second pass), ReadField
+//   -- Builder                    BuildObject and the object's own members: name,
+//                                 active, position, rotation, scale
+//        -- Components and children   AddComponents, BuildComponent, AddChildren
+//        -- Prefab instances           BuildInstance: the prefab's tree in a scope
+//                                      of its own, then the instance's settings
+//        -- Overrides of a prefab instance   ApplyOverrides, ApplyOverride
+//   -- Documents                  BuildSceneRoots, BuildPrefabRoot
+//   -- Writer                     clones and saves (Writer, Number)
+//   then, after the file's own namespace, the ContentLoader members: build,
+//   clone, validate, save, records, fields, reference paths.
+
 namespace bellhop::platform {
 
 namespace {
 
 using Scope = ReadContext::Scope;
+
+// -- Load steps and paths
 
 // Runs one step of a load; when the validator collects errors, a failed step
 // is noted and the load goes on with the next one.
@@ -177,6 +194,8 @@ bool Has(std::initializer_list<std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// -- Builder: one object of a scene or prefab file, with its subtree
+
 class Builder {
 public:
     explicit Builder(ReadContext& context) : _context(context) {}
@@ -233,7 +252,8 @@ private:
     }
 
     void CheckMembers(const Json& json, std::initializer_list<std::string_view> allowed) {
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
             if (!Has(allowed, key)) {
                 Guarded(_context, [&] { throw _context.Error("unknown member \"" + key + "\""); });
             }
@@ -294,6 +314,8 @@ private:
         }
     }
 
+    // -- Components and children
+
     void AddComponents(const Json& list, GameObject& object, const std::string& path) {
         if (!list.is_array()) {
             Guarded(_context, [&] {
@@ -350,6 +372,8 @@ private:
         }
         At(path);
     }
+
+    // -- Prefab instances
 
     // A prefab instance: the prefab's tree, built in a scope of its own, then
     // the instance's own settings, overrides, components and children, which
@@ -418,6 +442,8 @@ private:
         return root;
     }
 
+    // -- Overrides of a prefab instance
+
     void ApplyOverrides(const Json& list, GameObject& root, const std::string& instancePath) {
         if (!list.is_array()) {
             Guarded(_context, [&] { throw _context.Error("overrides: expected an array"); });
@@ -475,7 +501,8 @@ private:
         }
         Component* component = nullptr;
         for (const auto& candidate : target->components()) {
-            if (std::type_index(typeid(*candidate)) == info->type()) {
+            const Component& present = *candidate;
+            if (std::type_index(typeid(present)) == info->type()) {
                 component = candidate.get();
                 break;
             }
@@ -498,7 +525,9 @@ private:
             throw _context.Error("fields: expected an object of field values");
         }
         void* fieldsOf = info->FromComponent(component);
-        for (const auto& [key, value] : fields->items()) {
+        for (const auto& item : fields->items()) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
             Guarded(_context, [&] {
                 if (!overridden.emplace(component, key).second) {
                     throw _context.Error("field " + key + " is overridden twice");
@@ -513,6 +542,8 @@ private:
     std::vector<std::string> _prefabs;
 };
 
+// -- Documents: scene and prefab files
+
 // Scene files: {"objects": [ ... ]}.
 std::vector<std::unique_ptr<GameObject>> BuildSceneRoots(const ResourceEntry& document,
                                                          ReadContext& context) {
@@ -521,7 +552,8 @@ std::vector<std::unique_ptr<GameObject>> BuildSceneRoots(const ResourceEntry& do
     if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
         throw context.Error("a scene file is {\"objects\": [ ... ]}");
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
         if (key != "objects") {
             Guarded(context, [&] { throw context.Error("unknown member \"" + key + "\""); });
         }
@@ -545,6 +577,8 @@ std::unique_ptr<GameObject> BuildPrefabRoot(const ResourceEntry& document, ReadC
     Builder builder(context);
     return builder.BuildObject(instance, "");
 }
+
+// -- Writer: clones and saves
 
 // Clones and saves: one object in the object format.
 class Writer {
@@ -766,7 +800,9 @@ void ContentLoader::ReadFields(const Json& object, void* target, const TypeInfo&
         throw context.Error("expected an object of " + type.cppName() + " fields, got " +
                             object.dump().substr(0, 40));
     }
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (Has(reserved, key)) {
             continue;
         }
