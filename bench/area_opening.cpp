@@ -45,7 +45,7 @@ struct GateScene {
 // the east wing, which goes when area 3 is bought.
 std::unique_ptr<GateScene> FirstHotel(ContentRegistry& registry) {
     bellhop::app::RegisterContentTypes(registry);
-    Resources::SetRoot(BELLHOP_CONTENT_DIR);
+    Resources::SetRoot(Resources::DefaultRoot());
     Resources::SetRegistry(&registry);
     auto gate = std::make_unique<GateScene>();
     gate->scene = gate->world.CreateScene("Hotel1", 2);
@@ -96,7 +96,7 @@ double Milliseconds(Clock::duration d) {
 // One iteration: the gate goes and frames run until the mesh is up to date
 // (timed); then it comes back and the mesh is rebuilt around it (not timed).
 void OpenGate(benchmark::State& state, GateScene& gate) {
-    double longest = 0.0;
+    std::vector<double> longest;
     double frames = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -112,12 +112,16 @@ void OpenGate(benchmark::State& state, GateScene& gate) {
             ++count;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        longest = std::max(longest, worst);
+        longest.push_back(worst);
         frames += count;
         gate.gate->SetActive(true);
         gate.builder->Flush();
     }
-    state.counters["longest_frame_ms"] = longest;
+    // The worst frame of a typical opening (the median over the openings),
+    // and the worst of all, which the machine's other work also shows in.
+    std::sort(longest.begin(), longest.end());
+    state.counters["longest_frame_ms"] = longest.empty() ? 0.0 : longest[longest.size() / 2];
+    state.counters["longest_frame_max_ms"] = longest.empty() ? 0.0 : longest.back();
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
 

@@ -51,6 +51,7 @@ void EntityModule::CreateAreas() {
             core::Log::Error("Error. Area " + std::to_string(config.Number) +
                              " has the target level " + std::to_string(config.TargetLvl) +
                              " of another area and is left out");
+            area->Dispose();
             continue;
         }
         _levelView->AddLvl(config.Number);

@@ -231,5 +231,15 @@ TEST_F(AreaStatesTest, AWaitingAreaOpensWhenTheAreaBeforeItIsBoughtAtItsLevel) {
     EXPECT_TRUE(Offered(3));
 }
 
+// The area map holds one area per target level: a second area with the same
+// target is named in the log and stays out of play, without a level.
+TEST_F(AreaStatesTest, AnAreaWithAnotherAreasTargetLevelIsLeftOut) {
+    Start({{1, 1, 0, {}}, {2, 2, 10, {}}, {3, 2, 10, {}}}, 1);
+    EXPECT_EQ(manager->AreasMap.Size(), 2u);
+    EXPECT_EQ(manager->FindArea(3), nullptr);
+    EXPECT_EQ(Get<LevelView>("Level")->MaxLevels(), 3);
+    EXPECT_TRUE(In<AreaWaitForLevelState>(2));
+}
+
 }  // namespace
 }  // namespace bellhop::level
