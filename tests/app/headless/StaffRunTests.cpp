@@ -137,7 +137,7 @@ TEST_F(StaffRun, LobbyCleanerCleansItsAreasDirtyRoomsAndOnlyThose) {
         }
     });
     EXPECT_TRUE(RunUntil(
-        [this] {
+        [] {
             return !game::GameModel::LoadPlaceIsUsed("Hotel2Room0") &&
                    !game::GameModel::LoadPlaceIsUsed("Hotel2Room1");
         },
