@@ -412,6 +412,18 @@ TEST_F(StaffFlowTest, LoaderIsBoughtInStepsAndThenServes) {
     EXPECT_FALSE(Offered(paper->ItemBuyUpdate()));
     h->gameManager->FireProgressChanged(1);
     EXPECT_TRUE(Offered(paper->ItemBuyUpdate()));
+    // The saved progress is what a payment step checks.
+    h->gameManager->Model()->SaveProgress(1);
+    paper->ItemBuyUpdate()->FirePlayerOnItem();
+    paper->ItemBuyUpdate()->FirePlayerOnItem();
+    EXPECT_EQ(h->gameManager->Model()->Cash, 67) << "the upgrade costs 20";
+    EXPECT_EQ(paper->Model()->Lvl, 1);
+    EXPECT_TRUE(paper->Model()->IsMaxed);
+    EXPECT_FLOAT_EQ(paper->Model()->Speed, 3.0f) << "level 1's speed";
+    EXPECT_FALSE(Offered(paper->ItemBuyUpdate())) << "nothing more to buy";
+    paper->ItemBuyUpdate()->FirePlayerOnItem();
+    EXPECT_EQ(h->gameManager->Model()->Cash, 67);
+    EXPECT_TRUE(In<LoaderIdleState>(paper->CurrentState())) << "upgrades keep the state";
 }
 
 TEST_F(StaffFlowTest, CleanerCleansTheDirtySpotsOfItsAreaAndOnlyThose) {
