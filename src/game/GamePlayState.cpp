@@ -7,6 +7,8 @@
 #include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/camera/CameraController.h"
+#include "level/cash/CashModule.h"
+#include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
 #include "level/player/PlayerController.h"
@@ -87,6 +89,7 @@ void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
     // view; cash, progress sprites and notifications over the game view.
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
+    AddModule<level::CashModule, level::CashModuleView>(_gameView);
 }
 
 void GamePlayState::Dispose() {

@@ -7,6 +7,7 @@
 
 #include "core/Event.h"
 #include "core/OneListener.h"
+#include "level/cash/CashLedger.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
 #include "utilities/OrderedMap.h"
@@ -118,6 +119,9 @@ public:
     UtilityController* Utility = nullptr;
     // The room each customer on its way to or in a room was given.
     utilities::OrderedMap<UnitController*, RoomController*> CustomerRoomMap;
+
+    // Where this play's money came from and went.
+    CashLedger Ledger;
 
     // Lookups.
 

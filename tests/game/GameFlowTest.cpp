@@ -45,6 +45,7 @@
 #include "platform/storage/TempFolder.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
+#include "level/cash/CashModuleView.h"
 #include "ui/hud/GameView.h"
 #include "ui/hud/HudContent.h"
 #include "ui/hud/HudManager.h"
@@ -80,7 +81,8 @@ private:
 const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"type": "GameStartBehaviour"},
     {"type": "GameView", "PlayerView": "Game/Player", "Huds": ["Game/Splash", "Game/GamePlay"],
-     "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"}],
+     "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"},
+    {"type": "CashModuleView"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
@@ -120,6 +122,7 @@ protected:
         ui::RegisterGameplayHudComponents(registry);
         registry.RegisterComponent<level::LevelView>("LevelView");
         registry.RegisterComponent<level::EntityModuleView>("EntityModuleView");
+        registry.RegisterComponent<level::CashModuleView>("CashModuleView");
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
         registry.RegisterComponent<ui::Joystick>("Joystick");
