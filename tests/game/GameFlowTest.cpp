@@ -45,6 +45,7 @@
 #include "platform/storage/TempFolder.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
+#include "level/cash/CashModule.h"
 #include "level/cash/CashModuleView.h"
 #include "ui/hud/GameView.h"
 #include "ui/hud/HudContent.h"
@@ -209,6 +210,14 @@ protected:
         return lines;
     }
 
+    // The level modules a play adds, in the order added.
+    static void ExpectPlayModules(const GamePlayState& play) {
+        const auto& modules = play.LevelModules();
+        ASSERT_EQ(modules.size(), 2u);
+        EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::CashModule*>(modules[1].get()), nullptr);
+    }
+
     std::vector<std::string> moduleLog;
     TempFolder folder;
     std::unique_ptr<platform::StoredSettings> store;
@@ -328,11 +337,11 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     GamePlayState* play = Playing();
     level::LevelView* firstLevel = Root().Get<level::LevelView>();
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
-    // The entity module, then one of the test's own.
-    ASSERT_EQ(play->LevelModules().size(), 1u);
-    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
+    // The play's own modules in their order, then one of the test's own.
+    ExpectPlayModules(*play);
+    const size_t playModules = play->LevelModules().size();
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), 2u);
+    ASSERT_EQ(play->LevelModules().size(), playModules + 1);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 
@@ -361,9 +370,8 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
         Frames(1);
     }
     EXPECT_EQ(Playing(), play);
-    // Built afresh: the entity module only.
-    ASSERT_EQ(play->LevelModules().size(), 1u);
-    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
+    // Built afresh: the play's own modules only.
+    ExpectPlayModules(*play);
     EXPECT_NE(dynamic_cast<ui::GamePlayHudMediator*>(shown.back().get()), nullptr);
     EXPECT_EQ(Loaded(2), nullptr);
     ASSERT_NE(Loaded(3), nullptr);
