@@ -49,8 +49,7 @@ void CashModule::Dispose() {
     _view->ReleaseAllInstances();
 }
 
-void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile,
-                             EntityModel* model) {
+void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, EntityModel* model) {
     view->CASH_FLY_TO_PILE().Add(this, &CashModule::CashFlyToPile);
     view->CASH_FLY_TO_PLAYER().Add(this, &CashModule::CashFlyToPlayer);
     _cashPilesMap.Set(view, std::make_unique<CashPileController>(view, model));
