@@ -19,6 +19,8 @@
 #include "platform/scene/Transform.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/joystick/Joystick.h"
+#include "ui/notifications/UINotificationModule.h"
+#include "ui/notifications/UINotificationModuleView.h"
 
 namespace bellhop::game {
 
@@ -90,6 +92,7 @@ void GamePlayState::InitLevelModules() {
     // view; cash, progress sprites and notifications over the game view.
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
     AddModule<level::CashModule, level::CashModuleView>(_gameView);
+    AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(_gameView);
 }
 
 void GamePlayState::Dispose() {

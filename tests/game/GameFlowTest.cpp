@@ -51,6 +51,7 @@
 #include "ui/hud/HudContent.h"
 #include "ui/hud/HudManager.h"
 #include "ui/joystick/Joystick.h"
+#include "ui/notifications/UINotificationModule.h"
 #include "ui/splash/SplashScreenHudMediator.h"
 
 namespace bellhop::game {
@@ -83,7 +84,7 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"type": "GameStartBehaviour"},
     {"type": "GameView", "PlayerView": "Game/Player", "Huds": ["Game/Splash", "Game/GamePlay"],
      "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"},
-    {"type": "CashModuleView"}],
+    {"type": "CashModuleView"}, {"type": "UINotificationModuleView"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
@@ -213,9 +214,10 @@ protected:
     // The level modules a play adds, in the order added.
     static void ExpectPlayModules(const GamePlayState& play) {
         const auto& modules = play.LevelModules();
-        ASSERT_EQ(modules.size(), 2u);
+        ASSERT_EQ(modules.size(), 3u);
         EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[0].get()), nullptr);
         EXPECT_NE(dynamic_cast<level::CashModule*>(modules[1].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[2].get()), nullptr);
     }
 
     std::vector<std::string> moduleLog;
