@@ -5,8 +5,8 @@
 
 #include "core/Context.h"
 #include "core/Timer.h"
-#include "game/GameModel.h"
-#include "game/config/GameConfig.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/cash/CashController.h"
 #include "level/cash/CashPileView.h"

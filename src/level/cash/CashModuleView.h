@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/ComponentPoolFactory.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::platform {
 template <typename T>

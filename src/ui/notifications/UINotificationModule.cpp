@@ -7,8 +7,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/ComponentPoolFactory.h"
-#include "ui/hud/GameView.h"
+#include "uikit/ComponentPoolFactory.h"
+#include "level/GameView.h"
 #include "ui/notifications/UINotificationView.h"
 
 namespace bellhop::ui {

@@ -1,7 +1,7 @@
 #include "ui/notifications/UINotificationModuleView.h"
 
 #include "platform/content/TypeBuilder.h"
-#include "ui/hud/ComponentPoolFactory.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::ui {
 

@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/ComponentPoolFactory.h"
+#include "uikit/ComponentPoolFactory.h"
 #include "ui/sprites/SpriteView.h"
 
 namespace bellhop::ui {

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-#include "game/GameModel.h"
+#include "records/GameModel.h"
 #include "level/cash/CashController.h"
 #include "level/cash/CashFlyStates.h"
 #include "level/cash/CashTestSupport.h"

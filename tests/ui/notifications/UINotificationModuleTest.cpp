@@ -10,8 +10,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "ui/gameplay/GameplayHudFixture.h"
-#include "ui/hud/ComponentPoolFactory.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/ComponentPoolFactory.h"
+#include "uikit/joystick/Joystick.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/notifications/UINotificationView.h"
 
