@@ -13,6 +13,10 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/toilet/ToiletModuleView.h"
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
@@ -20,6 +24,8 @@
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/notifications/UINotificationModuleView.h"
+#include "ui/sprites/UISpritesModule.h"
+#include "ui/sprites/UISpritesModuleView.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -90,8 +96,11 @@ void GamePlayState::Initialize() {
 void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
     // view; cash, progress sprites and notifications over the game view.
+    AddModule<level::ReceptionModule, level::ReceptionModuleView>(_levelView);
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
+    AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
     AddModule<level::CashModule, level::CashModuleView>(_gameView);
+    AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(_gameView);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(_gameView);
 }
 

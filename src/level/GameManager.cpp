@@ -61,6 +61,10 @@ void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }
 
+void GameManager::FireRoomUpgraded(RoomController* room) {
+    ActionExtentions::SafeInvoke(_roomUpgraded, room);
+}
+
 void GameManager::AddItem(ItemController* item) {
     if (!item || std::find(_items.begin(), _items.end(), item) != _items.end()) {
         return;

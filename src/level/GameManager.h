@@ -7,6 +7,7 @@
 
 #include "core/Event.h"
 #include "core/OneListener.h"
+#include "level/GuestStats.h"
 #include "level/cash/CashLedger.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
@@ -81,6 +82,8 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
+    // A room was upgraded: the screens open its look screen.
+    EventOf<RoomController*> ROOM_UPGRADED() { return EventOf<RoomController*>(_roomUpgraded); }
 
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
@@ -92,6 +95,7 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
+    void FireRoomUpgraded(RoomController* room);
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -119,6 +123,9 @@ public:
     UtilityController* Utility = nullptr;
     // The room each customer on its way to or in a room was given.
     utilities::OrderedMap<UnitController*, RoomController*> CustomerRoomMap;
+
+    // What the guests did and paid in this play, for the run's report.
+    GuestStats Stats;
 
     // Where this play's money came from and went.
     CashLedger Ledger;
@@ -195,6 +202,7 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
+    Listener<RoomController*> _roomUpgraded;
 
     std::vector<ItemController*> _items;
     std::unique_ptr<game::GameModel> _model;

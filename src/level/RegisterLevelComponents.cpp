@@ -26,6 +26,11 @@
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
+#include "level/line/RouteView.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/reception/ReceptionView.h"
+#include "level/toilet/ToiletModuleView.h"
+#include "level/toilet/ToiletView.h"
 #include "platform/content/ContentRegistry.h"
 #include "uikit/FillBarView.h"
 
@@ -63,6 +68,11 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
 
     registry.RegisterComponent<LevelView>("LevelView");
     registry.RegisterComponent<EntityModuleView>("EntityModuleView");
+    registry.RegisterComponent<RouteView>("RouteView");
+    registry.RegisterComponent<ReceptionView>("ReceptionView");
+    registry.RegisterComponent<ReceptionModuleView>("ReceptionModuleView");
+    registry.RegisterComponent<ToiletView>("ToiletView");
+    registry.RegisterComponent<ToiletModuleView>("ToiletModuleView");
 }
 
 }  // namespace bellhop::level

@@ -28,6 +28,10 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/toilet/ToiletModuleView.h"
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/Clock.h"
@@ -52,6 +56,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/splash/SplashScreenHudMediator.h"
+#include "ui/sprites/UISpritesModule.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -84,7 +89,8 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"type": "GameStartBehaviour"},
     {"type": "GameView", "PlayerView": "Game/Player", "Huds": ["Game/Splash", "Game/GamePlay"],
      "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"},
-    {"type": "CashModuleView"}, {"type": "UINotificationModuleView"}],
+    {"type": "CashModuleView"},
+    {"type": "UISpritesModuleView"}, {"type": "UINotificationModuleView"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
@@ -93,7 +99,8 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"name": "GamePlay", "active": false, "components": [{"type": "GamePlayHudView"}]}]}]})";
 
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
-    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "EntityModuleView"}]}]})";
+    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "ReceptionModuleView"},
+                                     {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -124,6 +131,8 @@ protected:
         ui::RegisterGameplayHudComponents(registry);
         registry.RegisterComponent<level::LevelView>("LevelView");
         registry.RegisterComponent<level::EntityModuleView>("EntityModuleView");
+        registry.RegisterComponent<level::ReceptionModuleView>("ReceptionModuleView");
+        registry.RegisterComponent<level::ToiletModuleView>("ToiletModuleView");
         registry.RegisterComponent<level::CashModuleView>("CashModuleView");
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
@@ -214,10 +223,13 @@ protected:
     // The level modules a play adds, in the order added.
     static void ExpectPlayModules(const GamePlayState& play) {
         const auto& modules = play.LevelModules();
-        ASSERT_EQ(modules.size(), 3u);
-        EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[0].get()), nullptr);
-        EXPECT_NE(dynamic_cast<level::CashModule*>(modules[1].get()), nullptr);
-        EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[2].get()), nullptr);
+        ASSERT_EQ(modules.size(), 6u);
+        EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::CashModule*>(modules[3].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UISpritesModule*>(modules[4].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[5].get()), nullptr);
     }
 
     std::vector<std::string> moduleLog;

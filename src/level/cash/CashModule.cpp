@@ -4,18 +4,25 @@
 #include <glm/geometric.hpp>
 
 #include "core/Context.h"
+#include "core/Log.h"
 #include "core/Timer.h"
-#include "records/GameModel.h"
-#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/cash/CashController.h"
 #include "level/cash/CashPileView.h"
 #include "level/cash/CashView.h"
 #include "level/entity/EntityModel.h"
+#include "level/entity/RoomView.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
+#include "level/reception/ReceptionController.h"
+#include "level/reception/ReceptionView.h"
+#include "level/room/RoomController.h"
+#include "level/toilet/ToiletController.h"
+#include "level/toilet/ToiletView.h"
 #include "level/unit/PlayerView.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::level {
 
@@ -25,6 +32,15 @@ CashModule::~CashModule() = default;
 
 void CashModule::Initialize() {
     _cashPileRadius = _config->CashPileRadius;
+    if (ReceptionController* reception = _gameManager->Reception) {
+        AddPlacePile(*reception);
+    }
+    for (RoomController* room : _gameManager->Rooms) {
+        AddPlacePile(*room);
+    }
+    for (ToiletController* toilet : _gameManager->Toilets) {
+        AddPlacePile(*toilet);
+    }
     _gameManager->FLY_TO_REMOVE_CASH().Add(this, &CashModule::CashFlyToRemove);
     _timer->TICK().Add(this, &CashModule::OnTick);
     _gameManager->Ledger.Opening = _gameManager->Model()->Cash + CashInPiles();

@@ -9,8 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "uikit/ComponentPoolFactory.h"
 #include "ui/sprites/SpriteView.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::ui {
 

@@ -1,0 +1,375 @@
+#include "level/room/RoomStates.h"
+
+#include <memory>
+
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
+#include "level/area/AreaController.h"
+#include "level/camera/CameraController.h"
+#include "level/entity/AreaView.h"
+#include "level/entity/ConstructionInsideView.h"
+#include "level/entity/EntityHudView.h"
+#include "level/entity/EntityUpdatableController.h"
+#include "level/entity/PaymentStep.h"
+#include "level/entity/RoomView.h"
+#include "level/item/ItemReusableView.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerPauseState.h"
+#include "level/room/RoomController.h"
+#include "level/unit/PlayerView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace bellhop::level {
+
+namespace {
+
+bool AreaBought(const AreaController* area) {
+    return area && area->Model()->IsPurchased;
+}
+
+void ShowHud(RoomController* room, bool shown) {
+    if (EntityHudView* hud = room->View()->HudView()) {
+        hud->gameObject()->SetActive(shown);
+    }
+}
+
+void ShowMeshes(RoomController* room, bool shown) {
+    if (platform::GameObject* meshes = room->View()->MeshesHolder()) {
+        meshes->SetActive(shown);
+    }
+}
+
+glm::vec3 HudPosition(RoomController* room) {
+    EntityHudView* hud = room->View()->HudView();
+    return hud ? hud->transform()->position() : room->Transform()->position();
+}
+
+}  // namespace
+
+// Load.
+
+void RoomInitializeState::Initialize() {
+    RoomModel* model = _room->Model();
+    const AreaController* area = _gameManager->FindArea(model->Area);
+    const bool areaBought = AreaBought(area);
+    if (model->IsPurchased && areaBought) {
+        if (game::GameModel::LoadPlaceIsUsed(model->ID)) {
+            _room->SwitchToState(std::make_unique<RoomUsedState>());
+        } else {
+            _room->SwitchToState(std::make_unique<RoomAvailableState>());
+        }
+        return;
+    }
+    if (EntityUpdatableController::IsPurchasable(areaBought, _gameManager->Model()->LoadProgress(),
+                                                 model->TargetPurchaseValue)) {
+        _room->SwitchToState(std::make_unique<RoomReadyToPurchaseState>());
+    } else {
+        _room->SwitchToState(std::make_unique<RoomHiddenState>());
+    }
+}
+
+// Hidden.
+
+void RoomHiddenState::Initialize() {
+    _area = _gameManager->FindArea(_room->Model()->Area);
+    ShowHud(_room, false);
+    ShowMeshes(_room, false);
+    _room->View()->HideWallsHiddenState();
+    _room->View()->HideWallsPurchasedState();
+    OnLvlChanged(_gameManager->Model()->LoadLvl());
+    _gameManager->PROGRESS_CHANGED().Add(this, &RoomHiddenState::OnProgressChanged);
+    _gameManager->AREA_PURCHASED().Add(this, &RoomHiddenState::OnAreaPurchased);
+    _gameManager->LEVEL_CHANGED().Add(this, &RoomHiddenState::OnLvlChanged);
+}
+
+void RoomHiddenState::Dispose() {
+    _gameManager->PROGRESS_CHANGED().Remove(this, &RoomHiddenState::OnProgressChanged);
+    _gameManager->AREA_PURCHASED().Remove(this, &RoomHiddenState::OnAreaPurchased);
+    _gameManager->LEVEL_CHANGED().Remove(this, &RoomHiddenState::OnLvlChanged);
+}
+
+void RoomHiddenState::OnLvlChanged(int32_t lvl) {
+    if (AreaBought(_area)) {
+        _room->View()->UpdateWallsHiddenState(lvl);
+    }
+}
+
+void RoomHiddenState::OnProgressChanged(int32_t progress) {
+    CheckIsPurchasable(progress);
+}
+
+void RoomHiddenState::CheckIsPurchasable(int32_t progress) {
+    if (EntityUpdatableController::IsPurchasable(AreaBought(_area), progress,
+                                                 _room->Model()->TargetPurchaseValue)) {
+        _room->SwitchToState(std::make_unique<RoomReadyToPurchaseState>());
+    }
+}
+
+void RoomHiddenState::OnAreaPurchased(AreaController* area) {
+    if (!area || area->View()->Config()->Number != _room->Model()->Area) {
+        return;
+    }
+    const int32_t lvl = _gameManager->Model()->LoadLvl();
+    GameManager* gameManager = _gameManager;
+    RoomController* room = _room;
+    CheckIsPurchasable(gameManager->Model()->LoadProgress());
+    if (room->CurrentState() == this && AreaBought(_area)) {
+        room->View()->UpdateWallsHiddenState(lvl);
+    }
+}
+
+// Ready to purchase.
+
+void RoomReadyToPurchaseState::Initialize() {
+    ItemController* buy = _room->ItemBuyUpdate();
+    buy->Model()->Duration = 1.0f;
+    ShowHud(_room, true);
+    if (EntityHudView* hud = _room->View()->HudView()) {
+        hud->ReadyToPuchase();
+    }
+    ShowMeshes(_room, false);
+    _room->View()->HideWallsPurchasedState();
+    OnLvlChanged(_gameManager->Model()->LoadLvl());
+    buy->PLAYER_ON_ITEM().Add(this, &RoomReadyToPurchaseState::PlayerOnItem);
+    _gameManager->AddItem(buy);
+    _gameManager->LEVEL_CHANGED().Add(this, &RoomReadyToPurchaseState::OnLvlChanged);
+}
+
+void RoomReadyToPurchaseState::Dispose() {
+    ItemController* buy = _room->ItemBuyUpdate();
+    buy->PLAYER_ON_ITEM().Remove(this, &RoomReadyToPurchaseState::PlayerOnItem);
+    _gameManager->LEVEL_CHANGED().Remove(this, &RoomReadyToPurchaseState::OnLvlChanged);
+    _gameManager->RemoveItem(buy);
+}
+
+void RoomReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
+    _room->View()->UpdateWallsHiddenState(lvl);
+}
+
+void RoomReadyToPurchaseState::PlayerOnItem(ItemController* item) {
+    RoomModel* model = _room->Model();
+    if (PaymentStep::Pay(*_gameManager->Model(), model->PricePurchase) == 0) {
+        return;
+    }
+    model->SetChanged();
+    _gameManager->FireFlyToRemoveCash(HudPosition(_room));
+    if (model->PricePurchase > 0) {
+        return;
+    }
+    item->Model()->Duration = 0.0f;
+    game::GameModel::SavePlaceIsPurchased(model->ID);
+    model->IsPurchased = _gameManager->Model()->LoadPlaceIsPurchased(model->ID);
+    model->SetChanged();
+    if (CameraController* camera = _gameView->CameraController) {
+        camera->SetTarget(_room->Transform());
+        camera->ZoomIn(true);
+    }
+    GameManager* gameManager = _gameManager;
+    PlayerController* player = gameManager->Player;
+    gameManager->FireAddGameProgress(player->View()->Position(), model->PurchaseProgressReward);
+    _room->SwitchToState(std::make_unique<RoomAvailableState>());
+    player->SwitchToState(std::make_unique<PlayerPauseState>());
+    gameManager->FireTryShowInterstitial();
+}
+
+// Bought.
+
+void RoomUpdateState::Initialize() {
+    RoomModel* model = _room->Model();
+    _room->ItemBuyUpdate()->Model()->Duration = 1.0f;
+    _room->View()->HideWallsHiddenState();
+    if (EntityHudView* hud = _room->View()->HudView()) {
+        hud->ReadyToUpdate();
+    }
+    ShowMeshes(_room, true);
+    SetInsideVisual(model->VisualIndex);
+    OnLvlChanged(_gameManager->Model()->LoadLvl());
+    CheckIsUpdatable(_gameManager->Model()->LoadProgress());
+    _visualIndex = model->VisualIndex;
+    model->AddObserver(this);
+    _room->ItemBuyUpdate()->PLAYER_ON_ITEM().Add(this, &RoomUpdateState::PlayerOnItem);
+    _gameManager->PROGRESS_CHANGED().Add(this, &RoomUpdateState::CheckIsUpdatable);
+    _gameManager->LEVEL_CHANGED().Add(this, &RoomUpdateState::OnLvlChanged);
+}
+
+void RoomUpdateState::Dispose() {
+    _room->Model()->RemoveObserver(this);
+    _room->ItemBuyUpdate()->PLAYER_ON_ITEM().Remove(this, &RoomUpdateState::PlayerOnItem);
+    _gameManager->PROGRESS_CHANGED().Remove(this, &RoomUpdateState::CheckIsUpdatable);
+    _gameManager->LEVEL_CHANGED().Remove(this, &RoomUpdateState::OnLvlChanged);
+}
+
+void RoomUpdateState::OnLvlChanged(int32_t lvl) {
+    if (ConstructionItemView* outside = _room->View()->OutsideWalls()) {
+        outside->MeshesVisibilityLvl(lvl);
+    }
+    _room->View()->UpdateWallsPurchasedState(lvl);
+}
+
+void RoomUpdateState::CheckIsUpdatable(int32_t progress) {
+    const RoomModel* model = _room->Model();
+    const bool updatable = EntityUpdatableController::IsUpdatable(model->IsMaxed, progress,
+                                                                  model->TargetUpdateProgress);
+    ShowHud(_room, updatable);
+    if (updatable) {
+        _gameManager->AddItem(_room->ItemBuyUpdate());
+    } else {
+        _gameManager->RemoveItem(_room->ItemBuyUpdate());
+    }
+}
+
+void RoomUpdateState::OnObjectChanged(core::Observable* observable) {
+    (void)observable;
+    const int32_t visualIndex = _room->Model()->VisualIndex;
+    if (visualIndex != _visualIndex) {
+        _visualIndex = visualIndex;
+        UpdateRoomVisual(visualIndex);
+    }
+}
+
+void RoomUpdateState::UpdateRoomVisual(int32_t visualIndex) {
+    SetInsideVisual(visualIndex);
+}
+
+void RoomUpdateState::SetInsideVisual(int32_t visualIndex) {
+    if (ConstructionInsideView* inside = _room->View()->InsideWalls()) {
+        inside->MeshesVisibilityIndex(visualIndex);
+    }
+}
+
+void RoomUpdateState::SetSpotsVisual(int32_t visualIndex, bool clean) {
+    for (const auto& spot : _room->Items()) {
+        spot->View->SetVisual(clean, visualIndex);
+    }
+}
+
+void RoomUpdateState::PlayerOnItem(ItemController* item) {
+    RoomModel* model = _room->Model();
+    GameManager* gameManager = _gameManager;
+    if (!EntityUpdatableController::IsUpdatable(
+            model->IsMaxed, gameManager->Model()->LoadProgress(), model->TargetUpdateProgress)) {
+        return;
+    }
+    if (PaymentStep::Pay(*gameManager->Model(), model->PriceUpdate) == 0) {
+        return;
+    }
+    gameManager->FireFlyToRemoveCash(HudPosition(_room));
+    if (model->PriceUpdate > 0) {
+        model->SetChanged();
+        return;
+    }
+    item->Model()->Duration = 0.0f;
+    model->Lvl += 1;
+    game::GameModel::SavePlaceLvl(model->ID, model->Lvl);
+    model->UpdateModel();
+    CheckIsUpdatable(gameManager->Model()->LoadProgress());
+    RoomController* room = _room;
+    // The look screen belongs to the screens: the room only says it was
+    // upgraded. Its progress is granted when the screen closes.
+    gameManager->FireRoomUpgraded(room);
+    gameManager->Player->SwitchToState(std::make_unique<PlayerPauseState>());
+    gameManager->FireTryShowInterstitial();
+    room->Model()->SetChanged();
+}
+
+// Available.
+
+void RoomAvailableState::Initialize() {
+    RoomUpdateState::Initialize();
+    RoomModel* model = _room->Model();
+    game::GameModel::SavePlaceIsUsed(model->ID, 0);
+    _room->IsAvailable = true;
+    _room->View()->SetDarkLight(false);
+    SetSpotsVisual(model->VisualIndex, true);
+}
+
+void RoomAvailableState::UpdateRoomVisual(int32_t visualIndex) {
+    SetInsideVisual(visualIndex);
+    SetSpotsVisual(visualIndex, true);
+}
+
+// Occupied.
+
+void RoomOccupiedState::Initialize() {
+    RoomUpdateState::Initialize();
+    _stayDuration = _room->Model()->StayDuration;
+    _room->View()->SetDarkLight(true);
+    _timer->TICK().Add(this, &RoomOccupiedState::OnTick);
+}
+
+void RoomOccupiedState::Dispose() {
+    RoomUpdateState::Dispose();
+    _timer->TICK().Remove(this, &RoomOccupiedState::OnTick);
+}
+
+void RoomOccupiedState::OnTick() {
+    _stayDuration -= _timer->DeltaTime();
+    if (_stayDuration > 0.0f) {
+        return;
+    }
+    RoomModel* model = _room->Model();
+    model->Cash += static_cast<int64_t>(model->StayFee);
+    _gameManager->Stats.StayFees += model->StayFee;
+    model->SetChanged();
+    game::GameModel::SavePlaceCash(model->ID, model->Cash);
+    _room->SwitchToState(std::make_unique<RoomUsedState>());
+}
+
+void RoomOccupiedState::UpdateRoomVisual(int32_t visualIndex) {
+    SetInsideVisual(visualIndex);
+    SetSpotsVisual(visualIndex, true);
+}
+
+// Used.
+
+void RoomUsedState::Initialize() {
+    RoomUpdateState::Initialize();
+    RoomModel* model = _room->Model();
+    game::GameModel::SavePlaceIsUsed(model->ID, 1);
+    _room->View()->SetDarkLight(false);
+    for (const auto& spot : _room->Items()) {
+        spot->View->SetVisual(false, model->VisualIndex);
+        ItemModel* work = spot->Model();
+        work->Duration = model->CleaningTime;
+        work->DurationNominal = model->CleaningTime;
+        work->SetChanged();
+        _gameManager->AddItem(spot.get());
+        spot->ITEM_FINISHED().Add(this, &RoomUsedState::OnItemFinished);
+    }
+}
+
+void RoomUsedState::Dispose() {
+    RoomUpdateState::Dispose();
+    for (const auto& spot : _room->Items()) {
+        spot->ITEM_FINISHED().Remove(this, &RoomUsedState::OnItemFinished);
+    }
+}
+
+void RoomUsedState::OnItemFinished(ItemController* item) {
+    item->ITEM_FINISHED().Remove(this, &RoomUsedState::OnItemFinished);
+    if (auto* spot = dynamic_cast<ItemRoomController*>(item)) {
+        spot->View->SetVisual(true, _room->Model()->VisualIndex);
+    }
+    if (RoomCleaned()) {
+        _room->SwitchToState(std::make_unique<RoomAvailableState>());
+    }
+}
+
+bool RoomUsedState::RoomCleaned() const {
+    for (const auto& spot : _room->Items()) {
+        if (spot->Model()->Duration > 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void RoomUsedState::UpdateRoomVisual(int32_t visualIndex) {
+    SetInsideVisual(visualIndex);
+    for (const auto& spot : _room->Items()) {
+        spot->View->SetVisual(spot->Model()->Duration <= 0.0f, visualIndex);
+    }
+}
+
+}  // namespace bellhop::level

@@ -1,0 +1,98 @@
+#include "level/toilet/ToiletController.h"
+
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
+#include "records/config/ToiletConfig.h"
+#include "level/GameManager.h"
+#include "level/entity/EntityHudView.h"
+#include "level/item/ItemToiletCabineView.h"
+#include "level/item/ItemView.h"
+#include "level/toilet/ToiletStates.h"
+#include "level/toilet/ToiletView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "utilities/EnumUtils.h"
+
+namespace bellhop::level {
+
+ToiletController::ToiletController(ToiletView* view, core::Context& context) : _view(view) {
+    CameraAngleSign = view->CameraAngleSign();
+    _context = std::make_unique<core::Context>(context);
+    _injector = std::make_unique<core::Injector>(*_context);
+    _context->Install(this);
+    _context->InstallByType<ToiletController>(this);
+    _context->Install(_injector.get());
+    _stateManager = std::make_unique<core::StateManager<ToiletState>>();
+    _stateManager->IsSendLogs = false;
+    _injector->Inject(_stateManager.get());
+
+    const game::GameModel& saved = *_context->Get<GameManager>()->Model();
+    const game::GameConfig& config = *_context->Get<game::GameConfig>();
+    const game::ToiletConfig& toiletConfig = *view->Config();
+    const std::string id =
+        game::GameModel::GenerateEntityID(saved.Hotel, view->Type(), toiletConfig.Number);
+    view->gameObject()->SetName(id);
+    _model = std::make_unique<ToiletModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
+                                           toiletConfig, game::GameModel::LoadPlaceVisualIndex(id));
+    _model->IsPurchased = saved.LoadPlaceIsPurchased(id);
+    _model->Cash = game::GameModel::LoadPlaceCash(id);
+    if (EntityHudView* hud = view->HudView()) {
+        hud->Model(_model.get());
+    }
+
+    const auto& cabinViews = view->Items();
+    for (size_t i = 0; i < cabinViews.size(); ++i) {
+        ItemToiletCabineView* cabinView = cabinViews[i];
+        const std::string cabinId =
+            id + std::string(utilities::EnumUtils::GetName(cabinView->Type())) + std::to_string(i);
+        auto cabin = std::make_unique<ItemToiletController>(
+            cabinView->transform(), config.ToiletItemRadius, cabinView->Type(), cabinView, cabinId,
+            _model->Area);
+        cabin->StayDuration = _model->StayDuration;
+        cabin->VisitsCountMax = config.ToiletVisitsCountMax;
+        cabin->VisitsCount = game::GameModel::LoadVisitsCount(cabinId);
+        _cabinesMap.Set(cabin.get(), cabin->IsAvailable());
+        _cabines.push_back(std::move(cabin));
+    }
+    if (ItemView* cash = view->ItemCashPileView()) {
+        _itemCashPile = std::make_unique<ItemController>(cash->transform(), config.CashPileRadius,
+                                                         cash->Type());
+        _itemCashPile->Area = _model->Area;
+    }
+    ItemView* buy = view->ItemBuyUpdateView();
+    _itemBuyUpdate =
+        std::make_unique<ItemController>(buy->transform(), config.BuyUpdateRadius, buy->Type());
+    _itemBuyUpdate->Area = _model->Area;
+    _line = std::make_unique<LineController>(*view->Line());
+    SwitchToState(std::make_unique<ToiletInitializeState>());
+}
+
+ToiletController::~ToiletController() {
+    if (_stateManager && _stateManager->Current()) {
+        _stateManager->Dispose();
+    }
+    if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
+        hud->Model(nullptr);
+    }
+}
+
+platform::Transform* ToiletController::Transform() const {
+    return _view->transform();
+}
+
+ItemToiletController* ToiletController::GetAvailableCabine() const {
+    for (const auto& [cabin, free] : _cabinesMap) {
+        if (free) {
+            return cabin;
+        }
+    }
+    return nullptr;
+}
+
+void ToiletController::Dispose() {
+    _stateManager->Dispose();
+}
+
+}  // namespace bellhop::level
