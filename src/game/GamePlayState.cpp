@@ -82,6 +82,7 @@ void GamePlayState::Initialize() {
     _gameView->CameraController->SetEnabled(true);
 
     InitLevelModules();
+    _levelView->ON_DESTROY().Add(this, &GamePlayState::OnLevelViewDestroyed);
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
 
@@ -104,7 +105,19 @@ void GamePlayState::InitLevelModules() {
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(_gameView);
 }
 
+void GamePlayState::OnLevelViewDestroyed() {
+    // The hotel scene goes while still played (the game is closing): the
+    // places let go of its views now, before the scene frees them.
+    _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
+    for (const auto& module : _levelModules) {
+        module->Dispose();
+    }
+    _levelModules.clear();
+    core::DeferredRelease::Collect();
+}
+
 void GamePlayState::Dispose() {
+    _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
     _hudManager->HideAdditional<ui::GamePlayHudMediator>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ActionExtentions.h"
 #include "core/Log.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +13,10 @@ namespace bellhop::level {
 void LevelView::Describe(platform::TypeBuilder<LevelView>& t) {
     t.Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint);
     t.Field("_unitRemovePoint", &LevelView::_unitRemovePoint);
+}
+
+void LevelView::OnReleaseResources() {
+    core::ActionExtentions::SafeInvoke(_onDestroy);
 }
 
 void LevelView::Awake() {

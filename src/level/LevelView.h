@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/BehaviourComponent.h"
+#include "core/Event.h"
+#include "core/OneListener.h"
 
 namespace bellhop::platform {
 template <typename T>
@@ -43,11 +45,18 @@ public:
     // One information line per level, in table order.
     void DedugLvlProgreses() const;
 
+    // Raised when the hotel scene is destroyed, while every view in it still
+    // exists: whoever holds places over its views lets go of them now.
+    core::Event<core::OneListener<>> ON_DESTROY() {
+        return core::Event<core::OneListener<>>(_onDestroy);
+    }
+
     // The table, levels in the order they were added.
     const ProgressTable& ProgressMaxMap() const { return _progressMaxMap; }
 
 protected:
     void Awake() override;
+    void OnReleaseResources() override;
 
 private:
     ProgressTable::iterator FindLvl(int32_t lvl);
@@ -55,6 +64,7 @@ private:
     platform::Transform* _unitSpawnPoint = nullptr;
     platform::Transform* _unitRemovePoint = nullptr;
     ProgressTable _progressMaxMap;
+    core::OneListener<> _onDestroy;
 };
 
 }  // namespace bellhop::level

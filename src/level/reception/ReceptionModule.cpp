@@ -175,6 +175,19 @@ void ReceptionModule::OnCustomerRemove(UnitController* customer) {
     }
 }
 
+int32_t ReceptionModule::CountStuck(float seconds) const {
+    int32_t stuck = 0;
+    for (const auto* units : {&_customers, &_receptionists}) {
+        for (const auto& unit : *units) {
+            const UnitState* state = unit->CurrentState();
+            if (state && state->SecondsWithoutProgress() >= seconds) {
+                ++stuck;
+            }
+        }
+    }
+    return stuck;
+}
+
 void ReceptionModule::OnObjectChanged(core::Observable* observable) {
     (void)observable;
     if (_reception->Model()->Lvl != _receptionLvl) {

@@ -49,6 +49,10 @@ public:
     void OnCustomerRemove(UnitController* customer);
     void OnObjectChanged(core::Observable* observable) override;
 
+    // Units that have been trying to get somewhere for at least seconds of
+    // game time without coming any closer.
+    int32_t CountStuck(float seconds) const;
+
     ReceptionController* Reception() const { return _reception.get(); }
     // Live customers, oldest first.
     const std::vector<std::unique_ptr<UnitController>>& Customers() const { return _customers; }
