@@ -66,6 +66,13 @@ void CashModule::Dispose() {
 }
 
 void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, EntityModel* model) {
+    if (!view || !itemCashPile || !model) {
+        // Content without a pile beside a paying place: its cash waits in
+        // the place, and nothing collects it.
+        core::Log::Warning("Cash module: " + (model ? model->ID : std::string("a paying place")) +
+                           " has no cash pile or no collection spot; its cash cannot be collected");
+        return;
+    }
     view->CASH_FLY_TO_PILE().Add(this, &CashModule::CashFlyToPile);
     view->CASH_FLY_TO_PLAYER().Add(this, &CashModule::CashFlyToPlayer);
     _cashPilesMap.Set(view, std::make_unique<CashPileController>(view, model));
