@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "records/GameModel.h"
+#include "level/GameManager.h"
 #include "level/item/ItemController.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 
-int32_t PaymentStep::Pay(game::GameModel& model, int32_t& remaining) {
+int32_t PaymentStep::Pay(GameManager& gameManager, int32_t& remaining) {
+    game::GameModel& model = *gameManager.Model();
     if (model.Cash < 1 || remaining <= 0) {
         return 0;
     }
@@ -18,6 +20,7 @@ int32_t PaymentStep::Pay(game::GameModel& model, int32_t& remaining) {
     model.Save();
     model.SetChanged();
     remaining -= amount;
+    gameManager.Ledger.Spent += amount;
     return amount;
 }
 

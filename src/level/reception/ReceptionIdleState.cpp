@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "records/GameModel.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"
@@ -12,6 +11,7 @@
 #include "level/reception/ReceptionView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 
@@ -54,7 +54,7 @@ void ReceptionIdleState::PlayerOnItem(ItemController* item) {
             model->IsMaxed, gameManager->Model()->LoadProgress(), model->TargetUpdateProgress)) {
         return;
     }
-    if (PaymentStep::Pay(*gameManager->Model(), model->PriceUpdate) == 0) {
+    if (PaymentStep::Pay(*gameManager, model->PriceUpdate) == 0) {
         return;
     }
     EntityHudView* hud = _reception->View()->HudView();

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "records/GameModel.h"
-#include "records/config/AreaConfig.h"
 #include "level/area/AreaController.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/AreaView.h"
@@ -19,6 +17,8 @@
 #include "level/unit/PlayerView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 
@@ -149,7 +149,7 @@ void RoomReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
 
 void RoomReadyToPurchaseState::PlayerOnItem(ItemController* item) {
     RoomModel* model = _room->Model();
-    if (PaymentStep::Pay(*_gameManager->Model(), model->PricePurchase) == 0) {
+    if (PaymentStep::Pay(*_gameManager, model->PricePurchase) == 0) {
         return;
     }
     model->SetChanged();
@@ -251,7 +251,7 @@ void RoomUpdateState::PlayerOnItem(ItemController* item) {
             model->IsMaxed, gameManager->Model()->LoadProgress(), model->TargetUpdateProgress)) {
         return;
     }
-    if (PaymentStep::Pay(*gameManager->Model(), model->PriceUpdate) == 0) {
+    if (PaymentStep::Pay(*gameManager, model->PriceUpdate) == 0) {
         return;
     }
     gameManager->FireFlyToRemoveCash(HudPosition(_room));

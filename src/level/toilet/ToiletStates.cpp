@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "records/GameModel.h"
-#include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
 #include "level/camera/CameraController.h"
@@ -20,6 +18,8 @@
 #include "level/unit/UnitStates.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 
@@ -131,7 +131,7 @@ void ToiletReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
 
 void ToiletReadyToPurchaseState::PlayerOnItem(ItemController* item) {
     ToiletModel* model = _toilet->Model();
-    if (PaymentStep::Pay(*_gameManager->Model(), model->PricePurchase) == 0) {
+    if (PaymentStep::Pay(*_gameManager, model->PricePurchase) == 0) {
         return;
     }
     model->SetChanged();

@@ -9,6 +9,7 @@
 namespace bellhop::level {
 class GameManager;
 class LevelView;
+class RoomController;
 }  // namespace bellhop::level
 
 namespace bellhop::ui {
@@ -32,6 +33,9 @@ public:
     // The hotels button shows once elevator 2 of hotel 1 is bought, and
     // always in a development build.
     void HotelsButtonVisibility();
+
+    // A room reached its next level: the look screen for it.
+    void OnRoomUpgraded(level::RoomController* room);
 
     void OnHotelsButtonClick();
     void OnPlayersButtonClick();

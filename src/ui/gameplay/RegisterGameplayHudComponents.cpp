@@ -5,6 +5,8 @@
 #include "ui/gameplay/LevelUpHudView.h"
 #include "ui/notifications/UINotificationModuleView.h"
 #include "ui/notifications/UINotificationView.h"
+#include "ui/roomupgrade/RoomSlotView.h"
+#include "ui/roomupgrade/RoomUpgradeHudView.h"
 #include "ui/sprites/SpriteView.h"
 #include "ui/sprites/UISpritesModuleView.h"
 
@@ -13,6 +15,8 @@ namespace bellhop::ui {
 void RegisterGameplayHudComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<GamePlayHudView>("GamePlayHudView");
     registry.RegisterComponent<LevelUpHudView>("LevelUpHudView");
+    registry.RegisterComponent<RoomUpgradeHudView>("RoomUpgradeHudView");
+    registry.RegisterComponent<RoomSlotView>("RoomSlotView");
     registry.RegisterComponent<SpriteView>("SpriteView");
     registry.RegisterComponent<UISpritesModuleView>("UISpritesModuleView");
     registry.RegisterComponent<UINotificationView>("UINotificationView");
