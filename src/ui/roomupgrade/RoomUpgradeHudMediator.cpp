@@ -1,5 +1,7 @@
 #include "ui/roomupgrade/RoomUpgradeHudMediator.h"
 
+#include <string>
+
 #include "ads/ADManager.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
@@ -62,6 +64,7 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
     const auto& icons = inside->Icons();
     for (size_t i = 0; i < icons.size(); ++i) {
         platform::GameObject* made = platform::Instantiate(*slotTemplate, view->Container(), false);
+        made->SetName("Slot" + std::to_string(i));
         made->SetActive(true);
         auto* slot = made->GetComponent<RoomSlotView>();
         if (!slot) {
