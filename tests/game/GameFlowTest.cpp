@@ -20,6 +20,7 @@
 #include "level/GameView.h"
 #include "level/LevelView.h"
 #include "level/Module.h"
+#include "level/RegisterLevelComponents.h"
 #include "level/camera/CameraController.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashModuleView.h"
@@ -29,9 +30,7 @@
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
 #include "level/reception/ReceptionModule.h"
-#include "level/reception/ReceptionModuleView.h"
 #include "level/toilet/ToiletModule.h"
-#include "level/toilet/ToiletModuleView.h"
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/Clock.h"
@@ -98,9 +97,19 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"name": "Splash", "active": false, "components": [{"type": "SplashScreenHudView"}]},
     {"name": "GamePlay", "active": false, "components": [{"type": "GamePlayHudView"}]}]}]})";
 
+// A hotel with a bare reception (one upgrade spot, a queue of one place, no
+// guest looks) and no other places.
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
-    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "ReceptionModuleView"},
-                                     {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}]}]})";
+    {"name": "Level", "components": [{"type": "LevelView"},
+        {"type": "ReceptionModuleView", "ReceptionView": "Level/Reception"},
+        {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}],
+     "children": [{"name": "Reception",
+        "components": [{"type": "ReceptionView", "_type": "Reception",
+                        "_config": "records/Reception", "_itemBuyUpdateView": "Level/Reception/Upgrade",
+                        "_line": "Level/Reception/Line"}],
+        "children": [{"name": "Upgrade", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]},
+                     {"name": "Line", "components": [{"type": "RouteView"}],
+                      "children": [{"name": "P0"}]}]}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -123,17 +132,15 @@ protected:
             Write(std::string("scenes/") + hotel + ".json", kHotelScene);
         }
         Write("GameConfig.json", kConfig);
+        Write("records/Reception.json",
+              R"({"type": "ReceptionConfig", "Lvls": [{"ReceptionistCount": 0, "Price": 0}]})");
 
         platform::RegisterPlatformContentComponents(registry);
         RegisterGameRecords(registry);
         RegisterGameComponents(registry);
         ui::RegisterHudComponents(registry);
         ui::RegisterGameplayHudComponents(registry);
-        registry.RegisterComponent<level::LevelView>("LevelView");
-        registry.RegisterComponent<level::EntityModuleView>("EntityModuleView");
-        registry.RegisterComponent<level::ReceptionModuleView>("ReceptionModuleView");
-        registry.RegisterComponent<level::ToiletModuleView>("ToiletModuleView");
-        registry.RegisterComponent<level::CashModuleView>("CashModuleView");
+        level::RegisterLevelComponents(registry);
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
         registry.RegisterComponent<ui::Joystick>("Joystick");
@@ -346,6 +353,7 @@ TEST_F(GameFlowTest, UnknownSavedCharacterFallsBackToTheFirst) {
     }
 }
 
+// The level modules of a play, in the order the play adds them.
 TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     Launch();
     GamePlayState* play = Playing();
@@ -353,9 +361,8 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
     // The play's own modules in their order, then one of the test's own.
     ExpectPlayModules(*play);
-    const size_t playModules = play->LevelModules().size();
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), playModules + 1);
+    ASSERT_EQ(play->LevelModules().size(), 7u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 
@@ -384,7 +391,7 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
         Frames(1);
     }
     EXPECT_EQ(Playing(), play);
-    // Built afresh: the play's own modules only.
+    // Built afresh: the game's own modules only.
     ExpectPlayModules(*play);
     EXPECT_NE(dynamic_cast<ui::GamePlayHudMediator*>(shown.back().get()), nullptr);
     EXPECT_EQ(Loaded(2), nullptr);

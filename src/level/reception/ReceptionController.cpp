@@ -2,8 +2,6 @@
 
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "records/GameModel.h"
-#include "records/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemFillBarView.h"
@@ -12,6 +10,8 @@
 #include "level/reception/ReceptionView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::level {
 

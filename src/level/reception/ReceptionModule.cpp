@@ -55,6 +55,10 @@ void ReceptionModule::UpdateReceptionistsCount() {
 }
 
 void ReceptionModule::AddCustomerToLine() {
+    if (_view->Customers.empty()) {
+        // A hotel without guest looks gets no guests.
+        return;
+    }
     LineController* line = _reception->Line();
     while (platform::Transform* place = line->GetAvailablePlace()) {
         CreateCustomer(place);
