@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameReport.h"
+#include "app/GameRuntime.h"
+#include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
+#include "app/frontend/VirtualStick.h"
+#include "app/headless/HeadlessGame.h"
+#include "core/Context.h"
+#include "level/GameManager.h"
+#include "platform/storage/StoredSettings.h"
+#include "records/GameModel.h"
+
+namespace bellhop::app {
+namespace {
+
+using platform::StoredSettings;
+
+// Money on the first hotel (scene 2, so its places are Hotel2...): piles,
+// buy spots, the progress they grant and the level-up reward, played on the
+// real content by the scripts under tests/fixtures/scripts/hotel1/.
+class Economy : public testing::HeadlessGame {
+protected:
+    static void SaveCash(StoredSettings& store, int cash) {
+        store.SetString("model", R"({"Player":0,"Cash":)" + std::to_string(cash) +
+                                     R"(,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
+                                     R"("JoystickVisibility":false})");
+    }
+
+    // The money the report accounts for: where it came from must equal where
+    // it is.
+    static void ExpectMoneyBalances(const nlohmann::json& report) {
+        const int64_t in = report["opening"].get<int64_t>() +
+                           report["fees"]["entrance"].get<int64_t>() +
+                           report["fees"]["stay"].get<int64_t>() +
+                           report["fees"]["toilet"].get<int64_t>() +
+                           report["level_rewards"].get<int64_t>();
+        const int64_t out = report["cash"].get<int64_t>() + report["piles"].get<int64_t>() +
+                            report["in_flight"].get<int64_t>() + report["spent"].get<int64_t>();
+        EXPECT_EQ(in, out) << report.dump();
+    }
+
+    // Plays a script frame by frame in process, calling onFrame with the game
+    // manager after every frame it exists in.
+    void Play(float seconds, const std::string& script,
+              const std::function<void(const level::GameManager&)>& onFrame) {
+        GameRuntime::Options options;
+        options.dataDir = folder.Path();
+        options.seed = 7;
+        options.fixedClock = true;
+        GameRuntime runtime(options);
+        VirtualStick stick(ScriptedInput::StickSettings());
+        ScriptedInput input(Script(script), stick);
+        runtime.Start();
+        while (runtime.gameSeconds() + 1e-6 < seconds) {
+            input.BeforeFrame(runtime);
+            stick.Update(runtime.events());
+            runtime.Frame(HeadlessRunner::kStep);
+            input.AfterFrame();
+            const core::Context* context = runtime.GameContext();
+            if (const auto* manager = context ? context->Find<level::GameManager>() : nullptr) {
+                onFrame(*manager);
+            }
+        }
+    }
+};
+
+TEST_F(Economy, WalkingOverAPileMovesAllOfItIntoTheBalance) {
+    // More in the reception's pile than it shows in packs.
+    Prepare([](StoredSettings& store) {
+        store.SetString("CashHotel2Reception0", "37");
+        store.SetString("CashHotel2Room0", "23");
+    });
+    // Standing on the reception's pile only.
+    nlohmann::json report = Run(4.2f, Script("hotel1/collect_piles.json"));
+    EXPECT_EQ(report["cash"], 20 + 37) << report["position"].dump();
+    EXPECT_EQ(report["collected"], 37);
+    EXPECT_EQ(report["piles"], 23);
+    EXPECT_EQ(Text("CashHotel2Reception0"), "0");
+    EXPECT_EQ(Text("CashHotel2Room0"), "23");
+    ExpectMoneyBalances(report);
+
+    // On to room 0's pile.
+    Prepare([](StoredSettings& store) {
+        store.DeleteAll();
+        store.SetString("CashHotel2Reception0", "37");
+        store.SetString("CashHotel2Room0", "23");
+    });
+    report = Run(7.0f, Script("hotel1/collect_piles.json"));
+    EXPECT_EQ(report["cash"], 20 + 37 + 23) << report["position"].dump();
+    EXPECT_EQ(Model()["Cash"], 80) << "the balance is saved";
+    EXPECT_EQ(report["collected"], 60);
+    EXPECT_EQ(report["piles"], 0);
+    EXPECT_EQ(Text("CashHotel2Room0"), "0");
+    EXPECT_EQ(report["opening"], 80) << "balance and piles when play began";
+    ExpectMoneyBalances(report);
+}
+
+TEST_F(Economy, ABuySpotPaysAtMostTenAFrameAndItsProgressArrivesPointByPoint) {
+    // One point short of level 1's target (6): room 1's purchase completes it.
+    Prepare([](StoredSettings& store) {
+        SaveCash(store, 100);
+        store.SetInt("HotelProgress2", 5);
+    });
+    int64_t lastCash = -1;
+    int32_t lastProgress = 5;
+    int largestStep = 0;
+    int payingFrames = 0;
+    int boughtFrame = -1;
+    int frame = 0;
+    int progressFrame = -1;
+    Play(12.0f, "hotel1/buy_room1.json", [&](const level::GameManager& manager) {
+        ++frame;
+        const int64_t cash = manager.Model()->Cash;
+        if (lastCash >= 0 && cash < lastCash) {
+            largestStep = std::max(largestStep, static_cast<int>(lastCash - cash));
+            ++payingFrames;
+        }
+        lastCash = cash;
+        if (boughtFrame < 0 && manager.Model()->LoadPlaceIsPurchased("Hotel2Room1")) {
+            boughtFrame = frame;
+            EXPECT_EQ(manager.Model()->LoadProgress(), 5) << "the point is still on its way";
+        }
+        const int32_t progress = manager.Model()->LoadProgress();
+        EXPECT_LE(progress - lastProgress, 1) << "one point at a time";
+        if (progress > lastProgress && progressFrame < 0) {
+            progressFrame = frame;
+        }
+        lastProgress = progress;
+    });
+    EXPECT_EQ(largestStep, 10);
+    EXPECT_EQ(payingFrames, 4) << "room 1 costs 40";
+    ASSERT_GT(boughtFrame, 0) << "room 1 was not bought";
+    // A sprite is 1.75 s in the air.
+    EXPECT_GE(progressFrame - boughtFrame, 100);
+    EXPECT_EQ(lastProgress, 6);
+    EXPECT_EQ(Int("HotelLvl2"), 2) << "the target of level 1 was reached";
+}
+
+TEST_F(Economy, TheLevelUpPopUpPaysTheCompletedAreasRewardOnce) {
+    Prepare([](StoredSettings& store) {
+        SaveCash(store, 100);
+        store.SetInt("HotelProgress2", 5);
+    });
+    // Closed once, then pressed where the pop-up was.
+    nlohmann::json report = Run(14.0f, Script("hotel1/buy_room1_level_up.json"));
+    EXPECT_EQ(report["level"], 2) << report["position"].dump();
+    EXPECT_EQ(report["progress"], 6);
+    EXPECT_EQ(report["spent"], 40);
+    // Area 1's reward for completing level 1.
+    EXPECT_EQ(report["level_rewards"], 150);
+    EXPECT_EQ(report["cash"], 100 - 40 + 150);
+    EXPECT_EQ(Model()["Cash"], 210);
+    EXPECT_EQ(Text("LvlHotel2Room1"), "<absent>") << "bought, not upgraded";
+    ExpectMoneyBalances(report);
+}
+
+TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress) {
+    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    // Look 1 asks for a rewarded video (none is ready: the screen stays),
+    // then look 0 is taken.
+    nlohmann::json report = Run(8.3f, Script("hotel1/upgrade_room0.json"));
+    EXPECT_EQ(Int("LvlHotel2Room0"), 1) << report["position"].dump();
+    EXPECT_EQ(report["spent"], 30);
+    EXPECT_EQ(Int("VisualIndexHotel2Room0"), -1) << "nothing chosen through the ad button";
+
+    Prepare([](StoredSettings& store) {
+        store.DeleteAll();
+        SaveCash(store, 100);
+        store.SetInt("VisualIndexHotel2Room0", 2);
+    });
+    report = Run(11.5f, Script("hotel1/upgrade_room0.json"));
+    EXPECT_EQ(Int("VisualIndexHotel2Room0"), 0) << "look 0 chosen and saved";
+    EXPECT_EQ(report["progress"], 1) << "room 0's upgrade grants 1";
+    ExpectMoneyBalances(report);
+}
+
+}  // namespace
+}  // namespace bellhop::app
