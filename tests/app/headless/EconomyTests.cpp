@@ -13,7 +13,16 @@
 #include "app/headless/HeadlessGame.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
+#include "level/item/ItemController.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerIdleState.h"
+#include "level/unit/PlayerView.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/EventSystem.h"
 #include "records/GameModel.h"
 
 namespace bellhop::app {
@@ -35,11 +44,10 @@ protected:
     // The money the report accounts for: where it came from must equal where
     // it is.
     static void ExpectMoneyBalances(const nlohmann::json& report) {
-        const int64_t in = report["opening"].get<int64_t>() +
-                           report["fees"]["entrance"].get<int64_t>() +
-                           report["fees"]["stay"].get<int64_t>() +
-                           report["fees"]["toilet"].get<int64_t>() +
-                           report["level_rewards"].get<int64_t>();
+        const int64_t in =
+            report["opening"].get<int64_t>() + report["fees"]["entrance"].get<int64_t>() +
+            report["fees"]["stay"].get<int64_t>() + report["fees"]["toilet"].get<int64_t>() +
+            report["level_rewards"].get<int64_t>();
         const int64_t out = report["cash"].get<int64_t>() + report["piles"].get<int64_t>() +
                             report["in_flight"].get<int64_t>() + report["spent"].get<int64_t>();
         EXPECT_EQ(in, out) << report.dump();
@@ -178,6 +186,95 @@ TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress)
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), 0) << "look 0 chosen and saved";
     EXPECT_EQ(report["progress"], 1) << "room 0's upgrade grants 1";
     ExpectMoneyBalances(report);
+}
+
+// Twenty minutes of guests with the player cleaning every dirty room,
+// collecting the piles in turn, buying and upgrading rooms 0 and 1 (taking
+// look 0 each time), buying the lobby's toilet block and closing every
+// level-up pop-up: at every report the money that came in
+// (the opening money, every fee, every level reward) is where the report
+// says it went, to the unit.
+TEST_F(Economy, MoneyIsConservedOverALongRun) {
+    Prepare([](StoredSettings& store) {
+        SaveCash(store, 30);
+        store.SetInt("LvlHotel2Reception0", 2);
+    });
+    GameRuntime::Options options;
+    options.dataDir = folder.Path();
+    options.seed = 5;
+    options.fixedClock = true;
+    GameRuntime runtime(options);
+    runtime.Start();
+    const glm::vec3 stops[] = {
+        {-2.2f, 0.0f, 1.6f},   // the reception's pile
+        {-5.4f, 0.0f, 7.6f},   // room 0's pile
+        {-8.0f, 0.0f, 7.8f},   // room 0's upgrade spot
+        {-8.0f, 0.0f, 17.4f},  // room 1's buy spot
+        {-5.4f, 0.0f, 17.2f},  // room 1's pile
+        {7.0f, 0.0f, 0.6f},    // the lobby block's buy spot
+        {10.0f, 0.0f, 0.6f},   // the lobby block's pile
+    };
+    size_t stop = 0;
+    int checks = 0;
+    nlohmann::ordered_json report;
+    for (int frame = 0; frame < 20 * 60 * 60; ++frame) {
+        runtime.Frame(HeadlessRunner::kStep);
+        auto* manager =
+            runtime.GameContext() ? runtime.GameContext()->Find<level::GameManager>() : nullptr;
+        if (!manager || !manager->Player) {
+            continue;
+        }
+        level::PlayerController* player = manager->Player;
+        // Every 3 s the player moves on to the next stop, whatever it was
+        // doing; in between, an idle player goes to any room that needs
+        // cleaning.
+        if (frame % 180 == 0) {
+            player->View()->NavAgent()->Warp(stops[stop++ % std::size(stops)]);
+            player->SwitchToState(std::make_unique<level::PlayerIdleState>());
+        } else if (dynamic_cast<level::PlayerIdleState*>(player->CurrentState())) {
+            if (level::ItemController* spot = manager->FindUsedItem(-1, level::ItemType::Clean)) {
+                player->View()->NavAgent()->Warp(spot->Transform()->position());
+                player->SwitchToState(std::make_unique<level::PlayerIdleState>());
+            }
+        }
+        if (level::ItemController* cabin =
+                manager->FindUsedItem(-1, level::ItemType::DropInventory)) {
+            manager->RemoveItem(cabin);
+            cabin->FireItemFinished();
+        }
+        if (platform::GameObject* close =
+                runtime.world().persistentScene()->Find("Game/Canvas/LevelUpHud/Panel/Close");
+            close && close->activeInHierarchy()) {
+            runtime.events().ClickPath(runtime.world(), "Game/Canvas/LevelUpHud/Panel/Close");
+        }
+        if (platform::GameObject* look =
+                runtime.world().persistentScene()->Find("Game/Canvas/RoomUpgradeHud/Slots/Slot0");
+            look && look->activeInHierarchy()) {
+            runtime.events().ClickPath(runtime.world(), "Game/Canvas/RoomUpgradeHud/Slots/Slot0");
+        }
+        if (frame % 60 == 0) {
+            report = GameReport::Build(runtime, 0.0);
+            ExpectMoneyBalances(report);
+            ++checks;
+            if (::testing::Test::HasFailure()) {
+                FAIL() << "at frame " << frame;
+            }
+        }
+    }
+    report = GameReport::Build(runtime, 0.0);
+    RecordProperty("report", report.dump());
+    ExpectMoneyBalances(report);
+    EXPECT_GT(checks, 1000);
+    // Money really moved in every way the report counts.
+    EXPECT_GT(report["fees"]["entrance"].get<int64_t>(), 0);
+    EXPECT_GT(report["fees"]["stay"].get<int64_t>(), 0);
+    EXPECT_GT(report["fees"]["toilet"].get<int64_t>(), 0);
+    EXPECT_GT(report["collected"].get<int64_t>(), 0);
+    EXPECT_GE(report["spent"].get<int64_t>(), 40 + 60) << "room 1 and the lobby block at least";
+    EXPECT_NE(std::find(report["bought"].begin(), report["bought"].end(), "Hotel2WC1"),
+              report["bought"].end());
+    EXPECT_GE(report["level"].get<int>(), 2);
+    EXPECT_GT(report["level_rewards"].get<int64_t>(), 0);
 }
 
 }  // namespace
