@@ -31,12 +31,6 @@ using platform::StoredSettings;
 // The first hotel is scene 2, so its places are Hotel2...
 class CoreLoop : public testing::HeadlessGame {
 protected:
-    // A saved game with this much cash, everything else fresh.
-    static void SaveCash(StoredSettings& store, int cash) {
-        store.SetString("model", R"({"Player":0,"Cash":)" + std::to_string(cash) +
-                                     R"(,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
-                                     R"("JoystickVisibility":false})");
-    }
     // Each run of a script starts from a fresh save.
     nlohmann::json RunFresh(float seconds, const std::string& script) {
         Prepare([](StoredSettings& store) { store.DeleteAll(); });
@@ -179,11 +173,7 @@ TEST_F(CoreLoop, HalfAnHourOfGuestsLeavesNobodyStuck) {
                 player->SwitchToState(std::make_unique<level::PlayerIdleState>());
             }
         }
-        if (level::ItemController* cabin =
-                manager->FindUsedItem(-1, level::ItemType::DropInventory)) {
-            manager->RemoveItem(cabin);
-            cabin->FireItemFinished();
-        }
+        RestockCabin(*manager);
         if (frame % 3600 == 3599) {
             const nlohmann::ordered_json report = GameReport::Build(runtime, 0.0);
             ASSERT_EQ(report["stuck"], 0) << "minute " << frame / 3600 + 1;

@@ -35,12 +35,6 @@ using platform::StoredSettings;
 // real content by the scripts under tests/fixtures/scripts/hotel1/.
 class Economy : public testing::HeadlessGame {
 protected:
-    static void SaveCash(StoredSettings& store, int cash) {
-        store.SetString("model", R"({"Player":0,"Cash":)" + std::to_string(cash) +
-                                     R"(,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
-                                     R"("JoystickVisibility":false})");
-    }
-
     // The money the report accounts for: where it came from must equal where
     // it is.
     static void ExpectMoneyBalances(const nlohmann::json& report) {
@@ -237,11 +231,7 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
                 player->SwitchToState(std::make_unique<level::PlayerIdleState>());
             }
         }
-        if (level::ItemController* cabin =
-                manager->FindUsedItem(-1, level::ItemType::DropInventory)) {
-            manager->RemoveItem(cabin);
-            cabin->FireItemFinished();
-        }
+        RestockCabin(*manager);
         if (platform::GameObject* close =
                 runtime.world().persistentScene()->Find("Game/Canvas/LevelUpHud/Panel/Close");
             close && close->activeInHierarchy()) {
