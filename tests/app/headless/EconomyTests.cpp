@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ads/ADManager.h"
+#include "ads/ADRewardMessage.h"
+#include "ads/ADRewardType.h"
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
@@ -17,6 +20,7 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/unit/PlayerView.h"
+#include "platform/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -170,6 +174,9 @@ TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress)
     EXPECT_EQ(Int("LvlHotel2Room0"), 1) << report["position"].dump();
     EXPECT_EQ(report["spent"], 30);
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), -1) << "nothing chosen through the ad button";
+    // The game closed with the screen still open: the upgrade's progress was
+    // booked at once.
+    EXPECT_EQ(Int("HotelProgress2"), 1);
 
     Prepare([](StoredSettings& store) {
         store.DeleteAll();
@@ -265,6 +272,31 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
               report["bought"].end());
     EXPECT_GE(report["level"].get<int>(), 2);
     EXPECT_GT(report["level_rewards"].get<int64_t>(), 0);
+}
+
+// A watched video goes to the slot whose ad button asked for it, and a
+// reward of another kind to none.
+TEST_F(Economy, ALookBehindAVideoIsTakenWhenTheVideoHasBeenWatched) {
+    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    int published = 0;
+    Play(11.5f, "hotel1/upgrade_room0_ad.json", [&](const level::GameManager& manager) {
+        const float now = manager.Player ? platform::Time::GameTime() : 0.0f;
+        // The script pressed look 2's ad button at 8 s.
+        if (published == 0 && now >= 8.5f) {
+            ads::ADManager::Instance().ADMessenger().Publish(
+                ads::ADRewardMessage(nullptr, ads::ADRewardType::cash));
+            ++published;
+            EXPECT_EQ(game::GameModel::LoadPlaceVisualIndex("Hotel2Room0"), 0)
+                << "a shop reward is not a room's";
+        } else if (published == 1 && now >= 9.0f) {
+            ads::ADManager::Instance().ADMessenger().Publish(
+                ads::ADRewardMessage(nullptr, ads::ADRewardType::room));
+            ++published;
+        }
+    });
+    EXPECT_EQ(published, 2);
+    EXPECT_EQ(Int("VisualIndexHotel2Room0"), 2);
+    EXPECT_EQ(Int("HotelProgress2"), 1) << "the upgrade's progress flew in";
 }
 
 }  // namespace
