@@ -170,7 +170,7 @@ TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress)
     Prepare([](StoredSettings& store) { SaveCash(store, 100); });
     // Look 1 asks for a rewarded video (none is ready: the screen stays),
     // then look 0 is taken.
-    nlohmann::json report = Run(8.3f, Script("hotel1/upgrade_room0.json"));
+    nlohmann::json report = Run(8.3f, Script("hotel1/pick_look.json"));
     EXPECT_EQ(Int("LvlHotel2Room0"), 1) << report["position"].dump();
     EXPECT_EQ(report["spent"], 30);
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), -1) << "nothing chosen through the ad button";
@@ -183,7 +183,7 @@ TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress)
         SaveCash(store, 100);
         store.SetInt("VisualIndexHotel2Room0", 2);
     });
-    report = Run(11.5f, Script("hotel1/upgrade_room0.json"));
+    report = Run(11.5f, Script("hotel1/pick_look.json"));
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), 0) << "look 0 chosen and saved";
     EXPECT_EQ(report["progress"], 1) << "room 0's upgrade grants 1";
     ExpectMoneyBalances(report);
@@ -279,7 +279,7 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
 TEST_F(Economy, ALookBehindAVideoIsTakenWhenTheVideoHasBeenWatched) {
     Prepare([](StoredSettings& store) { SaveCash(store, 100); });
     int published = 0;
-    Play(11.5f, "hotel1/upgrade_room0_ad.json", [&](const level::GameManager& manager) {
+    Play(11.5f, "hotel1/pick_look_ad.json", [&](const level::GameManager& manager) {
         const float now = manager.Player ? platform::Time::GameTime() : 0.0f;
         // The script pressed look 2's ad button at 8 s.
         if (published == 0 && now >= 8.5f) {
