@@ -109,6 +109,10 @@ void GamePlayState::OnLevelViewDestroyed() {
     // The hotel scene goes while still played (the game is closing): the
     // places let go of its views now, before the scene frees them.
     _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
+    // The player may stand on a spot of a place that goes now.
+    if (_playerController) {
+        _playerController->Dispose();
+    }
     for (const auto& module : _levelModules) {
         module->Dispose();
     }

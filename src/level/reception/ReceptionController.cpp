@@ -1,7 +1,6 @@
 #include "level/reception/ReceptionController.h"
 
 #include "core/Context.h"
-#include "core/Injector.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemFillBarView.h"
@@ -16,17 +15,10 @@
 namespace bellhop::level {
 
 ReceptionController::ReceptionController(ReceptionView* view, core::Context& context)
-    : _view(view) {
-    _context = std::make_unique<core::Context>(context);
-    _injector = std::make_unique<core::Injector>(*_context);
-    _context->Install(this);
-    _context->Install(_injector.get());
-    _stateManager = std::make_unique<core::StateManager<ReceptionState>>();
-    _stateManager->IsSendLogs = false;
-    _injector->Inject(_stateManager.get());
+    : _view(view), _states(context, this) {
 
-    const game::GameModel& saved = *_context->Get<GameManager>()->Model();
-    const game::GameConfig& config = *_context->Get<game::GameConfig>();
+    const game::GameModel& saved = *_states.Context().Get<GameManager>()->Model();
+    const game::GameConfig& config = *_states.Context().Get<game::GameConfig>();
     const std::string id = game::GameModel::GenerateEntityID(saved.Hotel, view->Type(), 0);
     view->gameObject()->SetName(id);
     _model = std::make_unique<ReceptionModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
@@ -48,13 +40,10 @@ ReceptionController::ReceptionController(ReceptionView* view, core::Context& con
     _itemBuyUpdate =
         std::make_unique<ItemController>(buy->transform(), config.BuyUpdateRadius, buy->Type());
     _line = std::make_unique<LineController>(*view->Line());
-    _stateManager->SwitchToState(std::make_unique<ReceptionIdleState>());
+    _states.Machine().SwitchToState(std::make_unique<ReceptionIdleState>());
 }
 
 ReceptionController::~ReceptionController() {
-    if (_stateManager && _stateManager->Current()) {
-        _stateManager->Dispose();
-    }
     if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
         hud->Model(nullptr);
     }
@@ -65,7 +54,7 @@ platform::Transform* ReceptionController::Transform() const {
 }
 
 void ReceptionController::Dispose() {
-    _stateManager->Dispose();
+    _states.Machine().Dispose();
 }
 
 }  // namespace bellhop::level

@@ -6,16 +6,12 @@
 #include "core/Inject.h"
 #include "core/State.h"
 #include "core/StateManager.h"
+#include "level/entity/StateContext.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/ReceptionModel.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/line/LineController.h"
-
-namespace bellhop::core {
-class Context;
-class Injector;
-}  // namespace bellhop::core
 
 namespace bellhop::level {
 
@@ -57,9 +53,7 @@ private:
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<ItemController> _itemBuyUpdate;
     std::unique_ptr<LineController> _line;
-    std::unique_ptr<core::Context> _context;
-    std::unique_ptr<core::Injector> _injector;
-    std::unique_ptr<core::StateManager<ReceptionState>> _stateManager;
+    StateContext<ReceptionState> _states;
 };
 
 }  // namespace bellhop::level

@@ -5,7 +5,7 @@
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"
-#include "level/entity/PaymentStep.h"
+#include "level/entity/PlacePurchase.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerPauseState.h"
 #include "level/reception/ReceptionView.h"
@@ -48,33 +48,18 @@ void ReceptionIdleState::CheckIsUpdatable(int32_t progress) {
 }
 
 void ReceptionIdleState::PlayerOnItem(ItemController* item) {
-    ReceptionModel* model = _reception->Model();
     GameManager* gameManager = _gameManager;
-    if (!EntityUpdatableController::IsUpdatable(
-            model->IsMaxed, gameManager->Model()->LoadProgress(), model->TargetUpdateProgress)) {
+    ReceptionController* reception = _reception;
+    if (!PlacePurchase::PayUpgrade(*gameManager, *reception->Model(), *reception->View(), *item)) {
         return;
     }
-    if (PaymentStep::Pay(*gameManager, model->PriceUpdate) == 0) {
-        return;
-    }
-    EntityHudView* hud = _reception->View()->HudView();
-    gameManager->FireFlyToRemoveCash(hud ? hud->transform()->position()
-                                         : _reception->Transform()->position());
-    if (model->PriceUpdate > 0) {
-        model->SetChanged();
-        return;
-    }
-    item->Model()->Duration = 0.0f;
-    model->Lvl += 1;
-    game::GameModel::SavePlaceLvl(model->ID, model->Lvl);
-    model->UpdateModel();
     CheckIsUpdatable(gameManager->Model()->LoadProgress());
     if (CameraController* camera = _gameView->CameraController) {
-        camera->SetTarget(_reception->Transform());
+        camera->SetTarget(reception->Transform());
         camera->ZoomIn(true);
     }
-    ReceptionController* reception = _reception;
     gameManager->Player->SwitchToState(std::make_unique<PlayerPauseState>());
+    // New receptionists come with the model's change (the module observes it).
     reception->Model()->SetChanged();
 }
 

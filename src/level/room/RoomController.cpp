@@ -1,7 +1,6 @@
 #include "level/room/RoomController.h"
 
 #include "core/Context.h"
-#include "core/Injector.h"
 #include "records/GameModel.h"
 #include "records/config/GameConfig.h"
 #include "records/config/RoomConfig.h"
@@ -17,18 +16,12 @@
 
 namespace bellhop::level {
 
-RoomController::RoomController(RoomView* view, core::Context& context) : _view(view) {
+RoomController::RoomController(RoomView* view, core::Context& context)
+    : _view(view), _states(context, this) {
     CameraAngleSign = view->CameraAngleSign();
-    _context = std::make_unique<core::Context>(context);
-    _injector = std::make_unique<core::Injector>(*_context);
-    _context->Install(this);
-    _context->Install(_injector.get());
-    _stateManager = std::make_unique<core::StateManager<RoomState>>();
-    _stateManager->IsSendLogs = false;
-    _injector->Inject(_stateManager.get());
 
-    const game::GameModel& saved = *_context->Get<GameManager>()->Model();
-    const game::GameConfig& config = *_context->Get<game::GameConfig>();
+    const game::GameModel& saved = *_states.Context().Get<GameManager>()->Model();
+    const game::GameConfig& config = *_states.Context().Get<game::GameConfig>();
     const game::RoomConfig& roomConfig = *view->Config();
     const std::string id =
         game::GameModel::GenerateEntityID(saved.Hotel, view->Type(), roomConfig.Number);
@@ -58,9 +51,6 @@ RoomController::RoomController(RoomView* view, core::Context& context) : _view(v
 }
 
 RoomController::~RoomController() {
-    if (_stateManager && _stateManager->Current()) {
-        _stateManager->Dispose();
-    }
     if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
         hud->Model(nullptr);
     }
@@ -75,7 +65,7 @@ int32_t RoomController::GetTotalReward() const {
 }
 
 void RoomController::Dispose() {
-    _stateManager->Dispose();
+    _states.Machine().Dispose();
 }
 
 }  // namespace bellhop::level

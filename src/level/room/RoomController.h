@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "core/StateManager.h"
+#include "level/entity/StateContext.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/RoomModel.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemRoomController.h"
 #include "level/room/RoomState.h"
-
-namespace bellhop::core {
-class Context;
-class Injector;
-}  // namespace bellhop::core
 
 namespace bellhop::level {
 
@@ -31,9 +27,9 @@ public:
 
     template <typename TState>
     void SwitchToState(std::unique_ptr<TState> state) {
-        _stateManager->SwitchToState(std::move(state));
+        _states.Machine().SwitchToState(std::move(state));
     }
-    RoomState* CurrentState() const { return _stateManager->Current(); }
+    RoomState* CurrentState() const { return _states.Machine().Current(); }
 
     RoomModel* Model() const { return _model.get(); }
     RoomView* View() const { return _view; }
@@ -59,9 +55,7 @@ private:
     std::vector<std::unique_ptr<ItemRoomController>> _items;
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<ItemController> _itemBuyUpdate;
-    std::unique_ptr<core::Context> _context;
-    std::unique_ptr<core::Injector> _injector;
-    std::unique_ptr<core::StateManager<RoomState>> _stateManager;
+    StateContext<RoomState> _states;
 };
 
 }  // namespace bellhop::level

@@ -3,18 +3,16 @@
 #include <memory>
 
 #include "level/area/AreaController.h"
-#include "level/camera/CameraController.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"
-#include "level/entity/PaymentStep.h"
+#include "level/entity/PlacePurchase.h"
 #include "level/entity/RoomView.h"
 #include "level/item/ItemReusableView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerPauseState.h"
 #include "level/room/RoomController.h"
-#include "level/unit/PlayerView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
@@ -25,24 +23,15 @@ namespace bellhop::level {
 namespace {
 
 bool AreaBought(const AreaController* area) {
-    return area && area->Model()->IsPurchased;
+    return PlacePurchase::AreaBought(area);
 }
 
 void ShowHud(RoomController* room, bool shown) {
-    if (EntityHudView* hud = room->View()->HudView()) {
-        hud->gameObject()->SetActive(shown);
-    }
+    PlacePurchase::ShowHud(*room->View(), shown);
 }
 
 void ShowMeshes(RoomController* room, bool shown) {
-    if (platform::GameObject* meshes = room->View()->MeshesHolder()) {
-        meshes->SetActive(shown);
-    }
-}
-
-glm::vec3 HudPosition(RoomController* room) {
-    EntityHudView* hud = room->View()->HudView();
-    return hud ? hud->transform()->position() : room->Transform()->position();
+    PlacePurchase::ShowMeshes(*room->View(), shown);
 }
 
 }  // namespace
@@ -148,28 +137,13 @@ void RoomReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
 }
 
 void RoomReadyToPurchaseState::PlayerOnItem(ItemController* item) {
-    RoomModel* model = _room->Model();
-    if (PaymentStep::Pay(*_gameManager, model->PricePurchase) == 0) {
+    if (!PlacePurchase::PayPurchase(*_gameManager, *_gameView, *_room->Model(), *_room->View(),
+                                    *item)) {
         return;
-    }
-    model->SetChanged();
-    _gameManager->FireFlyToRemoveCash(HudPosition(_room));
-    if (model->PricePurchase > 0) {
-        return;
-    }
-    item->Model()->Duration = 0.0f;
-    game::GameModel::SavePlaceIsPurchased(model->ID);
-    model->IsPurchased = _gameManager->Model()->LoadPlaceIsPurchased(model->ID);
-    model->SetChanged();
-    if (CameraController* camera = _gameView->CameraController) {
-        camera->SetTarget(_room->Transform());
-        camera->ZoomIn(true);
     }
     GameManager* gameManager = _gameManager;
-    PlayerController* player = gameManager->Player;
-    gameManager->FireAddGameProgress(player->View()->Position(), model->PurchaseProgressReward);
     _room->SwitchToState(std::make_unique<RoomAvailableState>());
-    player->SwitchToState(std::make_unique<PlayerPauseState>());
+    gameManager->Player->SwitchToState(std::make_unique<PlayerPauseState>());
     gameManager->FireTryShowInterstitial();
 }
 
@@ -245,26 +219,12 @@ void RoomUpdateState::SetSpotsVisual(int32_t visualIndex, bool clean) {
 }
 
 void RoomUpdateState::PlayerOnItem(ItemController* item) {
-    RoomModel* model = _room->Model();
     GameManager* gameManager = _gameManager;
-    if (!EntityUpdatableController::IsUpdatable(
-            model->IsMaxed, gameManager->Model()->LoadProgress(), model->TargetUpdateProgress)) {
-        return;
-    }
-    if (PaymentStep::Pay(*gameManager, model->PriceUpdate) == 0) {
-        return;
-    }
-    gameManager->FireFlyToRemoveCash(HudPosition(_room));
-    if (model->PriceUpdate > 0) {
-        model->SetChanged();
-        return;
-    }
-    item->Model()->Duration = 0.0f;
-    model->Lvl += 1;
-    game::GameModel::SavePlaceLvl(model->ID, model->Lvl);
-    model->UpdateModel();
-    CheckIsUpdatable(gameManager->Model()->LoadProgress());
     RoomController* room = _room;
+    if (!PlacePurchase::PayUpgrade(*gameManager, *room->Model(), *room->View(), *item)) {
+        return;
+    }
+    CheckIsUpdatable(gameManager->Model()->LoadProgress());
     // The look screen belongs to the screens: the room only says it was
     // upgraded. Its progress is granted when the screen closes.
     gameManager->FireRoomUpgraded(room);

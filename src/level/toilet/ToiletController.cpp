@@ -1,7 +1,6 @@
 #include "level/toilet/ToiletController.h"
 
 #include "core/Context.h"
-#include "core/Injector.h"
 #include "records/GameModel.h"
 #include "records/config/GameConfig.h"
 #include "records/config/ToiletConfig.h"
@@ -17,19 +16,13 @@
 
 namespace bellhop::level {
 
-ToiletController::ToiletController(ToiletView* view, core::Context& context) : _view(view) {
+ToiletController::ToiletController(ToiletView* view, core::Context& context)
+    : _view(view), _states(context, this) {
     CameraAngleSign = view->CameraAngleSign();
-    _context = std::make_unique<core::Context>(context);
-    _injector = std::make_unique<core::Injector>(*_context);
-    _context->Install(this);
-    _context->InstallByType<ToiletController>(this);
-    _context->Install(_injector.get());
-    _stateManager = std::make_unique<core::StateManager<ToiletState>>();
-    _stateManager->IsSendLogs = false;
-    _injector->Inject(_stateManager.get());
+    _states.Context().InstallByType<ToiletController>(this);
 
-    const game::GameModel& saved = *_context->Get<GameManager>()->Model();
-    const game::GameConfig& config = *_context->Get<game::GameConfig>();
+    const game::GameModel& saved = *_states.Context().Get<GameManager>()->Model();
+    const game::GameConfig& config = *_states.Context().Get<game::GameConfig>();
     const game::ToiletConfig& toiletConfig = *view->Config();
     const std::string id =
         game::GameModel::GenerateEntityID(saved.Hotel, view->Type(), toiletConfig.Number);
@@ -70,9 +63,6 @@ ToiletController::ToiletController(ToiletView* view, core::Context& context) : _
 }
 
 ToiletController::~ToiletController() {
-    if (_stateManager && _stateManager->Current()) {
-        _stateManager->Dispose();
-    }
     if (EntityHudView* hud = _view->HudView(); hud && hud->Model() == _model.get()) {
         hud->Model(nullptr);
     }
@@ -92,7 +82,7 @@ ItemToiletController* ToiletController::GetAvailableCabine() const {
 }
 
 void ToiletController::Dispose() {
-    _stateManager->Dispose();
+    _states.Machine().Dispose();
 }
 
 }  // namespace bellhop::level

@@ -6,6 +6,7 @@
 #include "core/Inject.h"
 #include "core/State.h"
 #include "core/StateManager.h"
+#include "level/entity/StateContext.h"
 #include "core/Timer.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/ToiletModel.h"
@@ -13,11 +14,6 @@
 #include "level/item/ItemToiletController.h"
 #include "level/line/LineController.h"
 #include "utilities/OrderedMap.h"
-
-namespace bellhop::core {
-class Context;
-class Injector;
-}  // namespace bellhop::core
 
 namespace bellhop::level {
 
@@ -50,9 +46,9 @@ public:
 
     template <typename TState>
     void SwitchToState(std::unique_ptr<TState> state) {
-        _stateManager->SwitchToState(std::move(state));
+        _states.Machine().SwitchToState(std::move(state));
     }
-    ToiletState* CurrentState() const { return _stateManager->Current(); }
+    ToiletState* CurrentState() const { return _states.Machine().Current(); }
 
     ToiletModel* Model() const { return _model.get(); }
     ToiletView* View() const { return _view; }
@@ -77,9 +73,7 @@ private:
     std::unique_ptr<ItemController> _itemBuyUpdate;
     std::unique_ptr<ItemController> _itemCashPile;
     std::unique_ptr<LineController> _line;
-    std::unique_ptr<core::Context> _context;
-    std::unique_ptr<core::Injector> _injector;
-    std::unique_ptr<core::StateManager<ToiletState>> _stateManager;
+    StateContext<ToiletState> _states;
 };
 
 }  // namespace bellhop::level

@@ -4,16 +4,13 @@
 
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
-#include "level/camera/CameraController.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityUpdatableController.h"
-#include "level/entity/PaymentStep.h"
+#include "level/entity/PlacePurchase.h"
 #include "level/item/ItemToiletCabineView.h"
-#include "level/player/PlayerController.h"
 #include "level/toilet/ToiletView.h"
-#include "level/unit/PlayerView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "platform/scene/GameObject.h"
@@ -25,27 +22,19 @@ namespace bellhop::level {
 
 namespace {
 
-bool BlockAreaBought(const AreaController* area) {
-    return area && area->Model()->IsPurchased;
-}
-
 void ShowHud(ToiletController* toilet, bool shown) {
-    if (EntityHudView* hud = toilet->View()->HudView()) {
-        hud->gameObject()->SetActive(shown);
-    }
+    PlacePurchase::ShowHud(*toilet->View(), shown);
 }
 
 void ShowMeshes(ToiletController* toilet, bool shown) {
-    if (platform::GameObject* meshes = toilet->View()->MeshesHolder()) {
-        meshes->SetActive(shown);
-    }
+    PlacePurchase::ShowMeshes(*toilet->View(), shown);
 }
 
 }  // namespace
 
 void ToiletInitializeState::Initialize() {
     const ToiletModel* model = _toilet->Model();
-    const bool areaBought = BlockAreaBought(_gameManager->FindArea(model->Area));
+    const bool areaBought = PlacePurchase::AreaBought(_gameManager->FindArea(model->Area));
     if (model->IsPurchased && areaBought) {
         _toilet->SwitchToState(std::make_unique<ToiletPurchasedState>());
     } else if (EntityUpdatableController::IsPurchasable(
@@ -77,13 +66,13 @@ void ToiletHiddenState::Dispose() {
 }
 
 void ToiletHiddenState::OnLvlChanged(int32_t lvl) {
-    if (BlockAreaBought(_area)) {
+    if (PlacePurchase::AreaBought(_area)) {
         _toilet->View()->UpdateWallsHiddenState(lvl);
     }
 }
 
 void ToiletHiddenState::CheckIsPurchasable(int32_t progress) {
-    if (EntityUpdatableController::IsPurchasable(BlockAreaBought(_area), progress,
+    if (EntityUpdatableController::IsPurchasable(PlacePurchase::AreaBought(_area), progress,
                                                  _toilet->Model()->TargetPurchaseValue)) {
         _toilet->SwitchToState(std::make_unique<ToiletReadyToPurchaseState>());
     }
@@ -130,28 +119,12 @@ void ToiletReadyToPurchaseState::OnLvlChanged(int32_t lvl) {
 }
 
 void ToiletReadyToPurchaseState::PlayerOnItem(ItemController* item) {
-    ToiletModel* model = _toilet->Model();
-    if (PaymentStep::Pay(*_gameManager, model->PricePurchase) == 0) {
+    if (!PlacePurchase::PayPurchase(*_gameManager, *_gameView, *_toilet->Model(), *_toilet->View(),
+                                    *item)) {
         return;
     }
-    model->SetChanged();
-    EntityHudView* hud = _toilet->View()->HudView();
-    _gameManager->FireFlyToRemoveCash(hud ? hud->transform()->position()
-                                          : _toilet->Transform()->position());
-    if (model->PricePurchase > 0) {
-        return;
-    }
-    item->Model()->Duration = 0.0f;
-    game::GameModel::SavePlaceIsPurchased(model->ID);
-    model->IsPurchased = _gameManager->Model()->LoadPlaceIsPurchased(model->ID);
-    model->SetChanged();
-    if (CameraController* camera = _gameView->CameraController) {
-        camera->SetTarget(_toilet->Transform());
-        camera->ZoomIn(true);
-    }
+    // Unlike a room's purchase, the player is not paused.
     GameManager* gameManager = _gameManager;
-    gameManager->FireAddGameProgress(gameManager->Player->View()->Position(),
-                                     model->PurchaseProgressReward);
     _toilet->SwitchToState(std::make_unique<ToiletPurchasedState>());
     gameManager->FireTryShowInterstitial();
 }

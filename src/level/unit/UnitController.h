@@ -6,14 +6,10 @@
 #include "core/Event.h"
 #include "core/OneListener.h"
 #include "core/StateManager.h"
+#include "level/entity/StateContext.h"
 #include "level/unit/UnitModel.h"
 #include "level/unit/UnitState.h"
 #include "platform/Object.h"
-
-namespace bellhop::core {
-class Context;
-class Injector;
-}  // namespace bellhop::core
 
 namespace bellhop::level {
 
@@ -42,9 +38,9 @@ public:
 
     template <typename TState>
     void SwitchToState(std::unique_ptr<TState> state) {
-        _stateManager->SwitchToState(std::move(state));
+        _states.Machine().SwitchToState(std::move(state));
     }
-    UnitState* CurrentState() const { return _stateManager->Current(); }
+    UnitState* CurrentState() const { return _states.Machine().Current(); }
 
     UnitView* View() const { return _view; }
     UnitModel* Model() { return &_model; }
@@ -63,9 +59,7 @@ private:
     UnitListener _onRemoveFromLine;
     UnitView* _view;
     UnitModel _model;
-    std::unique_ptr<core::Context> _context;
-    std::unique_ptr<core::Injector> _injector;
-    std::unique_ptr<core::StateManager<UnitState>> _stateManager;
+    StateContext<UnitState> _states;
 };
 
 }  // namespace bellhop::level
