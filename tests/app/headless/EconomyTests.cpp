@@ -16,6 +16,7 @@
 #include "app/headless/HeadlessGame.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
+#include "level/LevelView.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "records/GameModel.h"
 
 namespace bellhop::app {
@@ -55,6 +57,11 @@ protected:
     // manager after every frame it exists in.
     void Play(float seconds, const std::string& script,
               const std::function<void(const level::GameManager&)>& onFrame) {
+        Play(seconds, script,
+             [&](GameRuntime&, const level::GameManager& manager) { onFrame(manager); });
+    }
+    void Play(float seconds, const std::string& script,
+              const std::function<void(GameRuntime&, const level::GameManager&)>& onFrame) {
         GameRuntime::Options options;
         options.dataDir = folder.Path();
         options.seed = 7;
@@ -70,7 +77,7 @@ protected:
             input.AfterFrame();
             const core::Context* context = runtime.GameContext();
             if (const auto* manager = context ? context->Find<level::GameManager>() : nullptr) {
-                onFrame(*manager);
+                onFrame(runtime, *manager);
             }
         }
     }
@@ -120,25 +127,36 @@ TEST_F(Economy, ABuySpotPaysAtMostTenAFrameAndItsProgressArrivesPointByPoint) {
     int boughtFrame = -1;
     int frame = 0;
     int progressFrame = -1;
-    Play(12.0f, "hotel1/buy_room1.json", [&](const level::GameManager& manager) {
-        ++frame;
-        const int64_t cash = manager.Model()->Cash;
-        if (lastCash >= 0 && cash < lastCash) {
-            largestStep = std::max(largestStep, static_cast<int>(lastCash - cash));
-            ++payingFrames;
-        }
-        lastCash = cash;
-        if (boughtFrame < 0 && manager.Model()->LoadPlaceIsPurchased("Hotel2Room1")) {
-            boughtFrame = frame;
-            EXPECT_EQ(manager.Model()->LoadProgress(), 5) << "the point is still on its way";
-        }
-        const int32_t progress = manager.Model()->LoadProgress();
-        EXPECT_LE(progress - lastProgress, 1) << "one point at a time";
-        if (progress > lastProgress && progressFrame < 0) {
-            progressFrame = frame;
-        }
-        lastProgress = progress;
-    });
+    std::vector<std::string> barTexts;
+    int32_t secondTarget = 0;
+    Play(12.0f, "hotel1/buy_room1.json",
+         [&](GameRuntime& runtime, const level::GameManager& manager) {
+             ++frame;
+             // What the progress bar says, whenever it says something new.
+             const platform::GameObject* bar = runtime.world().persistentScene()->Find(
+                 "Game/Canvas/GamePlayHud/Level/Bar/Progress");
+             const std::string text = bar ? bar->GetComponent<platform::Text>()->text() : "";
+             if (barTexts.empty() || barTexts.back() != text) {
+                 barTexts.push_back(text);
+             }
+             secondTarget = runtime.GameContext()->Get<level::LevelView>()->MaxProgress(2);
+             const int64_t cash = manager.Model()->Cash;
+             if (lastCash >= 0 && cash < lastCash) {
+                 largestStep = std::max(largestStep, static_cast<int>(lastCash - cash));
+                 ++payingFrames;
+             }
+             lastCash = cash;
+             if (boughtFrame < 0 && manager.Model()->LoadPlaceIsPurchased("Hotel2Room1")) {
+                 boughtFrame = frame;
+                 EXPECT_EQ(manager.Model()->LoadProgress(), 5) << "the point is still on its way";
+             }
+             const int32_t progress = manager.Model()->LoadProgress();
+             EXPECT_LE(progress - lastProgress, 1) << "one point at a time";
+             if (progress > lastProgress && progressFrame < 0) {
+                 progressFrame = frame;
+             }
+             lastProgress = progress;
+         });
     EXPECT_EQ(largestStep, 10);
     EXPECT_EQ(payingFrames, 4) << "room 1 costs 40";
     ASSERT_GT(boughtFrame, 0) << "room 1 was not bought";
@@ -146,6 +164,10 @@ TEST_F(Economy, ABuySpotPaysAtMostTenAFrameAndItsProgressArrivesPointByPoint) {
     EXPECT_GE(progressFrame - boughtFrame, 100);
     EXPECT_EQ(lastProgress, 6);
     EXPECT_EQ(Int("HotelLvl2"), 2) << "the target of level 1 was reached";
+    // From the first frame of play: the progress and the target of the level,
+    // never "MAX" below the last level (4).
+    EXPECT_GT(secondTarget, 6);
+    EXPECT_EQ(barTexts, (std::vector<std::string>{"5/6", "6/" + std::to_string(secondTarget)}));
 }
 
 TEST_F(Economy, TheLevelUpPopUpPaysTheCompletedAreasRewardOnce) {
