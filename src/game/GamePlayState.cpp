@@ -21,7 +21,7 @@
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
-#include "ui/gameplay/GamePlayHudMediator.h"
+#include "ui/gameplay/PlayScreens.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/notifications/UINotificationModuleView.h"
 #include "ui/sprites/UISpritesModule.h"
@@ -84,7 +84,8 @@ void GamePlayState::Initialize() {
     InitLevelModules();
     _levelView->ON_DESTROY().Add(this, &GamePlayState::OnLevelViewDestroyed);
 
-    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
+    _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
+    _screens->Open();
 
     // Activated first: a stick that wakes now resets its flag to visible,
     // which would hide the saved setting.
@@ -124,7 +125,9 @@ void GamePlayState::Dispose() {
     _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
-    _hudManager->HideAdditional<ui::GamePlayHudMediator>();
+    if (_screens) {
+        _screens->Close();
+    }
     _gameView->Joystick->gameObject()->SetActive(false);
     if (_playerController) {
         _playerController->Dispose();
@@ -134,6 +137,9 @@ void GamePlayState::Dispose() {
     }
     // The hotel change may come from inside the player's or a screen's own
     // code: both are freed at the end of the frame.
+    if (_screens) {
+        core::DeferredRelease::Park(std::move(_screens));
+    }
     if (_playerController) {
         core::DeferredRelease::Park(std::move(_playerController));
     }

@@ -1,16 +1,15 @@
 #include "level/entity/EntityModule.h"
 
-#include <algorithm>
-
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
-#include "records/config/AreaConfig.h"
 #include "level/GameManager.h"
+#include "level/HotelRules.h"
 #include "level/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/RoomModel.h"
 #include "level/room/RoomController.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 
@@ -57,8 +56,8 @@ void EntityModule::Dispose() {
 }
 
 int32_t EntityModule::RoomProgressTotal(const RoomModel& room) {
-    const int32_t upgrades = std::max(room.GetLvlLength() - 1, 0);
-    return room.PurchaseProgressReward + room.UpdateProgressReward * upgrades;
+    return static_cast<int32_t>(HotelRules::RoomProgressTotal(
+        room.PurchaseProgressReward, room.UpdateProgressReward, room.GetLvlLength()));
 }
 
 }  // namespace bellhop::level

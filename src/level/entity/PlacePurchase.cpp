@@ -34,25 +34,11 @@ void PlacePurchase::ShowMeshes(const PlaceView& view, bool shown) {
     }
 }
 
-glm::vec3 PlacePurchase::HudPosition(const EntityWithHudView& view) {
-    const EntityHudView* hud = view.HudView();
-    return hud ? hud->transform()->position() : view.transform()->position();
-}
-
-bool PlacePurchase::PayPurchase(GameManager& gameManager, ui::GameView& gameView, EntityModel& model,
-                                PlaceView& view, ItemController& spot) {
-    if (PaymentStep::Pay(gameManager, model.PricePurchase) == 0) {
+bool PlacePurchase::PayPurchase(GameManager& gameManager, ui::GameView& gameView,
+                                EntityModel& model, PlaceView& view, ItemController& spot) {
+    if (!PayPurchaseStep(gameManager, model, spot, PriceDisplayPosition(view.HudView(), spot))) {
         return false;
     }
-    model.SetChanged();
-    gameManager.FireFlyToRemoveCash(HudPosition(view));
-    if (model.PricePurchase > 0) {
-        return false;
-    }
-    spot.Model()->Duration = 0.0f;
-    game::GameModel::SavePlaceIsPurchased(model.ID);
-    model.IsPurchased = gameManager.Model()->LoadPlaceIsPurchased(model.ID);
-    model.SetChanged();
     if (CameraController* camera = gameView.CameraController) {
         camera->SetTarget(view.transform());
         camera->ZoomIn(true);
@@ -68,19 +54,7 @@ bool PlacePurchase::PayUpgrade(GameManager& gameManager, EntityModel& model,
                                                 model.TargetUpdateProgress)) {
         return false;
     }
-    if (PaymentStep::Pay(gameManager, model.PriceUpdate) == 0) {
-        return false;
-    }
-    gameManager.FireFlyToRemoveCash(HudPosition(view));
-    if (model.PriceUpdate > 0) {
-        model.SetChanged();
-        return false;
-    }
-    spot.Model()->Duration = 0.0f;
-    model.Lvl += 1;
-    game::GameModel::SavePlaceLvl(model.ID, model.Lvl);
-    model.UpdateModel();
-    return true;
+    return PayUpgradeStep(gameManager, model, spot, PriceDisplayPosition(view.HudView(), spot));
 }
 
 }  // namespace bellhop::level

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 namespace bellhop::ui {
 class GameView;
 }
@@ -16,7 +14,8 @@ class ItemController;
 class PlaceView;
 
 // What the buyable places' states share: the looks of a place before and
-// after it is bought, and the payment on its buy-or-upgrade spot.
+// after it is bought, and what a place with a label and furniture does on
+// top of the one payment path (entity/PaymentStep.h).
 class PlacePurchase {
 public:
     static bool AreaBought(const AreaController* area);
@@ -24,8 +23,6 @@ public:
     static void ShowHud(const EntityWithHudView& view, bool shown);
     // The furniture shown or hidden.
     static void ShowMeshes(const PlaceView& view, bool shown);
-    // Where paid cash flies to: the price label, else the place.
-    static glm::vec3 HudPosition(const EntityWithHudView& view);
 
     // One frame on the buy spot: pays a step of the purchase price (cash
     // flies to the label). Once the price is paid the spot's work is over,

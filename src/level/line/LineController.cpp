@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "level/GameManager.h"
 #include "level/line/RouteView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
@@ -9,34 +10,42 @@
 
 namespace bellhop::level {
 
-LineController::LineController(const RouteView& route) : LineController(route.Points()) {}
+LineController::LineController(const RouteView& route, const GameManager& units)
+    : LineController(route.Points(), units) {}
 
-LineController::LineController(const std::vector<platform::Transform*>& points) {
+LineController::LineController(const std::vector<platform::Transform*>& points,
+                               const GameManager& units)
+    : _units(units) {
     _placeUnitMap.reserve(points.size());
     for (platform::Transform* point : points) {
-        _placeUnitMap.emplace_back(point, nullptr);
+        _placeUnitMap.emplace_back(point, utilities::Handle<UnitController>());
     }
 }
 
+UnitController* LineController::CustomerOf(const Place& place) const {
+    return _units.FindUnit(place.second);
+}
+
 platform::Transform* LineController::GetAvailablePlace() const {
-    for (const auto& [place, unit] : _placeUnitMap) {
-        if (!unit) {
-            return place;
+    for (const Place& place : _placeUnitMap) {
+        if (!CustomerOf(place)) {
+            return place.first;
         }
     }
     return nullptr;
 }
 
 UnitController* LineController::GetFirstCustomer() const {
-    return _placeUnitMap.empty() ? nullptr : _placeUnitMap.front().second;
+    return _placeUnitMap.empty() ? nullptr : CustomerOf(_placeUnitMap.front());
 }
 
 void LineController::RearrangeCustomersLine() {
     const size_t n = _placeUnitMap.size();
     for (size_t i = 1; i <= n; ++i) {
-        UnitController* unit = i < n ? _placeUnitMap[i].second : nullptr;
-        _placeUnitMap[i - 1].second = unit;
-        if (unit) {
+        const utilities::Handle<UnitController> handle =
+            i < n ? _placeUnitMap[i].second : utilities::Handle<UnitController>();
+        _placeUnitMap[i - 1].second = handle;
+        if (UnitController* unit = _units.FindUnit(handle)) {
             unit->SwitchToState(
                 std::make_unique<UnitWalkState>(_placeUnitMap[i - 1].first->position()));
         }
@@ -46,7 +55,7 @@ void LineController::RearrangeCustomersLine() {
 void LineController::SetCustomer(platform::Transform* place, UnitController* unit) {
     for (auto& entry : _placeUnitMap) {
         if (entry.first == place) {
-            entry.second = unit;
+            entry.second = unit ? unit->Handle : utilities::Handle<UnitController>();
             return;
         }
     }
@@ -54,8 +63,8 @@ void LineController::SetCustomer(platform::Transform* place, UnitController* uni
 
 void LineController::RemoveCustomer(const UnitController* unit) {
     for (auto& entry : _placeUnitMap) {
-        if (entry.second == unit) {
-            entry.second = nullptr;
+        if (!entry.second.IsNull() && entry.second == unit->Handle) {
+            entry.second = utilities::Handle<UnitController>();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "utilities/HandleTable.h"
 
 namespace bellhop::platform {
 class Transform;
@@ -11,19 +12,21 @@ class Transform;
 
 namespace bellhop::level {
 
+class GameManager;
 class RouteView;
 class UnitController;
 
 // A queue: one standing place per route point, in route order, each with
-// the customer standing on it or walking to it (or nobody). The places never
-// change after construction, only who stands on them.
+// the customer standing on it or walking to it (or nobody), by handle: a
+// customer that is gone stands nowhere. The places never change after
+// construction, only who stands on them.
 class LineController : public platform::Object {
 public:
-    using Place = std::pair<platform::Transform*, UnitController*>;
+    using Place = std::pair<platform::Transform*, utilities::Handle<UnitController>>;
 
-    explicit LineController(const RouteView& route);
+    LineController(const RouteView& route, const GameManager& units);
     // For tests and places built in code.
-    explicit LineController(const std::vector<platform::Transform*>& points);
+    LineController(const std::vector<platform::Transform*>& points, const GameManager& units);
 
     // The first place without a customer, or nullptr.
     platform::Transform* GetAvailablePlace() const;
@@ -42,9 +45,12 @@ public:
 
     // The places in route order.
     const std::vector<Place>& PlaceUnitMap() const { return _placeUnitMap; }
+    // The customer of a place entry, or nullptr.
+    UnitController* CustomerOf(const Place& place) const;
 
 private:
     std::vector<Place> _placeUnitMap;
+    const GameManager& _units;
 };
 
 }  // namespace bellhop::level

@@ -16,7 +16,6 @@ namespace bellhop::level {
 
 ReceptionController::ReceptionController(ReceptionView* view, core::Context& context)
     : _view(view), _states(context, this) {
-
     const game::GameModel& saved = *_states.Context().Get<GameManager>()->Model();
     const game::GameConfig& config = *_states.Context().Get<game::GameConfig>();
     const std::string id = game::GameModel::GenerateEntityID(saved.Hotel, view->Type(), 0);
@@ -39,7 +38,7 @@ ReceptionController::ReceptionController(ReceptionView* view, core::Context& con
     ItemView* buy = view->ItemBuyUpdateView();
     _itemBuyUpdate =
         std::make_unique<ItemController>(buy->transform(), config.BuyUpdateRadius, buy->Type());
-    _line = std::make_unique<LineController>(*view->Line());
+    _line = std::make_unique<LineController>(*view->Line(), *_states.Context().Get<GameManager>());
     _states.Machine().SwitchToState(std::make_unique<ReceptionIdleState>());
 }
 

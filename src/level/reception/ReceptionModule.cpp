@@ -72,6 +72,7 @@ void ReceptionModule::CreateCustomer(platform::Transform* place) {
     const int32_t k = platform::Random::Global().NextInt(0, static_cast<int32_t>(pools.size()) - 1);
     auto* figure = pools[static_cast<size_t>(k)]->Get<UnitView>();
     auto customer = std::make_unique<UnitController>(figure, k, *_context);
+    customer->Handle = _gameManager->AddUnit(customer.get());
     if (platform::NavMeshAgent* agent = figure->NavAgent()) {
         agent->SetEnabled(true);
         agent->Warp(spawn);
@@ -88,6 +89,7 @@ void ReceptionModule::CreateCustomer(platform::Transform* place) {
 void ReceptionModule::CreateReceptionist(ItemController* item, const glm::vec3& startPosition) {
     auto* figure = _view->Receptionist->Get<UnitView>();
     auto receptionist = std::make_unique<UnitController>(figure, 0, *_context);
+    receptionist->Handle = _gameManager->AddUnit(receptionist.get());
     if (platform::NavMeshAgent* agent = figure->NavAgent()) {
         agent->SetEnabled(false);
     }
@@ -152,7 +154,7 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
         return;
     }
     customer->Area = room->Model()->Area;
-    _gameManager->CustomerRoomMap.Set(customer, room);
+    _gameManager->CustomerRoomMap.Set(customer->Handle, room);
     customer->SwitchToState(std::make_unique<UnitWalkToRoomState>());
     line->RearrangeCustomersLine();
     ReceptionModel* model = _reception->Model();
@@ -166,8 +168,8 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
 void ReceptionModule::OnCustomerRemove(UnitController* customer) {
     customer->ON_REMOVE().Remove(this, &ReceptionModule::OnCustomerRemove);
     customer->Dispose();
-    _gameManager->CustomerRoomMap.Remove(customer);
     _reception->Line()->RemoveCustomer(customer);
+    _gameManager->RemoveUnit(customer->Handle);
     UnitView* figure = customer->View();
     _view->Customers[static_cast<size_t>(figure->Index)]->Release(figure);
     _gameManager->Stats.GuestsServed += 1;
@@ -217,9 +219,11 @@ void ReceptionModule::Dispose() {
         pool->ReleaseAllInstances();
     }
     for (auto& unit : _receptionists) {
+        _gameManager->RemoveUnit(unit->Handle);
         core::DeferredRelease::Park(std::move(unit));
     }
     for (auto& unit : _customers) {
+        _gameManager->RemoveUnit(unit->Handle);
         core::DeferredRelease::Park(std::move(unit));
     }
     _receptionists.clear();

@@ -20,28 +20,12 @@
 
 namespace bellhop::level {
 
-namespace {
-
-bool AreaBought(const AreaController* area) {
-    return PlacePurchase::AreaBought(area);
-}
-
-void ShowHud(RoomController* room, bool shown) {
-    PlacePurchase::ShowHud(*room->View(), shown);
-}
-
-void ShowMeshes(RoomController* room, bool shown) {
-    PlacePurchase::ShowMeshes(*room->View(), shown);
-}
-
-}  // namespace
-
 // Load.
 
 void RoomInitializeState::Initialize() {
     RoomModel* model = _room->Model();
     const AreaController* area = _gameManager->FindArea(model->Area);
-    const bool areaBought = AreaBought(area);
+    const bool areaBought = PlacePurchase::AreaBought(area);
     if (model->IsPurchased && areaBought) {
         if (game::GameModel::LoadPlaceIsUsed(model->ID)) {
             _room->SwitchToState(std::make_unique<RoomUsedState>());
@@ -62,8 +46,8 @@ void RoomInitializeState::Initialize() {
 
 void RoomHiddenState::Initialize() {
     _area = _gameManager->FindArea(_room->Model()->Area);
-    ShowHud(_room, false);
-    ShowMeshes(_room, false);
+    PlacePurchase::ShowHud(*_room->View(), false);
+    PlacePurchase::ShowMeshes(*_room->View(), false);
     _room->View()->HideWallsHiddenState();
     _room->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
@@ -79,7 +63,7 @@ void RoomHiddenState::Dispose() {
 }
 
 void RoomHiddenState::OnLvlChanged(int32_t lvl) {
-    if (AreaBought(_area)) {
+    if (PlacePurchase::AreaBought(_area)) {
         _room->View()->UpdateWallsHiddenState(lvl);
     }
 }
@@ -89,7 +73,7 @@ void RoomHiddenState::OnProgressChanged(int32_t progress) {
 }
 
 void RoomHiddenState::CheckIsPurchasable(int32_t progress) {
-    if (EntityUpdatableController::IsPurchasable(AreaBought(_area), progress,
+    if (EntityUpdatableController::IsPurchasable(PlacePurchase::AreaBought(_area), progress,
                                                  _room->Model()->TargetPurchaseValue)) {
         _room->SwitchToState(std::make_unique<RoomReadyToPurchaseState>());
     }
@@ -103,7 +87,7 @@ void RoomHiddenState::OnAreaPurchased(AreaController* area) {
     GameManager* gameManager = _gameManager;
     RoomController* room = _room;
     CheckIsPurchasable(gameManager->Model()->LoadProgress());
-    if (room->CurrentState() == this && AreaBought(_area)) {
+    if (room->CurrentState() == this && PlacePurchase::AreaBought(_area)) {
         room->View()->UpdateWallsHiddenState(lvl);
     }
 }
@@ -113,11 +97,11 @@ void RoomHiddenState::OnAreaPurchased(AreaController* area) {
 void RoomReadyToPurchaseState::Initialize() {
     ItemController* buy = _room->ItemBuyUpdate();
     buy->Model()->Duration = 1.0f;
-    ShowHud(_room, true);
+    PlacePurchase::ShowHud(*_room->View(), true);
     if (EntityHudView* hud = _room->View()->HudView()) {
         hud->ReadyToPuchase();
     }
-    ShowMeshes(_room, false);
+    PlacePurchase::ShowMeshes(*_room->View(), false);
     _room->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
     buy->PLAYER_ON_ITEM().Add(this, &RoomReadyToPurchaseState::PlayerOnItem);
@@ -156,7 +140,7 @@ void RoomUpdateState::Initialize() {
     if (EntityHudView* hud = _room->View()->HudView()) {
         hud->ReadyToUpdate();
     }
-    ShowMeshes(_room, true);
+    PlacePurchase::ShowMeshes(*_room->View(), true);
     SetInsideVisual(model->VisualIndex);
     OnLvlChanged(_gameManager->Model()->LoadLvl());
     CheckIsUpdatable(_gameManager->Model()->LoadProgress());
@@ -185,7 +169,7 @@ void RoomUpdateState::CheckIsUpdatable(int32_t progress) {
     const RoomModel* model = _room->Model();
     const bool updatable = EntityUpdatableController::IsUpdatable(model->IsMaxed, progress,
                                                                   model->TargetUpdateProgress);
-    ShowHud(_room, updatable);
+    PlacePurchase::ShowHud(*_room->View(), updatable);
     if (updatable) {
         _gameManager->AddItem(_room->ItemBuyUpdate());
     } else {

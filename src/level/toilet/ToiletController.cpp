@@ -1,10 +1,8 @@
 #include "level/toilet/ToiletController.h"
 
 #include "core/Context.h"
-#include "records/GameModel.h"
-#include "records/config/GameConfig.h"
-#include "records/config/ToiletConfig.h"
 #include "level/GameManager.h"
+#include "level/HotelRules.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemView.h"
@@ -12,6 +10,9 @@
 #include "level/toilet/ToiletView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
+#include "records/config/ToiletConfig.h"
 #include "utilities/EnumUtils.h"
 
 namespace bellhop::level {
@@ -58,7 +59,7 @@ ToiletController::ToiletController(ToiletView* view, core::Context& context)
     _itemBuyUpdate =
         std::make_unique<ItemController>(buy->transform(), config.BuyUpdateRadius, buy->Type());
     _itemBuyUpdate->Area = _model->Area;
-    _line = std::make_unique<LineController>(*view->Line());
+    _line = std::make_unique<LineController>(*view->Line(), *_states.Context().Get<GameManager>());
     SwitchToState(std::make_unique<ToiletInitializeState>());
 }
 
@@ -70,6 +71,10 @@ ToiletController::~ToiletController() {
 
 platform::Transform* ToiletController::Transform() const {
     return _view->transform();
+}
+
+int32_t ToiletController::GetTotalReward() const {
+    return static_cast<int32_t>(HotelRules::ToiletProgressTotal(*_view->Config()));
 }
 
 ItemToiletController* ToiletController::GetAvailableCabine() const {

@@ -6,9 +6,9 @@
 #include "core/Inject.h"
 #include "core/State.h"
 #include "core/StateManager.h"
-#include "level/entity/StateContext.h"
 #include "core/Timer.h"
 #include "level/entity/EntityController.h"
+#include "level/entity/StateContext.h"
 #include "level/entity/ToiletModel.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemToiletController.h"
@@ -59,7 +59,8 @@ public:
     ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
     LineController* Line() const { return _line.get(); }
 
-    int32_t GetTotalReward() const { return _model->PurchaseProgressReward; }
+    // What the block adds to its area's level.
+    int32_t GetTotalReward() const;
     // The first free cabin in cabin order, or nullptr.
     ItemToiletController* GetAvailableCabine() const;
 

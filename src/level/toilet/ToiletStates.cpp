@@ -20,18 +20,6 @@
 
 namespace bellhop::level {
 
-namespace {
-
-void ShowHud(ToiletController* toilet, bool shown) {
-    PlacePurchase::ShowHud(*toilet->View(), shown);
-}
-
-void ShowMeshes(ToiletController* toilet, bool shown) {
-    PlacePurchase::ShowMeshes(*toilet->View(), shown);
-}
-
-}  // namespace
-
 void ToiletInitializeState::Initialize() {
     const ToiletModel* model = _toilet->Model();
     const bool areaBought = PlacePurchase::AreaBought(_gameManager->FindArea(model->Area));
@@ -49,8 +37,8 @@ void ToiletInitializeState::Initialize() {
 
 void ToiletHiddenState::Initialize() {
     _area = _gameManager->FindArea(_toilet->Model()->Area);
-    ShowMeshes(_toilet, false);
-    ShowHud(_toilet, false);
+    PlacePurchase::ShowMeshes(*_toilet->View(), false);
+    PlacePurchase::ShowHud(*_toilet->View(), false);
     _toilet->View()->HideWallsHiddenState();
     _toilet->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
@@ -95,11 +83,11 @@ void ToiletHiddenState::OnAreaPurchased(AreaController* area) {
 void ToiletReadyToPurchaseState::Initialize() {
     ItemController* buy = _toilet->ItemBuyUpdate();
     buy->Model()->Duration = 1.0f;
-    ShowHud(_toilet, true);
+    PlacePurchase::ShowHud(*_toilet->View(), true);
     if (EntityHudView* hud = _toilet->View()->HudView()) {
         hud->ReadyToPuchase();
     }
-    ShowMeshes(_toilet, false);
+    PlacePurchase::ShowMeshes(*_toilet->View(), false);
     _toilet->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
     buy->PLAYER_ON_ITEM().Add(this, &ToiletReadyToPurchaseState::PlayerOnItem);
@@ -133,8 +121,8 @@ void ToiletReadyToPurchaseState::PlayerOnItem(ItemController* item) {
 
 void ToiletPurchasedState::Initialize() {
     _toilet->View()->HideWallsHiddenState();
-    ShowMeshes(_toilet, true);
-    ShowHud(_toilet, false);
+    PlacePurchase::ShowMeshes(*_toilet->View(), true);
+    PlacePurchase::ShowHud(*_toilet->View(), false);
     for (const auto& [cabine, free] : _toilet->CabinesMap()) {
         if (free) {
             SetCabineAvailable(cabine);

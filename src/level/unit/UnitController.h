@@ -10,6 +10,7 @@
 #include "level/unit/UnitModel.h"
 #include "level/unit/UnitState.h"
 #include "platform/Object.h"
+#include "utilities/HandleTable.h"
 
 namespace bellhop::level {
 
@@ -53,6 +54,9 @@ public:
 
     // The area of the booked room from check-in on; -1 on the way out.
     int32_t Area = 0;
+    // The unit's handle in the game manager's unit table, set by its creator
+    // when it lists the unit; others keep this, never the pointer.
+    utilities::Handle<UnitController> Handle;
 
 private:
     UnitListener _onRemove;

@@ -90,7 +90,7 @@ void UnitReceptionState::Initialize() {
 // To the room and in it.
 
 void UnitWalkToRoomState::Initialize() {
-    _room = _gameManager->CustomerRoomMap.Get(_unit);
+    _room = _gameManager->CustomerRoom(_unit->Handle);
     _endPosition = _room->View()->CustomerPosition()->position();
     StartWalk();
     _unit->FireUnitRemoveFromLine();
@@ -103,7 +103,7 @@ void UnitWalkToRoomState::OnReachDistance() {
 }
 
 void UnitInRoomState::Initialize() {
-    _room = _gameManager->CustomerRoomMap.Get(_unit);
+    _room = _gameManager->CustomerRoom(_unit->Handle);
     _stayDuration = _room->Model()->StayDuration;
     UnitView* view = _unit->View();
     SetAgentEnabled(view, false);
@@ -130,7 +130,7 @@ void UnitInRoomState::OnTick() {
     if (_stayDuration > 0.0f) {
         return;
     }
-    _gameManager->CustomerRoomMap.Remove(_unit);
+    _gameManager->CustomerRoomMap.Remove(_unit->Handle);
     const glm::vec3 exit = _levelView->UnitRemovePoint()->position();
     ToiletController* toilet = _gameManager->FindToilet(_unit->Area);
     if (!toilet) {

@@ -8,7 +8,6 @@
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
 #include "ui/hud/HudManager.h"
-#include "ui/roomupgrade/RoomUpgradeHudMediator.h"
 
 namespace bellhop::ui {
 
@@ -36,7 +35,6 @@ void GamePlayHudMediator::Show() {
 
     _gameManager->LEVEL_CHANGED().Add(this, &GamePlayHudMediator::UpdateMaxProgress);
     _gameManager->ELEVATOR_PURCHASED().Add(this, &GamePlayHudMediator::HotelsButtonVisibility);
-    _gameManager->ROOM_UPGRADED().Add(this, &GamePlayHudMediator::OnRoomUpgraded);
 }
 
 void GamePlayHudMediator::Hide() {
@@ -61,7 +59,6 @@ void GamePlayHudMediator::Hide() {
         _gameManager->LEVEL_CHANGED().Remove(this, &GamePlayHudMediator::UpdateMaxProgress);
         _gameManager->ELEVATOR_PURCHASED().Remove(this,
                                                   &GamePlayHudMediator::HotelsButtonVisibility);
-        _gameManager->ROOM_UPGRADED().Remove(this, &GamePlayHudMediator::OnRoomUpgraded);
     }
 }
 
@@ -78,10 +75,6 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
     const bool elevatorBought = model->LoadPlaceIsPurchased(
         game::GameModel::GenerateEntityID(1, level::EntityType::Elevator, 2));
     button->gameObject()->SetActive(elevatorBought || game::GameConstants::IsDebugBuild());
-}
-
-void GamePlayHudMediator::OnRoomUpgraded(level::RoomController* room) {
-    _hudManager->ShowAdditional<RoomUpgradeHudMediator>(room);
 }
 
 void GamePlayHudMediator::OnHotelsButtonClick() {

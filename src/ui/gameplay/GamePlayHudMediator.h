@@ -3,18 +3,13 @@
 #include <cstdint>
 
 #include "core/Inject.h"
+#include "level/GameManager.h"
+#include "level/LevelView.h"
 #include "ui/gameplay/GamePlayHudView.h"
+#include "ui/hud/HudManager.h"
 #include "uikit/Mediator.h"
 
-namespace bellhop::level {
-class GameManager;
-class LevelView;
-class RoomController;
-}  // namespace bellhop::level
-
 namespace bellhop::ui {
-
-class HudManager;
 
 // Drives the gameplay overlay for one play of a hotel: binds the view to the
 // live game record, keeps the cached progress target in step with the level,
@@ -33,9 +28,6 @@ public:
     // The hotels button shows once elevator 2 of hotel 1 is bought, and
     // always in a development build.
     void HotelsButtonVisibility();
-
-    // A room reached its next level: the look screen for it.
-    void OnRoomUpgraded(level::RoomController* room);
 
     void OnHotelsButtonClick();
     void OnPlayersButtonClick();

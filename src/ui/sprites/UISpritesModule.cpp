@@ -5,13 +5,12 @@
 #include "level/LevelProgression.h"
 #include "level/LevelView.h"
 #include "level/area/AreaController.h"
-#include "level/entity/AreaView.h"
-#include "records/config/AreaConfig.h"
 #include "level/camera/CameraController.h"
+#include "level/entity/AreaView.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "records/GameModel.h"
-#include "ui/gameplay/LevelUpHudMediator.h"
+#include "records/config/AreaConfig.h"
 #include "ui/hud/HudManager.h"
 #include "uikit/joystick/Joystick.h"
 
@@ -61,7 +60,7 @@ void UISpritesModule::OnOneFinished() {
 void UISpritesModule::CheckIfReachNewLvl(int32_t progress) {
     if (const auto reward =
             level::LevelProgression::CheckIfReachNewLvl(*_gameManager, *_levelView, progress)) {
-        _hudManager->ShowAdditional<LevelUpHudMediator>(*reward);
+        _gameManager->FireLevelUpHudRequested(*reward);
     }
 }
 

@@ -3,10 +3,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
+#include "app/frontend/VirtualStick.h"
 #include "app/headless/HeadlessGame.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
@@ -20,6 +23,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/StoredSettings.h"
+#include "records/GameModel.h"
 
 namespace bellhop::app {
 namespace {
@@ -83,6 +87,46 @@ TEST_F(CoreLoop, BuySpotTakesTheExactPriceAndNeverMoreThanTheBalance) {
     }
 }
 
+// Hears the game manager's word that a room was upgraded, as the look
+// screen's side does.
+struct UpgradeListener : platform::Object {
+    std::vector<std::string> upgraded;
+    void OnRoomUpgraded(level::RoomController* room) { upgraded.push_back(room->Model()->ID); }
+};
+
+TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
+    // Room 0's level 1 costs 30 and needs no progress.
+    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    GameRuntime::Options options;
+    options.dataDir = folder.Path();
+    options.seed = 7;
+    options.fixedClock = true;
+    GameRuntime runtime(options);
+    VirtualStick stick(ScriptedInput::StickSettings());
+    ScriptedInput input(Script("hotel1/upgrade_room0.json"), stick);
+    UpgradeListener listener;
+    level::GameManager* manager = nullptr;
+    runtime.Start();
+    while (runtime.gameSeconds() < 9.0) {
+        input.BeforeFrame(runtime);
+        stick.Update(runtime.events());
+        runtime.Frame(HeadlessRunner::kStep);
+        input.AfterFrame();
+        if (!manager && runtime.GameContext()) {
+            if ((manager = runtime.GameContext()->Find<level::GameManager>())) {
+                manager->ROOM_UPGRADED().Add(&listener, &UpgradeListener::OnRoomUpgraded);
+            }
+        }
+    }
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(listener.upgraded, std::vector<std::string>{"Hotel2Room0"});
+    EXPECT_EQ(manager->Model()->Cash, 70);
+    EXPECT_EQ(manager->Rooms[0]->Model()->Lvl, 1);
+    EXPECT_EQ(manager->Rooms[0]->Model()->StayFee, 14) << "level 1's fees from now on";
+    manager->ROOM_UPGRADED().Remove(&listener, &UpgradeListener::OnRoomUpgraded);
+    EXPECT_EQ(game::GameModel::LoadPlaceLvl("Hotel2Room0"), 1) << "saved at once";
+}
+
 TEST_F(CoreLoop, BoughtToiletBlockIsVisitedAndACabinRunsOutOfPaper) {
     // Three receptionists and two rooms send guests on their own; cabin 0
     // has one visit of paper left.
@@ -103,6 +147,7 @@ TEST_F(CoreLoop, BoughtToiletBlockIsVisitedAndACabinRunsOutOfPaper) {
                        Int("VisitsCountHotel2WC1DropInventory2", 0);
     EXPECT_EQ(Text("CashHotel2WC1"), std::to_string(4 * visits)) << "4 a visit, into the block";
     EXPECT_EQ(report["fees"]["toilet"], 4 * visits);
+    EXPECT_EQ(report["fees"]["entrance"], 10) << "receptionists checked both rooms' guests in";
     EXPECT_EQ(report["stuck"], 0);
 }
 

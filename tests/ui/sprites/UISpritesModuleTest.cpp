@@ -17,6 +17,7 @@
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/gameplay/GameplayHudFixture.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
+#include "ui/gameplay/PlayScreens.h"
 #include "ui/sprites/SpriteView.h"
 #include "ui/sprites/UISpritesModule.h"
 #include "uikit/ComponentPoolFactory.h"
@@ -88,7 +89,9 @@ protected:
         module = std::make_unique<UISpritesModule>(view);
         injector.Inject(module.get());
         module->Initialize();
-        hudManager.ShowAdditional<GamePlayHudMediator>();
+        // The play's screens: the overlay, and the pop-up on request.
+        screens = std::make_unique<PlayScreens>(hudManager, *gameManager);
+        screens->Open();
         gameManager->PROGRESS_CHANGED().Add(this, &UISpritesModuleTest::OnProgress);
         gameManager->LEVEL_CHANGED().Add(this, &UISpritesModuleTest::OnLevel);
     }
@@ -97,6 +100,7 @@ protected:
         if (module) {
             module->Dispose();
         }
+        screens.reset();
         platform::Tween::KillAll();
         GameplayHudFixture::TearDown();
     }
@@ -134,6 +138,7 @@ protected:
     ComponentPoolFactory* pool = nullptr;
     UISpritesModuleView* view = nullptr;
     std::unique_ptr<UISpritesModule> module;
+    std::unique_ptr<PlayScreens> screens;
     std::vector<int32_t> progressEvents;
     std::vector<int32_t> levelEvents;
 };
