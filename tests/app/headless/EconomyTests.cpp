@@ -301,22 +301,30 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
 TEST_F(Economy, ALookBehindAVideoIsTakenWhenTheVideoHasBeenWatched) {
     Prepare([](StoredSettings& store) { SaveCash(store, 100); });
     int published = 0;
-    Play(11.5f, "hotel1/pick_look_ad.json", [&](const level::GameManager& manager) {
-        const float now = manager.Player ? platform::Time::GameTime() : 0.0f;
-        // The script pressed look 2's ad button at 8 s.
-        if (published == 0 && now >= 8.5f) {
-            ads::ADManager::Instance().ADMessenger().Publish(
-                ads::ADRewardMessage(nullptr, ads::ADRewardType::cash));
-            ++published;
-            EXPECT_EQ(game::GameModel::LoadPlaceVisualIndex("Hotel2Room0"), 0)
-                << "a shop reward is not a room's";
-        } else if (published == 1 && now >= 9.0f) {
-            ads::ADManager::Instance().ADMessenger().Publish(
-                ads::ADRewardMessage(nullptr, ads::ADRewardType::room));
-            ++published;
-        }
-    });
+    std::string shownLvl;
+    Play(11.5f, "hotel1/pick_look_ad.json",
+         [&](GameRuntime& runtime, const level::GameManager& manager) {
+             const platform::GameObject* lvl =
+                 runtime.world().persistentScene()->Find("Game/Canvas/RoomUpgradeHud/Level");
+             if (shownLvl.empty() && lvl && lvl->activeInHierarchy()) {
+                 shownLvl = lvl->GetComponent<platform::Text>()->text();
+             }
+             const float now = manager.Player ? platform::Time::GameTime() : 0.0f;
+             // The script pressed look 2's ad button at 8 s.
+             if (published == 0 && now >= 8.5f) {
+                 ads::ADManager::Instance().ADMessenger().Publish(
+                     ads::ADRewardMessage(nullptr, ads::ADRewardType::cash));
+                 ++published;
+                 EXPECT_EQ(game::GameModel::LoadPlaceVisualIndex("Hotel2Room0"), 0)
+                     << "a shop reward is not a room's";
+             } else if (published == 1 && now >= 9.0f) {
+                 ads::ADManager::Instance().ADMessenger().Publish(
+                     ads::ADRewardMessage(nullptr, ads::ADRewardType::room));
+                 ++published;
+             }
+         });
     EXPECT_EQ(published, 2);
+    EXPECT_EQ(shownLvl, "等级 2") << "room 0's new level 1, counted from 1";
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), 2);
     EXPECT_EQ(Int("HotelProgress2"), 1) << "the upgrade's progress flew in";
 }
