@@ -97,11 +97,7 @@ struct UpgradeListener : platform::Object {
 TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
     // Room 0's level 1 costs 30 and needs no progress.
     Prepare([](StoredSettings& store) { SaveCash(store, 100); });
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 7;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(7));
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(Script("hotel1/upgrade_room0.json"), stick);
     UpgradeListener listener;
@@ -152,11 +148,7 @@ TEST_F(CoreLoop, BoughtToiletBlockIsVisitedAndACabinRunsOutOfPaper) {
 }
 
 TEST_F(CoreLoop, PlayBuildsTheLevelTableAndFindsPlacesNearThePlayer) {
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 3;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(3));
     runtime.Start();
     level::GameManager* manager = nullptr;
     for (int frame = 0; frame < 600 && !manager; ++frame) {
@@ -195,11 +187,7 @@ TEST_F(CoreLoop, HalfAnHourOfGuestsLeavesNobodyStuck) {
         store.SetInt("IsPurchasedHotel2WC1", 1);
         store.SetInt("LvlHotel2Reception0", 3);
     });
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 11;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(11));
     runtime.Start();
     int64_t lastServed = 0;
     int minutesWithoutGuests = 0;

@@ -62,11 +62,7 @@ protected:
     }
     void Play(float seconds, const std::string& script,
               const std::function<void(GameRuntime&, const level::GameManager&)>& onFrame) {
-        GameRuntime::Options options;
-        options.dataDir = folder.Path();
-        options.seed = 7;
-        options.fixedClock = true;
-        GameRuntime runtime(options);
+        GameRuntime runtime(RunOptions(7));
         VirtualStick stick(ScriptedInput::StickSettings());
         ScriptedInput input(Script(script), stick);
         runtime.Start();
@@ -222,11 +218,7 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
         SaveCash(store, 30);
         store.SetInt("LvlHotel2Reception0", 2);
     });
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 5;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(5));
     runtime.Start();
     const glm::vec3 stops[] = {
         {-2.2f, 0.0f, 1.6f},   // the reception's pile

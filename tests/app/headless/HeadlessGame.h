@@ -60,11 +60,17 @@ protected:
         return InputScript::Load(std::filesystem::path(BELLHOP_FIXTURES_DIR) / "scripts" / name);
     }
 
-    nlohmann::json Run(float seconds, std::optional<InputScript> script = std::nullopt) {
+    // The game on this test's data folder at the headless fixed step.
+    GameRuntime::Options RunOptions(int32_t seed = 7) const {
         GameRuntime::Options options;
         options.dataDir = folder.Path();
-        options.seed = 7;
+        options.seed = seed;
         options.fixedClock = true;
+        return options;
+    }
+
+    nlohmann::json Run(float seconds, std::optional<InputScript> script = std::nullopt) {
+        const GameRuntime::Options options = RunOptions();
         std::ostringstream out;
         HeadlessRunner::Options run;
         run.seconds = seconds;
