@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -102,6 +103,9 @@ TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
     ScriptedInput input(Script("hotel1/upgrade_room0.json"), stick);
     UpgradeListener listener;
     level::GameManager* manager = nullptr;
+    int64_t cashBefore = 100;
+    int64_t largestStep = 0;
+    int payingFrames = 0;
     runtime.Start();
     while (runtime.gameSeconds() < 9.0) {
         input.BeforeFrame(runtime);
@@ -113,8 +117,16 @@ TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
                 manager->ROOM_UPGRADED().Add(&listener, &UpgradeListener::OnRoomUpgraded);
             }
         }
+        if (manager) {
+            const int64_t step = cashBefore - manager->Model()->Cash;
+            largestStep = std::max(largestStep, step);
+            payingFrames += step > 0 ? 1 : 0;
+            cashBefore = manager->Model()->Cash;
+        }
     }
     ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(largestStep, 10) << "at most 10 a frame";
+    EXPECT_EQ(payingFrames, 3) << "30 paid over three frames";
     EXPECT_EQ(listener.upgraded, std::vector<std::string>{"Hotel2Room0"});
     EXPECT_EQ(manager->Model()->Cash, 70);
     EXPECT_EQ(manager->Rooms[0]->Model()->Lvl, 1);
