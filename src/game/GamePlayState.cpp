@@ -8,6 +8,8 @@
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -95,6 +97,7 @@ void GamePlayState::InitLevelModules() {
     AddModule<level::ReceptionModule, level::ReceptionModuleView>(_levelView);
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
     AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(_levelView);
 }
 
 void GamePlayState::OnLevelViewDestroyed() {

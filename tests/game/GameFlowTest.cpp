@@ -24,6 +24,9 @@
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -102,14 +105,16 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
     {"name": "Level", "components": [{"type": "LevelView"},
         {"type": "ReceptionModuleView", "ReceptionView": "Level/Reception"},
-        {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}],
+        {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}, {"type": "UtilityModuleView"}],
      "children": [{"name": "Reception",
         "components": [{"type": "ReceptionView", "_type": "Reception",
                         "_config": "records/Reception", "_itemBuyUpdateView": "Level/Reception/Upgrade",
                         "_line": "Level/Reception/Line"}],
         "children": [{"name": "Upgrade", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]},
                      {"name": "Line", "components": [{"type": "RouteView"}],
-                      "children": [{"name": "P0"}]}]}]}]})";
+                      "children": [{"name": "P0"}]}]},
+       {"name": "Utility", "components": [{"type": "UtilityView", "_type": "Utility",
+                                          "_config": "records/Utility"}]}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -132,6 +137,7 @@ protected:
             Write(std::string("scenes/") + hotel + ".json", kHotelScene);
         }
         Write("GameConfig.json", kConfig);
+        Write("records/Utility.json", R"({"type": "UtilityConfig", "Area": 1})");
         Write("records/Reception.json",
               R"({"type": "ReceptionConfig", "Lvls": [{"ReceptionistCount": 0, "Price": 0}]})");
 
@@ -345,10 +351,11 @@ TEST_F(GameFlowTest, UnknownSavedCharacterFallsBackToTheFirst) {
 // The level modules of a play, in the order the play adds them.
 void ExpectPlayModules(const GamePlayState& play) {
     const auto& modules = play.LevelModules();
-    ASSERT_EQ(modules.size(), 3u);
+    ASSERT_EQ(modules.size(), 4u);
     EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<level::UtilityModule*>(modules[3].get()), nullptr);
 }
 
 TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
@@ -356,10 +363,10 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     GamePlayState* play = Playing();
     level::LevelView* firstLevel = Root().Get<level::LevelView>();
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
-    // Reception, entities and toilets, then one of the test's own.
+    // Reception, entities, toilets and utility, then one of the test's own.
     ExpectPlayModules(*play);
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), 4u);
+    ASSERT_EQ(play->LevelModules().size(), 5u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 

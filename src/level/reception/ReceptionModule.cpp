@@ -1,5 +1,7 @@
 #include "level/reception/ReceptionModule.h"
 
+#include "records/GameModel.h"
+
 #include <algorithm>
 
 #include "core/DeferredRelease.h"
@@ -14,7 +16,6 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "records/GameModel.h"
 #include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::level {
