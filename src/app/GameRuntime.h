@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/Clock.h"
+#include "platform/LogSink.h"
 #include "platform/content/ContentRegistry.h"
 
 namespace bellhop::platform {
@@ -34,7 +36,9 @@ public:
         bool fixedClock = false;
     };
 
-    // Throws BellhopError naming the data folder or content file that is wrong.
+    // Throws BellhopError naming the data folder or content file that is
+    // wrong. The content's build list and scene files are read before the
+    // data folder is touched, so content that cannot start saves nothing.
     explicit GameRuntime(const Options& options);
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -54,6 +58,11 @@ public:
     // Seconds of game time since Start.
     double gameSeconds() const { return _gameSeconds; }
     int64_t frames() const { return _frames; }
+    // Whether a hotel is being played: the game's play state has its game
+    // manager in the root context.
+    bool IsPlaying() const;
+    // The first error or exception logged since the runtime started, or "".
+    const std::string& firstError() const { return _firstError; }
 
 private:
     std::filesystem::path _dataFolder;
@@ -65,6 +74,8 @@ private:
     std::unique_ptr<platform::EventSystem> _events;
     double _gameSeconds = 0.0;
     int64_t _frames = 0;
+    std::string _firstError;
+    platform::LogSink::Sink _previousSink;
 };
 
 }  // namespace bellhop::app

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonText.h"
 #include "platform/input/Key.h"
 
 namespace bellhop::app {
@@ -16,7 +17,8 @@ using nlohmann::json;
 
 glm::vec2 ReadPair(const json& value, const std::string& where, const char* what) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        throw ScriptError(where + ": \"" + what + "\" needs [x, y] numbers, found " + value.dump());
+        throw ScriptError(where + ": \"" + what + "\" needs [x, y] numbers, found " +
+                          platform::BriefJson(value));
     }
     glm::vec2 pair(value[0].get<float>(), value[1].get<float>());
     if (!std::isfinite(pair.x) || !std::isfinite(pair.y)) {
@@ -40,8 +42,8 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
+        document = platform::ParseJsonText<json>(text);
+    } catch (const platform::JsonTextError& error) {
         throw ScriptError(source + ": not JSON: " + error.what());
     }
     if (!document.is_array()) {

@@ -20,6 +20,16 @@ struct BellhopRun {
 // without a screen; with it, the child sees the test's display.
 BellhopRun RunBellhop(const std::vector<std::string>& args, bool display);
 
+struct RunOptions {
+    bool display = false;
+    // Standard error goes to this file instead of the run's output.
+    std::filesystem::path errorFile;
+    // The largest file the child may write, in bytes (a full disk as the
+    // child sees it: writes beyond fail with EFBIG); 0 for no limit.
+    long fileSizeLimit = 0;
+};
+BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options);
+
 // A fresh empty folder under the test temporary folder, named after the
 // running test; removed with the object.
 class TestFolder {

@@ -60,6 +60,9 @@ public:
     float speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    // Loads the controller and its clips, as waking does.
+    void CheckContent(std::span<GameObject* const> sceneRoots) const override;
+
 protected:
     void Awake() override;
     void Update() override;

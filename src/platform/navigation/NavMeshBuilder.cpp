@@ -74,6 +74,12 @@ void NavMeshBuilder::Rebuild() {
     _mesh = std::move(mesh);
 }
 
+void NavMeshBuilder::CheckContent(std::span<GameObject* const> sceneRoots) const {
+    if (!sceneRoots.empty()) {
+        Build(sceneRoots, _settings, "NavMeshBuilder on '" + gameObject()->Path() + "'");
+    }
+}
+
 void NavMeshBuilder::OnDestroy() {
     _mesh.reset();
 }

@@ -44,6 +44,9 @@ public:
     // the new mesh active.
     void Rebuild();
 
+    // Builds the mesh the scene would get (a scene's builder only).
+    void CheckContent(std::span<GameObject* const> sceneRoots) const override;
+
 protected:
     void Awake() override { Rebuild(); }
     void OnDestroy() override;

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/BellhopError.h"
+#include "platform/JsonText.h"
 
 namespace bellhop::platform {
 
@@ -83,9 +84,11 @@ void JsonRecordIo::Parse(std::string_view text, std::string_view source,
                          const std::function<void(const Json&)>& read) {
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        throw ContentError(std::string(source) + ": malformed JSON: " + WithoutTag(error.what()));
+        root = ParseJsonText<Json>(text);
+    } catch (const JsonTextError& error) {
+        // Numbers beyond range (1e400) and nesting too deep are as unreadable
+        // as bad syntax.
+        throw ContentError(std::string(source) + ": malformed JSON: " + error.what());
     }
     read(root);
 }
