@@ -44,7 +44,7 @@ std::string UndecodablePng() {
            std::string(64, '\x5a');
 }
 
-struct Case {
+struct BrokenContentCase {
     const char* name;
     std::function<void(const ContentCopy&)> breakIt;
     // In validate's output.
@@ -68,7 +68,7 @@ const std::string kFarObstacle =
     "NavMeshObstacle on 'Level/Area1/HidingWalls/TowardArea2Gate/Blocks/Gate': field _center: "
     "[1.3e+30, 0, 0] lies beyond 100000 units of the origin";
 
-std::vector<Case> Cases() {
+std::vector<BrokenContentCase> BrokenContentCases() {
     auto nav = [](const char* field, Json value) {
         return [field, value](const ContentCopy& copy) {
             copy.Apply({kHotel1, std::string("/objects/0/components/0/_settings/") + field, value});
@@ -224,7 +224,7 @@ std::vector<Case> Cases() {
 }
 
 TEST(BrokenContent, PlayFailsWithTheReasonAndValidateRefusesIt) {
-    for (const Case& c : Cases()) {
+    for (const BrokenContentCase& c : BrokenContentCases()) {
         SCOPED_TRACE(c.name);
         ContentCopy copy(GameContent());
         c.breakIt(copy);
