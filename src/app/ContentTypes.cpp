@@ -1,5 +1,6 @@
 #include "app/ContentTypes.h"
 
+#include "ads/AdsContent.h"
 #include "app/LaunchSceneLoader.h"
 #include "game/GameContent.h"
 #include "level/RegisterLevelComponents.h"
@@ -20,6 +21,7 @@ void RegisterContentTypes(platform::ContentRegistry& registry) {
     level::RegisterPlayerComponents(registry);
     ui::RegisterHudComponents(registry);
     ui::RegisterGameplayHudComponents(registry);
+    ads::RegisterAdTypes(registry);
     registry.RegisterComponent<utilities::ScreenshotMaker>("ScreenshotMaker");
     registry.RegisterComponent<LaunchSceneLoader>("LaunchSceneLoader");
 }

@@ -17,14 +17,7 @@
 #include "app/HotelContentChecks.h"
 #include "app/LaunchSceneLoader.h"
 #include "game/GameStartBehaviour.h"
-#include "game/config/AttributeConfig.h"
-#include "game/config/GameConfig.h"
-#include "game/config/GameLoginConditionConfig.h"
-#include "game/config/HotelConfig.h"
-#include "game/config/HotelPurchaseConditionConfig.h"
-#include "game/config/PlayerConfig.h"
-#include "game/config/ShopProductWithScenarioConfig.h"
-#include "game/config/WatchAdsConditionConfig.h"
+#include "level/GameView.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentLoader.h"
@@ -32,7 +25,14 @@
 #include "platform/content/SceneManager.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/scene/GameObject.h"
-#include "ui/hud/GameView.h"
+#include "records/config/AttributeConfig.h"
+#include "records/config/GameConfig.h"
+#include "records/config/GameLoginConditionConfig.h"
+#include "records/config/HotelConfig.h"
+#include "records/config/HotelPurchaseConditionConfig.h"
+#include "records/config/PlayerConfig.h"
+#include "records/config/ShopProductWithScenarioConfig.h"
+#include "records/config/WatchAdsConditionConfig.h"
 #include "utilities/EnumUtils.h"
 #include "utilities/MathUtil.h"
 
@@ -139,7 +139,7 @@ void CheckStartScenes(const std::vector<std::string>& buildScenes,
         {1, "a GameStartBehaviour with a GameView beside it (the game starts from it)",
          [](const platform::GameObject& root) {
              const auto* start = root.GetComponentInChildren<game::GameStartBehaviour>(true);
-             return start && start->gameObject()->GetComponent<ui::GameView>();
+             return start && start->gameObject()->GetComponent<level::GameView>();
          }},
     };
     for (const Need& need : needs) {

@@ -49,10 +49,18 @@ public:
     // The operating system and machine, such as "Linux x86_64".
     static std::string DeviceModel();
 
+    // Asks the front end to end the run after the current frame (the game's
+    // quit: the launch panel's reject, the store's exit dialog).
+    static void Quit() { _quitRequested = true; }
+    static bool QuitRequested() { return _quitRequested; }
+    // Runners clear it when a new run starts.
+    static void ClearQuitRequest() { _quitRequested = false; }
+
 private:
     static inline int32_t _targetFrameRate = -1;
     static inline int32_t _vSyncCount = 1;
     static inline bool _runInBackground = false;
+    static inline bool _quitRequested = false;
 };
 
 }  // namespace bellhop::platform
