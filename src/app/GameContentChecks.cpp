@@ -139,7 +139,7 @@ void CheckStartScenes(const std::vector<std::string>& buildScenes,
         {1, "a GameStartBehaviour with a GameView beside it (the game starts from it)",
          [](const platform::GameObject& root) {
              const auto* start = root.GetComponentInChildren<game::GameStartBehaviour>(true);
-             return start && start->gameObject()->GetComponent<level::GameView>();
+             return start && start->gameObject()->GetComponent<ui::GameView>();
          }},
     };
     for (const Need& need : needs) {
