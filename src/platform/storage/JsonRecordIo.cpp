@@ -51,13 +51,7 @@ std::string Found(const Json& node) {
             text = "a number ";
             break;
     }
-    std::string value = node.dump(-1, ' ', false, Json::error_handler_t::replace);
-    constexpr std::size_t kLongest = 40;
-    if (value.size() > kLongest) {
-        value.resize(kLongest);
-        value += "...";
-    }
-    return text + value;
+    return text + BriefJson(node);
 }
 
 [[noreturn]] void WrongType(const Json& node, const char* expected, const std::string& path,
@@ -208,7 +202,7 @@ int64_t JsonRecordIo::ReadInteger(const Json& node, int64_t min, int64_t max, co
         inRange = value >= min && value <= max;
     }
     if (!inRange) {
-        throw ContentError(Where(path, source) + node.dump() + " is out of range for " + typeName);
+        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " + typeName);
     }
     return value;
 }
@@ -220,7 +214,7 @@ double JsonRecordIo::ReadNumber(const Json& node, double maxMagnitude, const cha
     }
     const double value = node.get<double>();
     if (std::fabs(value) > maxMagnitude) {
-        throw ContentError(Where(path, source) + node.dump() + " is out of range for " + typeName);
+        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " + typeName);
     }
     return value;
 }
