@@ -25,6 +25,18 @@
 
 namespace bellhop::app {
 
+void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
+                                             std::string_view message) const {
+    if (level >= platform::LogLevel::Error && watch->first.empty()) {
+        watch->first = std::string(message.substr(0, message.find('\n')));
+    }
+    if (watch->previous) {
+        watch->previous(level, message);
+    } else {
+        platform::LogSink::WriteToStandardError(level, message);
+    }
+}
+
 namespace {
 
 // The build list and every scene file it names parse: content that cannot
@@ -55,24 +67,15 @@ GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedCloc
     }
 
     // The first error is what a run that never reached play reports.
-    _previousSink =
-        platform::LogSink::SetSink([this](platform::LogLevel level, std::string_view message) {
-            if (level >= platform::LogLevel::Error && _firstError.empty()) {
-                _firstError = std::string(message.substr(0, message.find('\n')));
-            }
-            if (_previousSink) {
-                _previousSink(level, message);
-            } else {
-                platform::LogSink::WriteToStandardError(level, message);
-            }
-        });
+    _errorWatch = std::make_shared<ErrorWatch>();
+    _errorWatch->previous = platform::LogSink::SetSink(FirstErrorSink{_errorWatch});
     try {
         _dataFolder =
             platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
         platform::Application::SetDataFolderPath(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
     } catch (...) {
-        platform::LogSink::SetSink(std::move(_previousSink));
+        StopWatchingErrors();
         platform::Resources::UnloadAll();
         platform::Resources::SetRegistry(nullptr);
         throw;
@@ -109,7 +112,21 @@ GameRuntime::~GameRuntime() {
         platform::LogSink::Write(platform::LogLevel::Error,
                                  std::string("saving the settings at exit: ") + error.what());
     }
-    platform::LogSink::SetSink(std::move(_previousSink));
+    StopWatchingErrors();
+}
+
+const std::string& GameRuntime::firstError() const {
+    return _errorWatch->first;
+}
+
+void GameRuntime::StopWatchingErrors() {
+    platform::LogSink::Sink current = platform::LogSink::SetSink(_errorWatch->previous);
+    const FirstErrorSink* ours = current.target<FirstErrorSink>();
+    if (!ours || ours->watch != _errorWatch) {
+        // A sink installed after ours (a test's) stays; ours goes on passing
+        // lines through, owning what it needs.
+        platform::LogSink::SetSink(std::move(current));
+    }
 }
 
 bool GameRuntime::IsPlaying() const {

@@ -62,7 +62,7 @@ public:
     // manager in the root context.
     bool IsPlaying() const;
     // The first error or exception logged since the runtime started, or "".
-    const std::string& firstError() const { return _firstError; }
+    const std::string& firstError() const;
 
 private:
     std::filesystem::path _dataFolder;
@@ -74,8 +74,17 @@ private:
     std::unique_ptr<platform::EventSystem> _events;
     double _gameSeconds = 0.0;
     int64_t _frames = 0;
-    std::string _firstError;
-    platform::LogSink::Sink _previousSink;
+    // The log sink that notes the first error, in front of the one before.
+    struct ErrorWatch {
+        std::string first;
+        platform::LogSink::Sink previous;
+    };
+    struct FirstErrorSink {
+        std::shared_ptr<ErrorWatch> watch;
+        void operator()(platform::LogLevel level, std::string_view message) const;
+    };
+    void StopWatchingErrors();
+    std::shared_ptr<ErrorWatch> _errorWatch;
 };
 
 }  // namespace bellhop::app

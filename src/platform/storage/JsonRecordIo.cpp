@@ -202,7 +202,8 @@ int64_t JsonRecordIo::ReadInteger(const Json& node, int64_t min, int64_t max, co
         inRange = value >= min && value <= max;
     }
     if (!inRange) {
-        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " + typeName);
+        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " +
+                           typeName);
     }
     return value;
 }
@@ -214,7 +215,8 @@ double JsonRecordIo::ReadNumber(const Json& node, double maxMagnitude, const cha
     }
     const double value = node.get<double>();
     if (std::fabs(value) > maxMagnitude) {
-        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " + typeName);
+        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " +
+                           typeName);
     }
     return value;
 }
