@@ -300,6 +300,24 @@ int main(int argc, char** argv) {
     const std::vector<fs::path> files = ContentFiles(settings->content);
     Mutator mutator(settings->seed);
 
+    // The rule can only be held against content that is fine to start with.
+    {
+        fs::copy(settings->content, root, fs::copy_options::recursive);
+        const Outcome validate = Run({settings->bellhop.string(), "validate", root.string()},
+                                     work / "validate.txt", std::chrono::seconds(60));
+        const Outcome play =
+            Run({settings->bellhop.string(), "--headless", "--seconds", "3", "--content",
+                 root.string(), "--data-dir", (work / "data").string()},
+                work / "play.txt", std::chrono::seconds(120));
+        if (validate.exitCode != 0 || play.exitCode != 0) {
+            std::cerr << "content_fuzz: the unchanged content does not validate and play "
+                         "(validate exit "
+                      << validate.exitCode << ", play exit " << play.exitCode << "):\n"
+                      << validate.output << play.output;
+            fs::remove_all(work);
+            return 1;
+        }
+    }
     std::cout << "content_fuzz: seed " << settings->seed << ", " << files.size() << " files, for "
               << settings->seconds << " s\n";
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -351,7 +369,7 @@ int main(int argc, char** argv) {
              << validate.output << "\n== play (exit " << play.exitCode << ")\n"
              << play.output;
         std::cout << "finding " << findings << " (mutation " << tried << ", " << what
-                  << "): " << broken.front() << "; kept in " << kept.string() << "\n";
+                  << "): " << broken.front() << "; kept in " << kept.string() << std::endl;
     }
     fs::remove_all(work);
     std::cout << "content_fuzz: " << tried << " mutations tried; validate refused " << refused
