@@ -1,7 +1,5 @@
 #include "app/WindowRunner.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
