@@ -8,7 +8,11 @@ namespace bellhop::level {
 
 void PlayerElevatorState::Initialize() {
     _player->View()->Idle(_player->Model()->Sex, CarriedCount());
-    PlayerItemState::Initialize();
+    _gameManager->FireHotelsHudRequested();
+    // The screen that opened may have moved the player on already.
+    if (IsCurrent()) {
+        PlayerItemState::Initialize();
+    }
 }
 
 }  // namespace bellhop::level
