@@ -56,7 +56,8 @@ void CheckContentStarts() {
 
 GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedClock) {
     RegisterContentTypes(_registry);
-    platform::Resources::SetRoot(options.contentRoot);
+    platform::Resources::SetRoot(options.contentRoot.empty() ? platform::Resources::DefaultRoot()
+                                                             : options.contentRoot);
     platform::Resources::SetRegistry(&_registry);
     try {
         CheckContentStarts();

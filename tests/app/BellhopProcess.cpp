@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -26,15 +27,19 @@ std::vector<std::string> BellhopRun::Lines() const {
     return lines;
 }
 
-BellhopRun RunBellhop(const std::vector<std::string>& args, bool display) {
+BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
+                      const std::vector<std::string>& changes) {
     RunOptions options;
     options.display = display;
+    options.environment = changes;
     return RunBellhop(args, options);
 }
 
 BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options) {
     const bool display = options.display;
+    const std::vector<std::string>& changes = options.environment;
     BellhopRun run;
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -42,7 +47,17 @@ BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& op
                          text.rfind("SDL_VIDEODRIVER=", 0) == 0)) {
             continue;
         }
-        environment.push_back(text);
+        const bool changed = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+            return nameOf(change) == nameOf(text);
+        });
+        if (!changed) {
+            environment.push_back(text);
+        }
+    }
+    for (const std::string& change : changes) {
+        if (change.find('=') != std::string::npos) {
+            environment.push_back(change);
+        }
     }
     std::vector<std::string> argv = {BELLHOP_EXECUTABLE};
     argv.insert(argv.end(), args.begin(), args.end());

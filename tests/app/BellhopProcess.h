@@ -17,11 +17,16 @@ struct BellhopRun {
 
 // Runs `bellhop args...` and waits for it. With `display` false the child
 // gets no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER, as on a machine
-// without a screen; with it, the child sees the test's display.
-BellhopRun RunBellhop(const std::vector<std::string>& args, bool display);
+// without a screen; with it, the child sees the test's display. `environment`
+// entries ("NAME=value", or "NAME" to remove it) change the child's
+// environment.
+BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
+                      const std::vector<std::string>& environment = {});
 
 struct RunOptions {
     bool display = false;
+    // Changes to the child's environment, as above.
+    std::vector<std::string> environment;
     // Standard error goes to this file instead of the run's output.
     std::filesystem::path errorFile;
     // The largest file the child may write, in bytes (a full disk as the

@@ -1,5 +1,7 @@
 #include "ContentCopy.h"
 
+#include "platform/content/Resources.h"
+
 #include <stdlib.h>
 
 #include <fstream>
@@ -94,7 +96,7 @@ void ContentCopy::Remove(const std::string& file) const {
 }
 
 std::filesystem::path GameContent() {
-    return BELLHOP_CONTENT_DIR;
+    return platform::Resources::DefaultRoot();
 }
 
 }  // namespace bellhop::app::testing

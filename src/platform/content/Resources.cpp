@@ -14,6 +14,7 @@
 #include "platform/JsonText.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/content/ResourceEntry.h"
 #include "platform/content/TypeInfo.h"
 
@@ -24,7 +25,7 @@ namespace {
 using Kind = ResourceEntry::Kind;
 
 struct ResourceStore {
-    std::filesystem::path root = std::filesystem::path(BELLHOP_CONTENT_DIR).lexically_normal();
+    std::filesystem::path root = Resources::DefaultRoot();
     const ContentRegistry* registry = nullptr;
     // Keyed by kind and path: a sprite and a record may share a path.
     std::unordered_map<std::string, std::unique_ptr<ResourceEntry>> cache;
@@ -135,6 +136,11 @@ const std::filesystem::path& Resources::Root() {
     return store().root;
 }
 
+const std::filesystem::path& Resources::DefaultRoot() {
+    static const std::filesystem::path root = ContentRoot::Find(std::nullopt).root;
+    return root;
+}
+
 void Resources::SetRegistry(const ContentRegistry* registry) {
     store().registry = registry;
 }
@@ -219,6 +225,9 @@ std::string Resources::CheckPath(std::string_view path) {
 
 std::filesystem::path Resources::FileOf(std::string_view path, std::string_view extension) {
     std::string checked = CheckPath(path);
+    if (Root().empty()) {
+        throw ContentError("cannot load " + checked + ": " + ContentRoot::Find(std::nullopt).error);
+    }
     std::filesystem::path file = Root() / (checked + std::string(extension));
     CheckInsideRoot(file, Root(), checked, "resource path");
     return file;

@@ -40,7 +40,7 @@ protected:
         platform::Resources::SetRoot(folder.Path() / "content");
         std::filesystem::create_directories(folder.Path() / "content" / "prefabs");
         // The bodies' animator reads the game's controller from this root.
-        std::filesystem::copy(std::filesystem::path(BELLHOP_CONTENT_DIR) / "animations",
+        std::filesystem::copy(platform::Resources::DefaultRoot() / "animations",
                               folder.Path() / "content" / "animations",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"BodyA", "BodyB"}) {
