@@ -209,7 +209,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
          "--bench-render",
          {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content"}},
         {Options::Mode::Reset, "--reset", {"--reset", "--data-dir"}},
-        {Options::Mode::Validate, "validate", {}},
+        {Options::Mode::Validate, "validate", {"--content"}},
         {Options::Mode::Help, "--help", {"--help", "-h"}},
         {Options::Mode::Version, "--version", {"--version"}},
     };

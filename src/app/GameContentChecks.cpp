@@ -346,6 +346,18 @@ void CheckShopProducts(std::vector<std::string>& errors) {
 
 void GameContentChecks::Check(std::vector<std::string>& errors) {
     CheckShopProducts(errors);
+    std::vector<std::string> buildScenes;
+    bool haveBuildList = true;
+    try {
+        buildScenes = platform::SceneManager::ReadBuildList();
+    } catch (const platform::BellhopError&) {
+        haveBuildList = false;
+    }
+    // A build list of one scene is a scene to look at (the window tests'
+    // content), not a game: only the platform's checks apply to it.
+    if (haveBuildList && buildScenes.size() < 2) {
+        return;
+    }
     const std::string configFile =
         platform::Resources::DisplayName(GameConfig::kResourcePath, ".json");
     if (!std::filesystem::is_regular_file(
@@ -357,16 +369,8 @@ void GameContentChecks::Check(std::vector<std::string>& errors) {
     try {
         config = GameConfig::Load();
     } catch (const platform::BellhopError&) {
-        return;  // a missing or broken root record is reported by the platform
+        return;  // a broken root record is reported by the platform
     }
-    std::vector<std::string> buildScenes;
-    bool haveBuildList = true;
-    try {
-        buildScenes = platform::SceneManager::ReadBuildList();
-    } catch (const platform::BellhopError&) {
-        haveBuildList = false;
-    }
-
     if (haveBuildList) {
         CheckStartScenes(buildScenes, errors);
     }

@@ -69,9 +69,11 @@ std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
             problem = error.what();
         }
     }
-    core::Log::Error("The saved game under \"" + std::string(kModelKey) + "\" cannot be read (" +
-                     problem + "); a new game starts. The unreadable value is kept under \"" +
-                     std::string(kBrokenModelKey) + "\"");
+    std::string message = "The saved game under \"";
+    message.append(kModelKey).append("\" cannot be read (").append(problem);
+    message.append("); a new game starts. The unreadable value is kept under \"");
+    message.append(kBrokenModelKey).append("\"");
+    core::Log::Error(message);
     // Kept before anything can overwrite it, as it was stored.
     store.CopyValue(kModelKey, kBrokenModelKey);
     store.Save();

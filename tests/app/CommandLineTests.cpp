@@ -91,7 +91,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
          "'--report' does not go with --screenshot (try --help)"},
         {{"--bench-render", "--script", "s.json"},
          "'--script' does not go with --bench-render (try --help)"},
-        {{"validate", "c", "--seed", "1"}, "'--seed' does not go with validate (try --help)"},
+        {{"validate", "--seed", "1"}, "'--seed' does not go with validate (try --help)"},
     };
     for (const Case& c : cases) {
         std::string message;

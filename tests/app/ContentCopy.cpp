@@ -1,13 +1,13 @@
 #include "ContentCopy.h"
 
-#include "platform/content/Resources.h"
-
 #include <stdlib.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/content/Resources.h"
 
 namespace bellhop::app::testing {
 

@@ -23,7 +23,9 @@ constexpr const char* kController = "animations/Unit.controller.json";
 // the same process left there.
 class GameContentRoot : public ::testing::Test {
 protected:
-    GameContentRoot() : _previous(Resources::Root()) { Resources::SetRoot(Resources::DefaultRoot()); }
+    GameContentRoot() : _previous(Resources::Root()) {
+        Resources::SetRoot(Resources::DefaultRoot());
+    }
     ~GameContentRoot() override { Resources::SetRoot(_previous); }
 
 private:
