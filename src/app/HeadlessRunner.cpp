@@ -10,6 +10,7 @@
 #include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/EventSystem.h"
 
 namespace bellhop::app {
@@ -18,6 +19,21 @@ namespace {
 
 // How often a run that has not reached play yet looks again (frames).
 constexpr int64_t kPlayCheckFrames = 30;
+
+// Nothing is drawn and nothing in the game reads the figures' limbs, so
+// the animators only keep time while the run lasts.
+class PosesUnapplied {
+public:
+    PosesUnapplied() : _before(platform::Animator::PosesAppliedEachFrame()) {
+        platform::Animator::SetPosesAppliedEachFrame(false);
+    }
+    PosesUnapplied(const PosesUnapplied&) = delete;
+    PosesUnapplied& operator=(const PosesUnapplied&) = delete;
+    ~PosesUnapplied() { platform::Animator::SetPosesAppliedEachFrame(_before); }
+
+private:
+    bool _before;
+};
 
 }  // namespace
 
@@ -28,6 +44,7 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
 int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out,
                         std::ostream& errors) {
     const auto wallStart = std::chrono::steady_clock::now();
+    PosesUnapplied poses;
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(std::move(options.script), stick);
     runtime.Start();
