@@ -64,9 +64,9 @@ const std::string kCellSize30 =
 const std::string kNegativeSurface =
     "NavMeshSurface on 'Navigation': field _size: [-24, 0, 36] must be 0 or more";
 const std::string kHugeSurface = "NavMeshSurface on 'Navigation': field _size: [1e+30, 0, 36]";
+// The first obstacle of the first hotel, wherever the layout puts it.
 const std::string kFarObstacle =
-    "NavMeshObstacle on 'Level/Area1/HidingWalls/TowardArea2Gate/Blocks/Gate': field _center: "
-    "[1.3e+30, 0, 0] lies beyond 100000 units of the origin";
+    "': field _center: [1.3e+30, 0, 0] lies beyond 100000 units of the origin";
 
 std::vector<BrokenContentCase> BrokenContentCases() {
     auto nav = [](const char* field, Json value) {
@@ -165,7 +165,7 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          component(kHotel1, "NavMeshObstacle", "_center", Json{1.3e30, 0, 0}),
          kFarObstacle,
          1,
-         {kFarObstacle}},
+         {"bellhop: NavMeshObstacle on 'Level/", kFarObstacle}},
 
         // Failures reported as success before.
         {"truncated configuration",
