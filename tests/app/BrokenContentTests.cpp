@@ -167,6 +167,18 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          1,
          {"bellhop: NavMeshObstacle on 'Level/", kFarObstacle}},
 
+        // Found by the content fuzzer: the first area numbered -1 puts the
+        // player on its buy spot at once, and play used to end (the world
+        // torn down with the player still on the spot) after the spots had
+        // gone.
+        {"area numbered -1",
+         [](const ContentCopy& copy) {
+             copy.Apply({"records/hotel1/Area1.json", "/Number", -1});
+         },
+         "Area1.json: field Number: -1 is not between 1 and 3",
+         0,
+         {"\"hotel\": 2"}},
+
         // Failures reported as success before.
         {"truncated configuration",
          [](const ContentCopy& copy) {
