@@ -18,7 +18,7 @@ RELEASE_BUILD := build-release
 ASAN_CC ?= clang
 ASAN_CXX ?= clang++
 
-.PHONY: run test deps build build-asan test-normal test-asan bench format clean package
+.PHONY: run test deps build build-asan test-normal test-asan bench fuzz-content format clean package
 
 deps:
 	@scripts/deps
@@ -52,6 +52,16 @@ test-asan: build-asan
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 test: test-normal test-asan
+
+# The content fuzzer in the sanitizer build for SECONDS seconds (default 600);
+# what it finds is kept under build-asan/fuzz-findings/.
+SECONDS ?= 600
+SEED ?= $(shell date +%s)
+fuzz-content: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  tests/content_fuzz --bellhop src/bellhop --content $(CURDIR)/content \
+	  --seconds $(SECONDS) --seed $(SEED) --findings fuzz-findings
 
 # The game alone, as a distribution builds it: no tests, no benchmarks, and
 # warnings are not errors.
