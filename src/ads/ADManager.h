@@ -66,9 +66,12 @@ public:
     // Shows the preloaded video, or the tip when none is ready.
     void ShowRewardedAd();
 
-    // The launch panel's two buttons.
+    // The launch panel's two buttons. Confirm hides the panel, starts the
+    // store SDK and opens the game scene.
     void Confirm();
     void Reject();
+    // Initialises the store SDK and starts its ads (the middle of Confirm).
+    void StartStoreSdk();
     // The store SDK reported a successful start.
     void OnSdkStarted();
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ads/ADManager.h"
+#include "ads/KestoSDK.h"
 #include "app/ContentTypes.h"
 #include "core/DeferredRelease.h"
 #include "game/GameStartBehaviour.h"
@@ -21,7 +23,10 @@
 
 namespace bellhop::app {
 
-GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedClock) {
+GameRuntime::GameRuntime(const Options& options)
+    : _fixedClock(options.fixedClock), _confirmLaunch(options.confirmLaunch) {
+    ads::SimulatedStoreSdk::OverrideBehaviour(options.store);
+    ads::KestoSDK::ResetCallCounts();
     _dataFolder = platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
     platform::Application::SetDataFolderPath(_dataFolder);
     _settings = platform::StoredSettings::Open(_dataFolder);
@@ -64,7 +69,12 @@ GameRuntime::~GameRuntime() {
 }
 
 void GameRuntime::Start() {
+    platform::Application::ClearQuitRequest();
     platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single);
+}
+
+bool GameRuntime::QuitRequested() const {
+    return platform::Application::QuitRequested();
 }
 
 void GameRuntime::Frame(float deltaTime) {
@@ -73,6 +83,13 @@ void GameRuntime::Frame(float deltaTime) {
         _clock.Set(static_cast<int32_t>(std::llround((_gameSeconds + deltaTime) * 1000.0)));
     }
     _world->Frame(deltaTime);
+    if (_confirmLaunch) {
+        // The panel is up once the manager has started (its first frame).
+        if (ads::ADManager* manager = ads::ADManager::Live(); manager && manager->isStarted()) {
+            manager->Confirm();
+            _confirmLaunch = false;
+        }
+    }
     platform::Input::EndFrame();
     core::DeferredRelease::Collect();
     _gameSeconds += deltaTime;

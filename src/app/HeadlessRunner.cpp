@@ -18,7 +18,7 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(std::move(options.script), stick);
     runtime.Start();
-    while (runtime.gameSeconds() + 1e-6 < options.seconds) {
+    while (runtime.gameSeconds() + 1e-6 < options.seconds && !runtime.QuitRequested()) {
         input.BeforeFrame(runtime);
         stick.Update(runtime.events());
         runtime.Frame(kStep);
