@@ -17,23 +17,44 @@ function(bellhop_precompile target)
   endif()
 endfunction()
 
+# The layers, bottom to top, in the order bellhop_layer() declared them: the
+# one table the libraries, the test folders and the layering check read.
+define_property(GLOBAL PROPERTY BELLHOP_LAYERS
+  BRIEF_DOCS "The layers of src/, bottom to top")
+set_property(GLOBAL PROPERTY BELLHOP_LAYERS "")
+
+# bellhop_layer(name [DIRS ...] [DEPS ...] [PRIVATE_DEPS ...] [PCH ...]
+#               [EXCLUDE regex])
+# Declares the next layer up: src/<name>/, the static library bellhop_<name>,
+# linked to the layer declared before it (and so to every layer below).
+# EXCLUDE leaves out the sources whose path matches (app's main.cpp).
 function(bellhop_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(L "" "EXCLUDE" "DIRS;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   if(NOT L_DIRS)
     set(L_DIRS ${name})
   endif()
+  get_property(_layers GLOBAL PROPERTY BELLHOP_LAYERS)
+  set(_below)
+  if(_layers)
+    list(GET _layers -1 _previous)
+    set(_below bellhop_${_previous})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY BELLHOP_LAYERS ${name})
   set(_sources)
   foreach(_dir ${L_DIRS})
     file(GLOB_RECURSE _dir_sources CONFIGURE_DEPENDS
          "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/*.cpp")
     list(APPEND _sources ${_dir_sources})
   endforeach()
+  if(L_EXCLUDE)
+    list(FILTER _sources EXCLUDE REGEX "${L_EXCLUDE}")
+  endif()
   set(_target bellhop_${name})
   if(_sources)
     add_library(${_target} STATIC ${_sources})
     target_include_directories(${_target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${_target} PRIVATE ${BELLHOP_WARNINGS})
-    target_link_libraries(${_target} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+    target_link_libraries(${_target} PUBLIC ${_below} ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
     bellhop_precompile(${_target} ${L_PCH})
     target_compile_definitions(${_target} PUBLIC
       BELLHOP_CONTENT_DIR="${BELLHOP_CONTENT_DIR}"
@@ -42,7 +63,7 @@ function(bellhop_layer name)
   else()
     add_library(${_target} INTERFACE)
     target_include_directories(${_target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${_target} INTERFACE ${L_DEPS})
+    target_link_libraries(${_target} INTERFACE ${_below} ${L_DEPS})
   endif()
 endfunction()
 

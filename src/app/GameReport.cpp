@@ -4,10 +4,10 @@
 
 #include "app/GameRuntime.h"
 #include "core/Context.h"
-#include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/player/PlayerController.h"
 #include "level/unit/PlayerView.h"
+#include "records/GameModel.h"
 
 namespace bellhop::app {
 

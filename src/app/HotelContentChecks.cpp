@@ -11,14 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/config/AreaConfig.h"
-#include "game/config/CleanerConfig.h"
-#include "game/config/ElevatorConfig.h"
-#include "game/config/LoaderConfig.h"
-#include "game/config/ReceptionConfig.h"
-#include "game/config/RoomConfig.h"
-#include "game/config/ToiletConfig.h"
-#include "game/config/UtilityConfig.h"
 #include "level/LevelView.h"
 #include "level/entity/EntityModuleView.h"
 #include "platform/BellhopError.h"
@@ -28,6 +20,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "records/config/AreaConfig.h"
+#include "records/config/CleanerConfig.h"
+#include "records/config/ElevatorConfig.h"
+#include "records/config/LoaderConfig.h"
+#include "records/config/ReceptionConfig.h"
+#include "records/config/RoomConfig.h"
+#include "records/config/ToiletConfig.h"
+#include "records/config/UtilityConfig.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::app {

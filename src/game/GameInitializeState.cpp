@@ -1,7 +1,7 @@
 #include "game/GameInitializeState.h"
 
 #include "game/GameLoadLevelState.h"
-#include "game/GameModel.h"
+#include "records/GameModel.h"
 
 namespace bellhop::game {
 

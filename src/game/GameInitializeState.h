@@ -6,8 +6,8 @@
 #include "core/Inject.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
-#include "game/LoginManager.h"
-#include "game/config/GameConfig.h"
+#include "records/LoginManager.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::game {
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/GameModel.h"
 #include "game/GamePlayState.h"
 #include "level/LevelView.h"
 #include "platform/BellhopError.h"
@@ -11,6 +10,7 @@
 #include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "records/GameModel.h"
 #include "ui/splash/SplashScreenHudMediator.h"
 
 namespace bellhop::game {

@@ -6,7 +6,7 @@
 #include "core/Inject.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
-#include "game/config/GameConfig.h"
+#include "records/config/GameConfig.h"
 #include "ui/hud/HudManager.h"
 
 namespace bellhop::platform {

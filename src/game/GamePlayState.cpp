@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/DeferredRelease.h"
-#include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
@@ -15,8 +14,9 @@
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
 

@@ -9,12 +9,12 @@
 #include "core/Injector.h"
 #include "core/TypeName.h"
 #include "game/GameState.h"
-#include "game/config/GameConfig.h"
+#include "level/GameView.h"
 #include "level/LevelView.h"
 #include "level/Module.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "ui/hud/GameView.h"
+#include "records/config/GameConfig.h"
 #include "ui/hud/HudManager.h"
 
 namespace bellhop::level {

@@ -8,12 +8,12 @@
 #include "core/Timer.h"
 #include "game/GameInitializeState.h"
 #include "game/GameStateManager.h"
-#include "game/LoginManager.h"
 #include "game/ResourcesManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Application.h"
+#include "records/LoginManager.h"
 #include "ui/hud/HudManager.h"
 
 namespace bellhop::game {

@@ -6,12 +6,12 @@
 
 #include "core/ActionExtentions.h"
 #include "core/Log.h"
-#include "game/GameModel.h"
 #include "level/entity/EntityController.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/unit/PlayerView.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "game/GameModel.h"
 #include "level/LevelView.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 

@@ -24,7 +24,7 @@
 #include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
 #include "platform/content/ContentRegistry.h"
-#include "ui/FillBarView.h"
+#include "uikit/FillBarView.h"
 
 namespace bellhop::level {
 

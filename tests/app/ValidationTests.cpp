@@ -11,17 +11,17 @@
 
 #include "app/ContentTypes.h"
 #include "app/Validation.h"
-#include "game/config/AreaConfig.h"
-#include "game/config/CleanerConfig.h"
-#include "game/config/ElevatorConfig.h"
-#include "game/config/LoaderConfig.h"
-#include "game/config/ReceptionConfig.h"
-#include "game/config/RoomConfig.h"
-#include "game/config/ToiletConfig.h"
-#include "game/config/UtilityConfig.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Component.h"
+#include "records/config/AreaConfig.h"
+#include "records/config/CleanerConfig.h"
+#include "records/config/ElevatorConfig.h"
+#include "records/config/LoaderConfig.h"
+#include "records/config/ReceptionConfig.h"
+#include "records/config/RoomConfig.h"
+#include "records/config/ToiletConfig.h"
+#include "records/config/UtilityConfig.h"
 
 namespace bellhop::app {
 namespace {

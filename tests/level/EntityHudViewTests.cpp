@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/GameConstants.h"
-#include "game/config/AreaConfig.h"
-#include "game/config/CleanerConfig.h"
-#include "game/config/ReceptionConfig.h"
-#include "game/config/RoomConfig.h"
 #include "level/entity/AreaModel.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModel.h"
 #include "level/entity/RoomModel.h"
+#include "records/GameConstants.h"
+#include "records/config/AreaConfig.h"
+#include "records/config/CleanerConfig.h"
+#include "records/config/ReceptionConfig.h"
+#include "records/config/RoomConfig.h"
 
 namespace bellhop::level {
 namespace {

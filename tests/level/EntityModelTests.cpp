@@ -4,14 +4,6 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "game/config/AreaConfig.h"
-#include "game/config/CleanerConfig.h"
-#include "game/config/ElevatorConfig.h"
-#include "game/config/LoaderConfig.h"
-#include "game/config/ReceptionConfig.h"
-#include "game/config/RoomConfig.h"
-#include "game/config/ToiletConfig.h"
-#include "game/config/UtilityConfig.h"
 #include "level/entity/AreaModel.h"
 #include "level/entity/CleanerModel.h"
 #include "level/entity/ElevatorModel.h"
@@ -22,6 +14,14 @@
 #include "level/entity/ToiletModel.h"
 #include "level/entity/UtilityModel.h"
 #include "platform/LogSink.h"
+#include "records/config/AreaConfig.h"
+#include "records/config/CleanerConfig.h"
+#include "records/config/ElevatorConfig.h"
+#include "records/config/LoaderConfig.h"
+#include "records/config/ReceptionConfig.h"
+#include "records/config/RoomConfig.h"
+#include "records/config/ToiletConfig.h"
+#include "records/config/UtilityConfig.h"
 
 namespace bellhop::level {
 namespace {

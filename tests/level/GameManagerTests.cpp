@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/LevelTestSupport.h"
 #include "level/item/ItemController.h"
 #include "platform/LogSink.h"
 #include "platform/scene/GameObject.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 namespace {

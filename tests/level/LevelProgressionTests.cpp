@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "level/LevelProgression.h"
 #include "level/LevelTestSupport.h"
 #include "level/LevelView.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 namespace {

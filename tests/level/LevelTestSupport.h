@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "game/config/GameConfig.h"
 #include "level/GameManager.h"
 #include "level/entity/EntityController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::level::testing {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "game/config/RoomConfig.h"
 #include "level/LevelView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/RoomModel.h"
 #include "platform/LogSink.h"
+#include "records/config/RoomConfig.h"
 
 namespace bellhop::level {
 namespace {

@@ -20,7 +20,7 @@
 #include "level/item/ItemReusableView.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemView.h"
-#include "ui/FillBarView.h"
+#include "uikit/FillBarView.h"
 
 namespace bellhop::level {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/config/AreaConfig.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 

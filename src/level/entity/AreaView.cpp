@@ -1,11 +1,11 @@
 #include "level/entity/AreaView.h"
 
-#include "game/config/AreaConfig.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/HotelWallView.h"
 #include "level/item/ItemView.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
+#include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
 

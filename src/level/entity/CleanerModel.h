@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/config/CleanerConfig.h"
 #include "level/entity/StaffSpeedModel.h"
+#include "records/config/CleanerConfig.h"
 
 namespace bellhop::level {
 

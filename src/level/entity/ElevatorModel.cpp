@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/config/ElevatorConfig.h"
+#include "records/config/ElevatorConfig.h"
 
 namespace bellhop::level {
 

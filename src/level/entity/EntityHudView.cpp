@@ -1,9 +1,9 @@
 #include "level/entity/EntityHudView.h"
 
-#include "game/GameConstants.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "records/GameConstants.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::level {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "level/entity/EntityModel.h"
-#include "ui/hud/BaseHudWithModel.h"
+#include "uikit/BaseHudWithModel.h"
 
 namespace bellhop::platform {
 template <typename T>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Observable.h"
-#include "level/EntityType.h"
+#include "records/EntityType.h"
 
 namespace bellhop::level {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/BehaviourComponent.h"
-#include "level/EntityType.h"
+#include "records/EntityType.h"
 
 namespace bellhop::platform {
 template <typename T>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/entity/HealthBarModel.h"
-#include "ui/hud/BaseHudWithModel.h"
+#include "uikit/BaseHudWithModel.h"
 
 namespace bellhop::platform {
 template <typename T>

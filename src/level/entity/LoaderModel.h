@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/config/LoaderConfig.h"
 #include "level/entity/StaffSpeedModel.h"
+#include "records/config/LoaderConfig.h"
 
 namespace bellhop::level {
 

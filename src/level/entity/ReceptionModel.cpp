@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/config/ReceptionConfig.h"
+#include "records/config/ReceptionConfig.h"
 
 namespace bellhop::level {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/ReceptionLvlConfig.h"
 #include "level/entity/EntityModel.h"
+#include "records/config/ReceptionLvlConfig.h"
 
 namespace bellhop::game {
 class ReceptionConfig;

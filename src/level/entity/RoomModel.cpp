@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/config/RoomConfig.h"
+#include "records/config/RoomConfig.h"
 
 namespace bellhop::level {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/RoomLvlConfig.h"
 #include "level/entity/EntityModel.h"
+#include "records/config/RoomLvlConfig.h"
 
 namespace bellhop::game {
 class RoomConfig;

@@ -1,10 +1,10 @@
 #include "level/entity/RoomView.h"
 
-#include "game/config/RoomConfig.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/config/RoomConfig.h"
 
 namespace bellhop::level {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/config/ToiletConfig.h"
+#include "records/config/ToiletConfig.h"
 
 namespace bellhop::level {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/config/UtilityConfig.h"
+#include "records/config/UtilityConfig.h"
 
 namespace bellhop::level {
 

@@ -8,8 +8,8 @@
 #include "core/OneListener.h"
 #include "core/StateManager.h"
 #include "level/inventory/InventoryState.h"
-#include "level/inventory/InventoryType.h"
 #include "platform/Object.h"
+#include "records/InventoryType.h"
 
 namespace bellhop::core {
 class Context;

@@ -3,7 +3,7 @@
 #include "level/entity/ConstructionItemView.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
-#include "ui/FillBarView.h"
+#include "uikit/FillBarView.h"
 
 namespace bellhop::level {
 

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "level/inventory/InventoryType.h"
 #include "level/item/ItemReusableView.h"
+#include "records/InventoryType.h"
 
 namespace bellhop::platform {
 template <typename T>

@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
-#include "ui/FillBarView.h"
+#include "uikit/FillBarView.h"
 
 namespace bellhop::level {
 

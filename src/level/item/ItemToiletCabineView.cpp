@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
-#include "ui/FillBarView.h"
+#include "uikit/FillBarView.h"
 
 namespace bellhop::level {
 

@@ -1,6 +1,6 @@
 #include "level/player/AttributeModel.h"
 
-#include "game/config/AttributeConfig.h"
+#include "records/config/AttributeConfig.h"
 
 namespace bellhop::level {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Observable.h"
-#include "game/config/AttributeType.h"
 #include "platform/content/Sprite.h"
+#include "records/config/AttributeType.h"
 
 namespace bellhop::game {
 class AttributeConfig;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/Inject.h"
 #include "level/player/PlayerItemState.h"
-#include "ui/hud/HudManager.h"
 
 namespace bellhop::level {
 
@@ -14,10 +12,6 @@ public:
 
     void Initialize() override;
     void OnItemFinished() override {}
-
-private:
-    ui::HudManager* _hudManager = nullptr;
-    BELLHOP_INJECT(PlayerElevatorState, PlayerItemState, &PlayerElevatorState::_hudManager)
 };
 
 }  // namespace bellhop::level

@@ -1,11 +1,11 @@
 #include "level/player/PlayerFindEntityState.h"
 
-#include "game/GameModel.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityController.h"
 #include "level/player/PlayerController.h"
 #include "level/unit/PlayerView.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 

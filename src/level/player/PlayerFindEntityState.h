@@ -2,10 +2,10 @@
 
 #include "core/Inject.h"
 #include "core/Timer.h"
-#include "game/config/GameConfig.h"
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/player/PlayerState.h"
-#include "ui/hud/GameView.h"
+#include "records/config/GameConfig.h"
 
 namespace bellhop::level {
 

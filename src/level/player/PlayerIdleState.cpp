@@ -13,7 +13,7 @@
 #include "level/unit/PlayerView.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "game/GameModel.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerWalkState.h"
 #include "platform/Time.h"
-#include "ui/joystick/Joystick.h"
+#include "records/GameModel.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level {
 

@@ -1,11 +1,11 @@
 #include "level/player/PlayerModel.h"
 
-#include "game/config/AttributeConfig.h"
-#include "game/config/AttributeInfo.h"
-#include "game/config/GameConfig.h"
-#include "game/config/PlayerConfig.h"
 #include "level/GameManager.h"
 #include "platform/BellhopError.h"
+#include "records/config/AttributeConfig.h"
+#include "records/config/AttributeInfo.h"
+#include "records/config/GameConfig.h"
+#include "records/config/PlayerConfig.h"
 #include "utilities/EnumUtils.h"
 
 namespace bellhop::level {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/Observable.h"
-#include "game/config/AttributeType.h"
-#include "game/config/UnitSexType.h"
 #include "level/player/AttributeModel.h"
 #include "level/player/UnlockConditionModel.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/Sprite.h"
+#include "records/config/AttributeType.h"
+#include "records/config/UnitSexType.h"
 
 namespace bellhop::game {
 class GameConfig;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "game/GameModel.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerWalkState.h"
 #include "level/unit/PlayerView.h"
-#include "ui/joystick/Joystick.h"
+#include "records/GameModel.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level {
 

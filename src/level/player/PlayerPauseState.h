@@ -3,8 +3,8 @@
 #include "core/Inject.h"
 #include "core/Timer.h"
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/player/PlayerState.h"
-#include "ui/hud/GameView.h"
 
 namespace bellhop::level {
 

@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level {
 

@@ -8,7 +8,7 @@
 #include "level/unit/UnitStaffView.h"
 #include "level/unit/UnitView.h"
 #include "platform/content/ContentRegistry.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level {
 

@@ -6,7 +6,7 @@
 #include "core/Event.h"
 #include "core/OneListener.h"
 #include "level/entity/EntityUpdatableController.h"
-#include "level/inventory/InventoryType.h"
+#include "records/InventoryType.h"
 
 namespace bellhop::platform {
 class Transform;

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "game/GameConstants.h"
-#include "game/GameModel.h"
-#include "game/config/GameConfig.h"
-#include "game/config/GameLoginConditionConfig.h"
-#include "game/config/HotelConfig.h"
-#include "game/config/HotelPurchaseConditionConfig.h"
-#include "game/config/UnlockConditionConfig.h"
-#include "game/config/WatchAdsConditionConfig.h"
-#include "level/EntityType.h"
 #include "level/GameManager.h"
 #include "platform/BellhopError.h"
 #include "platform/Color.h"
 #include "platform/storage/StoredSettings.h"
+#include "records/EntityType.h"
+#include "records/GameConstants.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
+#include "records/config/GameLoginConditionConfig.h"
+#include "records/config/HotelConfig.h"
+#include "records/config/HotelPurchaseConditionConfig.h"
+#include "records/config/UnlockConditionConfig.h"
+#include "records/config/WatchAdsConditionConfig.h"
 #include "utilities/ColorUtil.h"
 #include "utilities/EnumUtils.h"
 

@@ -4,9 +4,9 @@
 #include <glm/vec3.hpp>
 
 #include "core/BehaviourWithModel.h"
-#include "game/config/UnitSexType.h"
 #include "level/player/PlayerModel.h"
 #include "level/unit/AnimationType.h"
+#include "records/config/UnitSexType.h"
 
 namespace bellhop::platform {
 class Animator;

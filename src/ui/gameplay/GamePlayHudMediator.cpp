@@ -1,12 +1,12 @@
 #include "ui/gameplay/GamePlayHudMediator.h"
 
-#include "game/GameConstants.h"
-#include "game/GameModel.h"
-#include "level/EntityType.h"
 #include "level/GameManager.h"
 #include "level/LevelView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "records/EntityType.h"
+#include "records/GameConstants.h"
+#include "records/GameModel.h"
 #include "ui/hud/HudManager.h"
 
 namespace bellhop::ui {

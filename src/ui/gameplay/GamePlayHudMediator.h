@@ -4,7 +4,7 @@
 
 #include "core/Inject.h"
 #include "ui/gameplay/GamePlayHudView.h"
-#include "ui/hud/Mediator.h"
+#include "uikit/Mediator.h"
 
 namespace bellhop::level {
 class GameManager;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/GameModel.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "records/GameModel.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::ui {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/GameModel.h"
-#include "ui/hud/BaseHudWithModel.h"
+#include "records/GameModel.h"
+#include "uikit/BaseHudWithModel.h"
 
 namespace bellhop::platform {
 class Button;

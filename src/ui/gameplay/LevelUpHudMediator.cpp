@@ -1,8 +1,8 @@
 #include "ui/gameplay/LevelUpHudMediator.h"
 
-#include "game/GameModel.h"
 #include "level/GameManager.h"
 #include "platform/ui/Button.h"
+#include "records/GameModel.h"
 
 namespace bellhop::ui {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/GameConstants.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "records/GameConstants.h"
 
 namespace bellhop::ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/hud/BaseHud.h"
+#include "uikit/BaseHud.h"
 
 namespace bellhop::platform {
 class Button;

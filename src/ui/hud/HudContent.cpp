@@ -1,9 +1,9 @@
 #include "ui/hud/HudContent.h"
 
+#include "level/GameView.h"
 #include "platform/content/ContentRegistry.h"
-#include "ui/hud/ComponentPoolFactory.h"
-#include "ui/hud/GameView.h"
 #include "ui/splash/SplashScreenHudView.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::ui {
 

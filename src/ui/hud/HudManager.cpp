@@ -5,8 +5,8 @@
 
 #include "core/DeferredRelease.h"
 #include "core/TypeName.h"
+#include "level/GameView.h"
 #include "platform/BellhopError.h"
-#include "ui/hud/GameView.h"
 
 namespace bellhop::ui {
 

@@ -7,9 +7,9 @@
 
 #include "core/Inject.h"
 #include "core/Injector.h"
+#include "level/GameView.h"
 #include "platform/Object.h"
-#include "ui/hud/GameView.h"
-#include "ui/hud/Mediator.h"
+#include "uikit/Mediator.h"
 
 namespace bellhop::ui {
 

@@ -2,9 +2,9 @@
 
 #include "core/Inject.h"
 #include "core/Timer.h"
-#include "game/config/GameConfig.h"
-#include "ui/hud/Mediator.h"
+#include "records/config/GameConfig.h"
 #include "ui/splash/SplashScreenHudView.h"
+#include "uikit/Mediator.h"
 
 namespace bellhop::ui {
 

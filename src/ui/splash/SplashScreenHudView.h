@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/BaseHud.h"
+#include "uikit/BaseHud.h"
 
 namespace bellhop::ui {
 

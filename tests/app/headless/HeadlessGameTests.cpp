@@ -7,9 +7,9 @@
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
-#include "game/LoginManager.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "records/LoginManager.h"
 
 namespace bellhop::app {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level {
 namespace {

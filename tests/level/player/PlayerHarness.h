@@ -12,6 +12,7 @@
 #include "core/Injector.h"
 #include "core/Timer.h"
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/camera/CameraController.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
@@ -27,9 +28,8 @@
 #include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
-#include "ui/hud/GameView.h"
 #include "ui/hud/HudManager.h"
-#include "ui/joystick/Joystick.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::level::testing {
 

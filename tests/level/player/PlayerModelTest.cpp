@@ -5,13 +5,7 @@
 #include <string>
 
 #include "core/Context.h"
-#include "game/GameModel.h"
-#include "game/config/FreeConditionConfig.h"
-#include "game/config/GameLoginConditionConfig.h"
-#include "game/config/HotelPurchaseConditionConfig.h"
-#include "game/config/WatchAdsConditionConfig.h"
 #include "level/inventory/InventoryController.h"
-#include "level/inventory/InventoryType.h"
 #include "level/inventory/InventoryView.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerTestConfig.h"
@@ -19,6 +13,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "records/GameModel.h"
+#include "records/InventoryType.h"
+#include "records/config/FreeConditionConfig.h"
+#include "records/config/GameLoginConditionConfig.h"
+#include "records/config/HotelPurchaseConditionConfig.h"
+#include "records/config/WatchAdsConditionConfig.h"
 
 namespace bellhop::level {
 namespace {

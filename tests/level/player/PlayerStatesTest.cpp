@@ -5,9 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/GameModel.h"
 #include "level/entity/EntityController.h"
-#include "level/inventory/InventoryType.h"
 #include "level/player/PlayerCleaningState.h"
 #include "level/player/PlayerElevatorState.h"
 #include "level/player/PlayerHarness.h"
@@ -20,6 +18,8 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/NavTestWorld.h"
+#include "records/GameModel.h"
+#include "records/InventoryType.h"
 
 namespace bellhop::level {
 namespace {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/config/AttributeConfig.h"
-#include "game/config/AttributeInfo.h"
-#include "game/config/GameConfig.h"
-#include "game/config/HotelConfig.h"
-#include "game/config/PlayerConfig.h"
-#include "game/config/UnlockConditionConfig.h"
+#include "records/config/AttributeConfig.h"
+#include "records/config/AttributeInfo.h"
+#include "records/config/GameConfig.h"
+#include "records/config/HotelConfig.h"
+#include "records/config/PlayerConfig.h"
+#include "records/config/UnlockConditionConfig.h"
 
 namespace bellhop::level::testing {
 

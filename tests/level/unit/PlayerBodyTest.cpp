@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "game/GameModel.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerTestConfig.h"
 #include "level/unit/PlayerView.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GameplayHudFixture.h"
-#include "game/GameConstants.h"
-#include "game/GameModel.h"
-#include "level/EntityType.h"
+#include "records/EntityType.h"
+#include "records/GameConstants.h"
+#include "records/GameModel.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
 
 namespace bellhop::ui::testing {

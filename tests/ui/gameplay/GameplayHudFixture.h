@@ -11,9 +11,8 @@
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
 #include "core/Injector.h"
-#include "game/GameModel.h"
-#include "game/config/GameConfig.h"
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/LevelView.h"
 #include "platform/camera/Screen.h"
 #include "platform/content/ContentLoader.h"
@@ -31,10 +30,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 #include "ui/gameplay/GamePlayHudView.h"
 #include "ui/gameplay/LevelUpHudView.h"
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
-#include "ui/hud/GameView.h"
 #include "ui/hud/HudManager.h"
 
 namespace bellhop::ui::testing {

@@ -5,7 +5,7 @@
 
 #include "GameplayHudFixture.h"
 #include "core/IObserver.h"
-#include "game/GameModel.h"
+#include "records/GameModel.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
 

@@ -8,14 +8,14 @@
 #include "core/DeferredRelease.h"
 #include "core/Injector.h"
 #include "core/Observable.h"
+#include "level/GameView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
-#include "ui/hud/BaseHudWithModel.h"
-#include "ui/hud/GameView.h"
 #include "ui/hud/HudManager.h"
-#include "ui/hud/Mediator.h"
+#include "uikit/BaseHudWithModel.h"
+#include "uikit/Mediator.h"
 
 namespace bellhop::ui {
 namespace {

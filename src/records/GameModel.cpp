@@ -1,0 +1,196 @@
+#include "records/GameModel.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "core/Log.h"
+#include "platform/BellhopError.h"
+#include "platform/storage/StoredSettings.h"
+#include "records/GameConstants.h"
+#include "records/config/GameConfig.h"
+#include "utilities/EnumUtils.h"
+
+namespace bellhop::game {
+
+namespace {
+
+platform::StoredSettings& Store() {
+    return platform::StoredSettings::Current();
+}
+
+std::string Key(std::string_view prefix, std::string_view id) {
+    std::string key;
+    key.reserve(prefix.size() + id.size());
+    key.append(prefix).append(id);
+    return key;
+}
+
+std::string Key(std::string_view prefix, int32_t index) {
+    return Key(prefix, std::to_string(index));
+}
+
+void SetInt(const std::string& key, int32_t value) {
+    platform::StoredSettings& store = Store();
+    store.SetInt(key, value);
+    store.Save();
+}
+
+// A whole decimal number with an optional minus sign, nothing around it.
+bool ParseCash(std::string_view text, int64_t& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && first != last;
+}
+
+}  // namespace
+
+std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
+    platform::StoredSettings& store = Store();
+    const std::string text = store.GetString(kModelKey, "");
+    auto model = std::make_unique<GameModel>();
+    if (text.empty()) {
+        model->Prepare(config);
+        return model;
+    }
+    try {
+        platform::JsonRecords::FromText(text, *model, kModelKey);
+    } catch (const platform::ContentError& error) {
+        core::Log::Exception(error);
+        core::Log::Error(
+            "The saved game under \"model\" cannot be read; a new game starts. The unreadable "
+            "text is kept under \"" +
+            std::string(kBrokenModelKey) + "\"");
+        if (store.GetString(kBrokenModelKey, "") != text) {
+            store.SetString(kBrokenModelKey, text);
+            store.Save();
+        }
+        model = std::make_unique<GameModel>();
+        model->Prepare(config);
+    }
+    return model;
+}
+
+void GameModel::Save() const {
+    platform::StoredSettings& store = Store();
+    store.SetString(kModelKey, platform::JsonRecords::ToText(*this));
+    store.Save();
+}
+
+void GameModel::Remove() {
+    platform::StoredSettings& store = Store();
+    store.DeleteKey(kModelKey);
+    store.Save();
+}
+
+void GameModel::Prepare(const GameConfig& config) {
+    Cash = config.DefaultCash;
+    Hotel = config.DefaultHotel;
+    IsNoAds = false;
+    JoystickVisibility = false;
+}
+
+std::string GameModel::GenerateEntityID(int32_t hotel, level::EntityType type, int32_t number) {
+    std::string id = "Hotel";
+    id += std::to_string(hotel);
+    id += utilities::EnumUtils::ToString(type);
+    id += std::to_string(number);
+    return id;
+}
+
+int32_t GameModel::LoadLvl() const {
+    return Store().GetInt(Key("HotelLvl", Hotel), 1);
+}
+
+void GameModel::SaveLvl(int32_t lvl) const {
+    SetInt(Key("HotelLvl", Hotel), lvl);
+}
+
+int32_t GameModel::LoadProgress() const {
+    return Store().GetInt(Key("HotelProgress", Hotel), 0);
+}
+
+void GameModel::SaveProgress(int32_t progress) const {
+    SetInt(Key("HotelProgress", Hotel), progress);
+}
+
+int32_t GameModel::LoadPlaceLvl(std::string_view id) {
+    return Store().GetInt(Key("Lvl", id), 0);
+}
+
+void GameModel::SavePlaceLvl(std::string_view id, int32_t lvl) {
+    SetInt(Key("Lvl", id), lvl);
+}
+
+bool GameModel::LoadPlaceIsUsed(std::string_view id) {
+    return Store().GetInt(Key("IsUsed", id), 0) == 1;
+}
+
+void GameModel::SavePlaceIsUsed(std::string_view id, int32_t isUsed) {
+    SetInt(Key("IsUsed", id), isUsed);
+}
+
+bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
+    if (id == GenerateEntityID(Hotel, level::EntityType::Area, 1) ||
+        id == GenerateEntityID(Hotel, level::EntityType::Room, 0)) {
+        return true;
+    }
+    return Store().GetInt(Key("IsPurchased", id), 0) == 1;
+}
+
+void GameModel::SavePlaceIsPurchased(std::string_view id) {
+    SetInt(Key("IsPurchased", id), 1);
+}
+
+int32_t GameModel::LoadPlaceVisualIndex(std::string_view id) {
+    return Store().GetInt(Key("VisualIndex", id), 0);
+}
+
+void GameModel::SavePlaceVisualIndex(std::string_view id, int32_t visualIndex) {
+    SetInt(Key("VisualIndex", id), visualIndex);
+}
+
+int64_t GameModel::LoadPlaceCash(std::string_view id) {
+    const std::string key = Key("Cash", id);
+    const std::string text = Store().GetString(key, "0");
+    int64_t cash = 0;
+    if (!ParseCash(text, cash)) {
+        core::Log::Error("Saved pile cash \"" + key + "\" holds \"" + text +
+                         "\", which is not a whole number of at most 64 bits; the pile counts "
+                         "as 0");
+        return 0;
+    }
+    return cash;
+}
+
+void GameModel::SavePlaceCash(std::string_view id, int64_t cash) {
+    platform::StoredSettings& store = Store();
+    store.SetString(Key("Cash", id), std::to_string(cash));
+    store.Save();
+}
+
+int32_t GameModel::LoadVisitsCount(std::string_view id) {
+    return Store().GetInt(Key("VisitsCount", id), 0);
+}
+
+void GameModel::SaveVisitsCount(std::string_view id, int32_t numberOfVisits) {
+    SetInt(Key("VisitsCount", id), numberOfVisits);
+}
+
+int32_t GameModel::LoadWatchAdsTimes(int32_t playerIndex) {
+    return Store().GetInt(Key(GameConstants::kTargetWatchAdsTimes, playerIndex), 0);
+}
+
+int32_t GameModel::LoadLoginDays() {
+    return Store().GetInt(GameConstants::kLoginDays, 1);
+}
+
+void GameModel::SaveLoginDay() {
+    SetInt(std::string(GameConstants::kLoginDays), LoadLoginDays() + 1);
+}
+
+void GameModel::ResetLoginDays() {
+    SetInt(std::string(GameConstants::kLoginDays), 1);
+}
+
+}  // namespace bellhop::game

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LayeringCheck.h"
+#include "platform/storage/TempFolder.h"
+
+namespace bellhop::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::TempFolder;
+
+const LayerTable kTable{{"platform", "core", "level", "ui", "app"}, {"platform", "app"}};
+
+// A small source tree: every file includes only what the table allows.
+class LayeringTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write("platform/Window.h", "#pragma once\n#include <SDL.h>\n");
+        Write("core/Timer.h", "#pragma once\n#include \"platform/Window.h\"\n#include <vector>\n");
+        Write("level/GameManager.h",
+              "#pragma once\n#include \"core/Timer.h\"\n#include \"level/Place.h\"\n"
+              "#include <glm/vec3.hpp>\n");
+        Write("level/Place.h", "#pragma once\n");
+        Write("ui/Screen.cpp", "#include \"level/GameManager.h\"\n#include \"ui/Screen.h\"\n");
+        Write("ui/Screen.h", "#pragma once\n");
+        Write("app/main.cpp", "#include <GL/glcorearb.h>\n#include \"ui/Screen.h\"\n");
+    }
+
+    void Write(const std::string& relative, const std::string& text) {
+        const fs::path path = _root.Path() / "src" / relative;
+        fs::create_directories(path.parent_path());
+        TempFolder::WriteFile(path, text);
+    }
+
+    std::vector<std::string> Findings() const {
+        std::vector<std::string> lines;
+        for (const auto& finding : CheckIncludes(_root.Path() / "src", kTable)) {
+            lines.push_back(ToString(finding));
+        }
+        return lines;
+    }
+
+    TempFolder _root;
+};
+
+TEST_F(LayeringTree, AcceptsIncludesDownTheTableAndWithinALayer) {
+    EXPECT_EQ(Findings(), std::vector<std::string>{});
+}
+
+struct PlantedCase {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* expected;  // the finding, "file:line: ..." up to its first quote
+};
+
+class LayeringPlanted : public LayeringTree, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(LayeringPlanted, NamesTheFileAndLine) {
+    const PlantedCase& c = GetParam();
+    Write(c.file, c.text);
+    const std::vector<std::string> findings = Findings();
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].rfind(c.expected, 0), 0u) << findings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeringPlanted,
+    ::testing::Values(
+        PlantedCase{"UpwardInclude", "level/Place.h", "#pragma once\n\n#include \"ui/Screen.h\"\n",
+                    "src/level/Place.h:3: includes \"ui/Screen.h\" of layer `ui`, which is above "
+                    "`level`"},
+        PlantedCase{"UpwardIncludeSpelledWithSpaces", "core/Timer.cpp",
+                    "  #  include \"app/main.cpp\"\n", "src/core/Timer.cpp:1: includes \"app/"},
+        PlantedCase{"UpwardAngleInclude", "platform/Window.cpp", "#include <level/Place.h>\n",
+                    "src/platform/Window.cpp:1: includes \"level/Place.h\""},
+        PlantedCase{"PlatformHeaderInALayerAboveThePlatform", "level/Nav.cpp",
+                    "#include \"level/Place.h\"\n#include <recastnavigation/DetourNavMesh.h>\n",
+                    "src/level/Nav.cpp:2: includes the platform header <recastnavigation/"},
+        PlantedCase{"ImmediateModeUiInTheScreens", "ui/Debug.cpp", "#include <imgui.h>\n",
+                    "src/ui/Debug.cpp:1: includes the platform header <imgui.h>"},
+        PlantedCase{"DatabaseInCore", "core/Store.h", "#include <sqlite3.h>\n",
+                    "src/core/Store.h:1: includes the platform header <sqlite3.h>"},
+        PlantedCase{"IncludeRelativeToTheFile", "ui/Other.cpp", "#include \"Screen.h\"\n",
+                    "src/ui/Other.cpp:1: includes \"Screen.h\", which does not start with a layer"},
+        PlantedCase{"FileOutsideEveryLayer", "modules/Thing.h", "#pragma once\n",
+                    "src/modules/Thing.h:0: is in a folder that is not a layer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The command-line check as make test runs it: a planted upward include makes
+// it fail and print the file and line.
+TEST_F(LayeringTree, CommandFailsOnAPlantedUpwardInclude) {
+    const std::string command = std::string(BELLHOP_LAYERING_EXECUTABLE) + " --source '" +
+                                (_root.Path() / "src").string() +
+                                "' --layers platform,core,level,ui,app"
+                                " --platform-header-layers platform,app 2>&1";
+    auto run = [&](std::string& output) {
+        FILE* pipe = popen(command.c_str(), "r");
+        EXPECT_NE(pipe, nullptr);
+        char buffer[512];
+        output.clear();
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        return WEXITSTATUS(pclose(pipe));
+    };
+    std::string output;
+    EXPECT_EQ(run(output), 0) << output;
+
+    Write("core/Timer.h", "#pragma once\n#include \"ui/Screen.h\"\n");
+    EXPECT_EQ(run(output), 1);
+    EXPECT_NE(output.find("src/core/Timer.h:2: includes \"ui/Screen.h\""), std::string::npos)
+        << output;
+}
+
+struct DocumentCase {
+    const char* name;
+    const char* table;  // the rows under "## Layers"
+    std::vector<std::string> expected;
+};
+
+class LayeringDocument : public ::testing::TestWithParam<DocumentCase> {};
+
+TEST_P(LayeringDocument, MatchesTheBuildsLayers) {
+    TempFolder folder;
+    const fs::path document = folder / "architecture.md";
+    TempFolder::WriteFile(document, std::string("# Architecture\n\n## Layers\n\nText.\n\n"
+                                                "| layer | library | what |\n|---|---|---|\n") +
+                                        GetParam().table +
+                                        "\nAfter.\n\n## Next\n\n"
+                                        "| `zzz` | `bellhop_zzz` | not the layer table |\n");
+    const LayerTable table{{"platform", "core", "ui"}, {}};
+    std::vector<std::string> findings;
+    for (const auto& finding : CheckLayerDocument(document, table)) {
+        findings.push_back(ToString(finding));
+    }
+    EXPECT_EQ(findings, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeringDocument,
+    ::testing::Values(
+        DocumentCase{"Matching",
+                     "| `platform` | `bellhop_platform` | a |\n| `core` | `bellhop_core` | b |\n"
+                     "| `ui` | `bellhop_ui` | c |\n",
+                     {}},
+        DocumentCase{"MissingTheTopLayer",
+                     "| `platform` | `bellhop_platform` | a |\n| `core` | `bellhop_core` | b |\n",
+                     {"architecture.md:0: does not list the layer `ui`"}},
+        DocumentCase{"OutOfOrder",
+                     "| `core` | `bellhop_core` | b |\n| `platform` | `bellhop_platform` | a |\n"
+                     "| `ui` | `bellhop_ui` | c |\n",
+                     {"architecture.md:9: lists `core` where the build has `platform` (layer 1 "
+                      "from the bottom)"}},
+        DocumentCase{"ALayerTheBuildLacks",
+                     "| `platform` | `bellhop_platform` | a |\n| `core` | `bellhop_core` | b |\n"
+                     "| `ui` | `bellhop_ui` | c |\n| `ads` | `bellhop_ads` | d |\n",
+                     {"architecture.md:12: lists `ads`, which the build does not have"}},
+        DocumentCase{"WrongLibrary",
+                     "| `platform` | `bellhop_platform` | a |\n| `core` | `bellhop_kernel` | b |\n"
+                     "| `ui` | `bellhop_ui` | c |\n",
+                     {"architecture.md:10: names layer `core` with library `bellhop_kernel`"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bellhop::tools

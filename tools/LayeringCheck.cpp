@@ -1,0 +1,181 @@
+#include "LayeringCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <regex>
+#include <string_view>
+
+namespace bellhop::tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int IndexOf(const std::vector<std::string>& names, std::string_view name) {
+    auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+bool IsSourceFile(const fs::path& path) {
+    static constexpr std::array<std::string_view, 4> kExtensions{".h", ".hpp", ".cpp", ".inl"};
+    const std::string extension = path.extension().string();
+    return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end();
+}
+
+std::string FirstComponent(const std::string& path) {
+    const auto slash = path.find('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void CheckFile(const fs::path& file, const std::string& relative, const std::string& layer,
+               const LayerTable& table, std::vector<LayeringFinding>& findings) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    const int layerIndex = IndexOf(table.layers, layer);
+    const bool mayUsePlatformHeaders = IndexOf(table.platformHeaderLayers, layer) >= 0;
+
+    std::ifstream in(file);
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        std::smatch match;
+        if (!std::regex_search(text, match, kInclude)) {
+            continue;
+        }
+        const bool quoted = match[1] == "\"";
+        const std::string header = match[2];
+        const std::string top = FirstComponent(header);
+        const int targetIndex = IndexOf(table.layers, top);
+        if (targetIndex > layerIndex) {
+            findings.push_back({relative, lineNumber,
+                                "includes \"" + header + "\" of layer `" + top +
+                                    "`, which is above `" + layer +
+                                    "`: a layer includes only the layers below it"});
+        } else if (targetIndex < 0 && IsPlatformHeader(header) && !mayUsePlatformHeaders) {
+            findings.push_back({relative, lineNumber,
+                                "includes the platform header <" + header + "> outside " +
+                                    "the layers that wrap it"});
+        } else if (targetIndex < 0 && quoted) {
+            findings.push_back({relative, lineNumber,
+                                "includes \"" + header +
+                                    "\", which does not start with a layer folder (project "
+                                    "includes name their layer: \"level/GameManager.h\")"});
+        }
+    }
+}
+
+}  // namespace
+
+std::string ToString(const LayeringFinding& finding) {
+    return finding.file + ":" + std::to_string(finding.line) + ": " + finding.message;
+}
+
+bool IsPlatformHeader(const std::string& header) {
+    static constexpr std::array<std::string_view, 10> kPrefixes{
+        "SDL",    "GL/",    "EGL/",  "sqlite3",        "recastnavigation/",
+        "Recast", "Detour", "imgui", "backends/imgui", "stb_"};
+    return std::any_of(kPrefixes.begin(), kPrefixes.end(),
+                       [&](std::string_view prefix) { return header.starts_with(prefix); });
+}
+
+std::vector<LayeringFinding> CheckIncludes(const fs::path& sourceRoot, const LayerTable& table) {
+    std::vector<LayeringFinding> findings;
+    if (!fs::is_directory(sourceRoot)) {
+        findings.push_back({sourceRoot.string(), 0, "is not a folder"});
+        return findings;
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    // Findings name files from the root's own folder on ("src/level/..."),
+    // as they are written in the repository.
+    fs::path rootName = sourceRoot.filename();
+    if (rootName.empty()) {
+        rootName = sourceRoot.parent_path().filename();
+    }
+    for (const auto& file : files) {
+        const std::string inRoot = fs::relative(file, sourceRoot).generic_string();
+        const std::string relative = (rootName / inRoot).generic_string();
+        const std::string layer = FirstComponent(inRoot);
+        if (IndexOf(table.layers, layer) < 0) {
+            findings.push_back({relative, 0,
+                                "is in a folder that is not a layer (add the layer to "
+                                "src/CMakeLists.txt or move the file)"});
+            continue;
+        }
+        CheckFile(file, relative, layer, table, findings);
+    }
+    return findings;
+}
+
+std::vector<LayeringFinding> CheckLayerDocument(const fs::path& document, const LayerTable& table) {
+    static const std::regex kRow(R"(^\|\s*`([a-z_]+)`\s*\|\s*`bellhop_([a-z_]+)`)");
+    std::vector<LayeringFinding> findings;
+    const std::string name = document.filename().string();
+    std::ifstream in(document);
+    if (!in) {
+        findings.push_back({name, 0, "cannot be read"});
+        return findings;
+    }
+    std::string text;
+    int lineNumber = 0;
+    bool inSection = false;
+    bool inTable = false;
+    std::vector<std::pair<std::string, int>> rows;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        if (text.starts_with("## ")) {
+            if (inSection) {
+                break;
+            }
+            inSection = text == "## Layers";
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        if (text.starts_with("|")) {
+            inTable = true;
+            std::smatch match;
+            if (std::regex_search(text, match, kRow)) {
+                if (match[1] != match[2]) {
+                    findings.push_back({name, lineNumber,
+                                        "names layer `" + match[1].str() +
+                                            "` with library `bellhop_" + match[2].str() + "`"});
+                }
+                rows.emplace_back(match[1], lineNumber);
+            }
+        } else if (inTable) {
+            break;
+        }
+    }
+    if (rows.empty()) {
+        findings.push_back({name, 0, "has no layer table under \"## Layers\""});
+        return findings;
+    }
+    const size_t common = std::min(rows.size(), table.layers.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (rows[i].first != table.layers[i]) {
+            findings.push_back({name, rows[i].second,
+                                "lists `" + rows[i].first + "` where the build has `" +
+                                    table.layers[i] + "` (layer " + std::to_string(i + 1) +
+                                    " from the bottom)"});
+            return findings;
+        }
+    }
+    for (size_t i = common; i < table.layers.size(); ++i) {
+        findings.push_back({name, 0, "does not list the layer `" + table.layers[i] + "`"});
+    }
+    for (size_t i = common; i < rows.size(); ++i) {
+        findings.push_back(
+            {name, rows[i].second, "lists `" + rows[i].first + "`, which the build does not have"});
+    }
+    return findings;
+}
+
+}  // namespace bellhop::tools
