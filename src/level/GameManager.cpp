@@ -57,6 +57,10 @@ void GameManager::FirePlayersHudOpen(bool value) {
     ActionExtentions::SafeInvoke(_onPlayersHudOpen, value);
 }
 
+void GameManager::FireElevatorEntered() {
+    ActionExtentions::SafeInvoke(_onElevatorEntered);
+}
+
 void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }

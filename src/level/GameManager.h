@@ -80,6 +80,8 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
+    // The player stepped onto the elevator's spot: the hotels screen opens.
+    EventOf<> ON_ELEVATOR_ENTERED() { return EventOf<>(_onElevatorEntered); }
 
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
@@ -91,6 +93,7 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
+    void FireElevatorEntered();
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -191,6 +194,7 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
+    Listener<> _onElevatorEntered;
 
     std::vector<ItemController*> _items;
     std::unique_ptr<game::GameModel> _model;

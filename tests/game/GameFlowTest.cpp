@@ -15,7 +15,6 @@
 #include "game/GamePlayState.h"
 #include "game/GameStartBehaviour.h"
 #include "game/GameStateManager.h"
-#include "game/ResourcesManager.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
 #include "level/LevelView.h"
@@ -49,6 +48,7 @@
 #include "ui/hud/HudContent.h"
 #include "ui/hud/HudManager.h"
 #include "ui/splash/SplashScreenHudMediator.h"
+#include "uikit/ResourcesManager.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {

@@ -1,5 +1,6 @@
 #include "level/player/PlayerElevatorState.h"
 
+#include "level/GameManager.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/unit/PlayerView.h"
@@ -9,6 +10,13 @@ namespace bellhop::level {
 void PlayerElevatorState::Initialize() {
     _player->View()->Idle(_player->Model()->Sex, CarriedCount());
     PlayerItemState::Initialize();
+    _gameManager->FireElevatorEntered();
+}
+
+void PlayerElevatorState::Dispose() {
+    PlayerItemState::Dispose();
+    // The elevator has no work to run out of: its spot always comes back.
+    _gameManager->AddItem(_item);
 }
 
 }  // namespace bellhop::level
