@@ -84,6 +84,12 @@ public:
     float BannerTime() const { return time; }
     float CustomTime() const { return customTime; }
 
+    // Cash the game paid this run for rewarded videos watched (the screens
+    // that pay report it), for the run's report.
+    static void RecordCashReward(int64_t cash) { _cashRewarded += cash; }
+    static int64_t CashRewarded() { return _cashRewarded; }
+    static void ResetCashRewarded() { _cashRewarded = 0; }
+
     // The local wall clock, as seconds since 1970 (tests set it).
     using WallClock = std::function<int64_t()>;
     static void SetWallClock(WallClock clock);
@@ -126,6 +132,7 @@ private:
 
     static inline ADManager* _instance = nullptr;
     static inline WallClock _wallClock;
+    static inline int64_t _cashRewarded = 0;
 };
 
 }  // namespace bellhop::ads

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ADManager.h"
+#include "ads/KestoSDK.h"
 #include "app/GameRuntime.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
@@ -28,6 +30,14 @@ nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wall
         report["progress"] = nullptr;
         report["cash"] = nullptr;
     }
+    // Cash paid for watched rewarded videos, and how often each store
+    // method was called across the bridge.
+    report["ad_rewards"] = ads::ADManager::CashRewarded();
+    nlohmann::ordered_json calls = nlohmann::ordered_json::object();
+    for (const auto& [method, count] : ads::KestoSDK::CallCounts()) {
+        calls[method] = count;
+    }
+    report["ads"] = calls;
     report["frames"] = runtime.frames();
     report["game_seconds"] = runtime.gameSeconds();
     report["wall_seconds"] = wallSeconds;

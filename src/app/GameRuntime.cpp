@@ -27,6 +27,7 @@ GameRuntime::GameRuntime(const Options& options)
     : _fixedClock(options.fixedClock), _confirmLaunch(options.confirmLaunch) {
     ads::SimulatedStoreSdk::OverrideBehaviour(options.store);
     ads::KestoSDK::ResetCallCounts();
+    ads::ADManager::ResetCashRewarded();
     _dataFolder = platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
     platform::Application::SetDataFolderPath(_dataFolder);
     _settings = platform::StoredSettings::Open(_dataFolder);

@@ -39,6 +39,7 @@ void HotelsHudMediator::InsantiateSlots() {
             continue;
         }
         platform::GameObject* copy = platform::Instantiate(*view->SlotTemplate(), view->Container());
+        copy->SetName("Hotel" + std::to_string(index));
         copy->SetActive(true);
         auto* slot = copy->GetComponent<HotelSlotView>();
         if (!slot) {

@@ -1,6 +1,7 @@
 #include "ui/players/PlayersHudMediator.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "ads/ADManager.h"
@@ -42,13 +43,6 @@ void SetActive(platform::GameObject* object, bool active) {
 
 }  // namespace
 
-PlayersHudMediator::~PlayersHudMediator() {
-    // Released without being hidden (the game ends with the screen open).
-    if (_shown) {
-        Hide();
-    }
-}
-
 void PlayersHudMediator::Show() {
     _shown = true;
     ads::ADManager& ads = ads::ADManager::Instance();
@@ -87,6 +81,8 @@ void PlayersHudMediator::Show() {
             }
             continue;
         }
+        // Named after the character, so that scripts can find each slot.
+        slotObject->SetName("Player" + std::to_string(index));
         level::PlayerModel* model = nullptr;
         if (index == player->Model()->Index) {
             model = player->Model();

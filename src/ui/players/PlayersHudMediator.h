@@ -31,7 +31,6 @@ public:
     static constexpr float _rawCameraHeight = 4000.0f;
 
     PlayersHudMediator() = default;
-    ~PlayersHudMediator() override;
 
     void Show() override;
     void Hide() override;

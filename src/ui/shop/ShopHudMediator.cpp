@@ -99,6 +99,7 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     if (const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
         cash && config->Reward == game::ShopProductReward::Cash) {
         model->Cash += cash->Amount;
+        ads::ADManager::RecordCashReward(cash->Amount);
         model->Save();
         model->SetChanged();
     } else if (config->Reward == game::ShopProductReward::NoAds) {
