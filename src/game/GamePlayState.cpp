@@ -90,11 +90,12 @@ void GamePlayState::InitLevelModules() {
 }
 
 void GamePlayState::Dispose() {
-    // Every screen of this play closes first (a level-up pop-up, a shop, the
-    // players screen): none may outlive the game manager it reads.
-    _hudManager->HideAll();
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
+    // Every screen of this play closes (the gameplay screen, a level-up
+    // pop-up, a shop, the players screen): none may outlive the game
+    // manager it reads.
+    _hudManager->HideAll();
     _gameView->Joystick->gameObject()->SetActive(false);
     if (_playerController) {
         _playerController->Dispose();

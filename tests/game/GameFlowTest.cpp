@@ -346,9 +346,10 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     EXPECT_THROW(Root().Get<level::GameManager>(), core::MissingEntryError);
     EXPECT_FALSE(gameView->Joystick->gameObject()->activeSelf());
     EXPECT_FALSE(gameView->CameraController->enabled());
-    // The gameplay screen went, a new splash screen came.
+    // Every screen of the play went (the gameplay screen, the splash that
+    // had hidden itself), a new splash screen came.
     const auto& shown = Root().Get<ui::HudManager>()->AdditionalHuds();
-    EXPECT_EQ(shown.size(), screens);
+    EXPECT_EQ(shown.size(), 1u);
     EXPECT_NE(dynamic_cast<ui::SplashScreenHudMediator*>(shown.back().get()), nullptr);
     for (const auto& screen : shown) {
         EXPECT_EQ(dynamic_cast<ui::GamePlayHudMediator*>(screen.get()), nullptr);
@@ -436,7 +437,7 @@ TEST_F(GameFlowTest, BuildListWithoutHotelsIsAnError) {
 }
 
 TEST_F(GameFlowTest, TemplatesOfThePlayersScreenLoadFromTheTemplatesFolder) {
-    Write("templates/PlayerSlot.json", R"({"name": "PlayerSlot"})");
+    Write("prefabs/templates/PlayerSlot.json", R"({"name": "PlayerSlot"})");
     ResourcesManager resources;
     platform::Prefab slot = resources.LoadPlayerSlot();
     ASSERT_TRUE(slot);

@@ -25,6 +25,11 @@ public:
     }
 
     platform::RectTransform* Content() const { return _content; }
+    // For lists built in code; content sets both in the scene.
+    void SetContent(platform::RectTransform* content, platform::GridLayoutGroup* layoutGroup) {
+        _content = content;
+        _layoutGroup = layoutGroup;
+    }
 
     // Content height = the grid's rows (children over its constraint count,
     // rounded up) of cells, with spacing between rows and the top and
