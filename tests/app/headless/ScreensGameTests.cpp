@@ -15,6 +15,7 @@
 #include "platform/storage/Application.h"
 #include "platform/ui/Image.h"
 #include "records/GameConstants.h"
+#include "ui/developer/DeveloperHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
 #include "ui/hotels/HotelsHudMediator.h"
 #include "ui/shop/ShopDate.h"
@@ -286,6 +287,27 @@ TEST_F(ScreensGame, SplashFillsItsBarAndHides) {
               "v" + std::string(platform::Application::Version()));
     EXPECT_EQ(TextAt("Game/Canvas/Splash/DeviceID"),
               platform::Application::DeviceUniqueIdentifier());
+}
+
+TEST_F(ScreensGame, DeveloperSlidersSaveProgressAndLevelWithoutAReward) {
+    Start();
+    Huds().ShowAdditional<ui::DeveloperHudMediator>();
+    Frame();
+    const std::string p = "Game/Canvas/DeveloperHud/Panel/";
+    EXPECT_FALSE(Shown("Game/Canvas/Joystick")) << "the stick steps aside";
+    EXPECT_EQ(TextAt(p + "LvlMin"), "1");
+    auto* view = Find("Game/Canvas/DeveloperHud")->GetComponent<ui::DeveloperHudView>();
+    const int64_t cash = Model().Cash;
+    view->LoadProgress(3);
+    view->LoadLvl(2);
+    EXPECT_EQ(TextAt(p + "LvlText"), "等级 2");
+    view->OnPointerUp();
+    EXPECT_EQ(Model().LoadLvl(), 2);
+    EXPECT_EQ(Model().LoadProgress(), 3);
+    EXPECT_EQ(Model().Cash, cash) << "no level-up reward for levels set by hand";
+    Click(p + "Close");
+    EXPECT_FALSE(Shown("Game/Canvas/DeveloperHud"));
+    EXPECT_TRUE(Shown("Game/Canvas/Joystick"));
 }
 
 }  // namespace
