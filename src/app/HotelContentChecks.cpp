@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "level/HotelRules.h"
+#include "level/LevelTable.h"
 #include "level/LevelView.h"
 #include "level/entity/EntityModuleView.h"
 #include "platform/BellhopError.h"
@@ -20,6 +22,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "records/EntityType.h"
+#include "records/GameModel.h"
 #include "records/config/AreaConfig.h"
 #include "records/config/CleanerConfig.h"
 #include "records/config/ElevatorConfig.h"
@@ -347,13 +351,15 @@ void CheckValues(const HotelPlaces& places, Problems& problems) {
             problems.AtLeast(room.where, Lvl(i, "EntranceFee"), lvl.EntranceFee, 0);
             problems.AtLeast(room.where, Lvl(i, "StayFee"), lvl.StayFee, 0);
         }
-        // Room 0 is bought from the start, so nobody ever earns its purchase
-        // progress; the level table counts it all the same.
-        if (config.Number == 0 && config.PurchaseProgressReward != 0) {
-            problems.Add(room.where,
-                         "field PurchaseProgressReward: room 0 is bought from the start, so its " +
-                             std::to_string(config.PurchaseProgressReward) +
-                             " purchase progress is never granted; it must be 0");
+        // A room bought from the start never earns its purchase progress;
+        // the level table counts it all the same.
+        if (game::GameModel::IsBoughtFromStart(level::EntityType::Room, config.Number) &&
+            config.PurchaseProgressReward != 0) {
+            problems.Add(room.where, "field PurchaseProgressReward: room " +
+                                         std::to_string(config.Number) +
+                                         " is bought from the start, so its " +
+                                         std::to_string(config.PurchaseProgressReward) +
+                                         " purchase progress is never granted; it must be 0");
         }
     }
     for (const auto& toilet : places.toilets) {
@@ -398,40 +404,23 @@ void CheckValues(const HotelPlaces& places, Problems& problems) {
     }
 }
 
-// The hotel's level table as play builds it: per area number, the progress
-// that buying the area's rooms and toilet blocks and upgrading the rooms
-// to their last level grants.
-class LevelTable {
-public:
-    explicit LevelTable(const HotelPlaces& places) {
-        for (const auto& area : places.areas) {
-            _shares.emplace(area.config->Number, 0);
-        }
-        for (const auto& room : places.rooms) {
-            const game::RoomConfig& config = *room.config;
-            _shares[config.Area] +=
-                config.PurchaseProgressReward +
-                int64_t{config.UpdateProgressReward} *
-                    (std::max<int64_t>(static_cast<int64_t>(config.Lvls.size()), 1) - 1);
-        }
-        for (const auto& toilet : places.toilets) {
-            _shares[toilet.config->Area] += toilet.config->PurchaseProgressReward;
-        }
+// The hotel's level table as play builds it: one level per area number,
+// and per level the progress that buying the area's rooms and toilet blocks
+// and upgrading the rooms to their last level grants.
+level::LevelTable BuildLevelTable(const HotelPlaces& places) {
+    level::LevelTable table;
+    for (const auto& area : places.areas) {
+        table.AddLvl(area.config->Number);
     }
-
-    // The cumulative target of a level.
-    int64_t MaxProgress(int32_t lvl) const {
-        int64_t sum = 0;
-        for (const auto& [number, share] : _shares) {
-            sum += number <= lvl ? share : 0;
-        }
-        return sum;
+    for (const auto& room : places.rooms) {
+        table.AddReward(room.config->Area, level::HotelRules::RoomProgressTotal(*room.config));
     }
-    int32_t MaxLevels() const { return static_cast<int32_t>(_shares.size()) + 1; }
-
-private:
-    std::map<int32_t, int64_t> _shares;
-};
+    for (const auto& toilet : places.toilets) {
+        table.AddReward(toilet.config->Area,
+                        level::HotelRules::ToiletProgressTotal(*toilet.config));
+    }
+    return table;
+}
 
 // A play of the hotel that buys and upgrades whatever its area, the hotel
 // level and the progress allow, as soon as they allow it (cash aside: it
@@ -445,7 +434,8 @@ struct ProgressRun {
     std::vector<bool> toiletBought;
 };
 
-ProgressRun Play(const HotelPlaces& places, const LevelTable& table) {
+ProgressRun Play(const HotelPlaces& places, const level::LevelTable& table) {
+    using level::HotelRules;
     ProgressRun run;
     run.roomBought.assign(places.rooms.size(), false);
     run.roomLvl.assign(places.rooms.size(), 0);
@@ -455,52 +445,63 @@ ProgressRun Play(const HotelPlaces& places, const LevelTable& table) {
     for (const auto& area : places.areas) {
         targetLvlOfArea[area.config->Number] = area.config->TargetLvl;
     }
-    // Area 1 is bought from the start; the others from their target level on.
-    auto areaOpen = [&](int32_t number) {
-        return number == 1 || targetLvlOfArea.at(number) <= run.lvl;
+    // Cash aside, an area is bought as soon as it opens.
+    auto areaBought = [&](int32_t number) {
+        return game::GameModel::IsBoughtFromStart(level::EntityType::Area, number) ||
+               HotelRules::IsOpenAtLvl(run.lvl, targetLvlOfArea.at(number));
     };
-    // Points arrive one at a time, and each may raise the level by one step.
+    // Points arrive one at a time, and the level-up rule runs after each;
+    // the run jumps to the point that reaches the level's target.
     auto grant = [&](int64_t points) {
         while (points > 0) {
-            if (run.lvl + 1 > table.MaxLevels()) {
+            if (table.IsLastLvl(run.lvl)) {
                 run.progress += points;
                 return;
             }
-            const int64_t needed = std::max<int64_t>(table.MaxProgress(run.lvl) - run.progress, 1);
-            if (needed > points) {
-                run.progress += points;
-                return;
+            const int64_t toTarget =
+                std::max<int64_t>(table.MaxProgress(run.lvl) - run.progress, 1);
+            const int64_t step = std::min(points, toTarget);
+            run.progress += step;
+            points -= step;
+            if (table.Completes(run.lvl, run.progress)) {
+                ++run.lvl;
             }
-            run.progress += needed;
-            points -= needed;
-            ++run.lvl;
         }
     };
 
     for (size_t i = 0; i < places.rooms.size(); ++i) {
-        run.roomBought[i] = places.rooms[i].config->Number == 0;
+        run.roomBought[i] = game::GameModel::IsBoughtFromStart(level::EntityType::Room,
+                                                               places.rooms[i].config->Number);
     }
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = 0; i < places.rooms.size(); ++i) {
             const game::RoomConfig& room = *places.rooms[i].config;
-            if (!run.roomBought[i] && areaOpen(room.Area) &&
-                room.TargetPurchaseProgress <= run.progress) {
+            if (!run.roomBought[i] && HotelRules::IsPurchasable(areaBought(room.Area), run.progress,
+                                                                room.TargetPurchaseProgress)) {
                 run.roomBought[i] = true;
                 grant(room.PurchaseProgressReward);
                 changed = true;
             }
-            while (run.roomBought[i] && run.roomLvl[i] + 1 < room.Lvls.size() &&
-                   room.Lvls[run.roomLvl[i] + 1].TargetUpdateProgress <= run.progress) {
-                ++run.roomLvl[i];
+            while (run.roomBought[i]) {
+                // The level an upgrade leads to is the next entry; past the
+                // last one the room is maxed.
+                const size_t next = run.roomLvl[i] + 1;
+                const bool maxed = next >= room.Lvls.size();
+                if (!HotelRules::IsUpdatable(maxed, run.progress,
+                                             maxed ? 0 : room.Lvls[next].TargetUpdateProgress)) {
+                    break;
+                }
+                run.roomLvl[i] = next;
                 grant(room.UpdateProgressReward);
                 changed = true;
             }
         }
         for (size_t i = 0; i < places.toilets.size(); ++i) {
             const game::ToiletConfig& toilet = *places.toilets[i].config;
-            if (!run.toiletBought[i] && areaOpen(toilet.Area) &&
-                toilet.TargetPurchaseProgress <= run.progress) {
+            if (!run.toiletBought[i] &&
+                HotelRules::IsPurchasable(areaBought(toilet.Area), run.progress,
+                                          toilet.TargetPurchaseProgress)) {
                 run.toiletBought[i] = true;
                 grant(toilet.PurchaseProgressReward);
                 changed = true;
@@ -528,7 +529,7 @@ void CheckReachableLevels(const std::string& where, const std::vector<TLvl>& lvl
 }
 
 void CheckProgress(const HotelPlaces& places, const std::string& sceneFile, Problems& problems) {
-    const LevelTable table(places);
+    const level::LevelTable table = BuildLevelTable(places);
     const ProgressRun run = Play(places, table);
     if (run.lvl < table.MaxLevels()) {
         const std::string lvl = std::to_string(run.lvl);

@@ -15,7 +15,7 @@
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
-#include "ui/gameplay/GamePlayHudMediator.h"
+#include "ui/gameplay/PlayScreens.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -73,7 +73,8 @@ void GamePlayState::Initialize() {
 
     InitLevelModules();
 
-    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
+    _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
+    _screens->Open();
 
     // Activated first: a stick that wakes now resets its flag to visible,
     // which would hide the saved setting.
@@ -92,10 +93,9 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::Dispose() {
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
-    // Every screen of this play closes (the gameplay screen, a level-up
-    // pop-up, a shop, the players screen): none may outlive the game
-    // manager it reads.
-    _hudManager->HideAll();
+    if (_screens) {
+        _screens->Close();
+    }
     _gameView->Joystick->gameObject()->SetActive(false);
     if (_playerController) {
         _playerController->Dispose();
@@ -105,6 +105,9 @@ void GamePlayState::Dispose() {
     }
     // The hotel change may come from inside the player's or a screen's own
     // code: both are freed at the end of the frame.
+    if (_screens) {
+        core::DeferredRelease::Park(std::move(_screens));
+    }
     if (_playerController) {
         core::DeferredRelease::Park(std::move(_playerController));
     }

@@ -22,6 +22,10 @@ class GameManager;
 class PlayerController;
 }  // namespace bellhop::level
 
+namespace bellhop::ui {
+class PlayScreens;
+}
+
 namespace bellhop::game {
 
 // Playing one hotel: creates the game manager and the player, adds the
@@ -29,9 +33,9 @@ namespace bellhop::game {
 // Leaving it takes all of that down again. The machine keeps one play state
 // for every hotel played.
 //
-// The state owns the game manager, the player controller and the modules of
-// the hotel being played. What it lets go of when play ends waits until the
-// end of the frame.
+// The state owns the game manager, the player controller, the modules and
+// the screens (ui::PlayScreens) of the hotel being played. What it lets go
+// of when play ends waits until the end of the frame.
 class GamePlayState : public GameState {
 public:
     GamePlayState();
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<level::GameManager> _gameManager;
     std::unique_ptr<level::PlayerController> _playerController;
     std::vector<std::unique_ptr<level::Module<>>> _levelModules;
+    std::unique_ptr<ui::PlayScreens> _screens;
 };
 
 }  // namespace bellhop::game

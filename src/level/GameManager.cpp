@@ -57,12 +57,34 @@ void GameManager::FirePlayersHudOpen(bool value) {
     ActionExtentions::SafeInvoke(_onPlayersHudOpen, value);
 }
 
-void GameManager::FireElevatorEntered() {
-    ActionExtentions::SafeInvoke(_onElevatorEntered);
-}
-
 void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
+}
+
+GameManager::UnitHandle GameManager::AddUnit(UnitController* unit) {
+    return _units.Add(unit);
+}
+
+void GameManager::RemoveUnit(UnitHandle unit) {
+    if (_units.Remove(unit)) {
+        CustomerRoomMap.Remove(unit);
+    }
+}
+
+RoomController* GameManager::CustomerRoom(UnitHandle customer) const {
+    return FindUnit(customer) ? CustomerRoomMap.Get(customer) : nullptr;
+}
+
+void GameManager::FireLevelUpHudRequested(int32_t reward) {
+    ActionExtentions::SafeInvoke(_levelUpHudRequested, reward);
+}
+
+void GameManager::FireHotelsHudRequested() {
+    ActionExtentions::SafeInvoke(_hotelsHudRequested);
+}
+
+void GameManager::FireRoomUpgraded(RoomController* room) {
+    ActionExtentions::SafeInvoke(_roomUpgraded, room);
 }
 
 void GameManager::AddItem(ItemController* item) {

@@ -9,6 +9,7 @@
 #include "core/OneListener.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
+#include "utilities/HandleTable.h"
 #include "utilities/OrderedMap.h"
 
 namespace bellhop::game {
@@ -43,6 +44,8 @@ public:
     using Listener = core::OneListener<Args...>;
     template <typename... Args>
     using EventOf = core::Event<core::OneListener<Args...>>;
+    // A unit of this play (customer, receptionist, staff figure) by handle.
+    using UnitHandle = utilities::Handle<UnitController>;
 
     // Loads the saved game into Model and starts with empty registries.
     explicit GameManager(const game::GameConfig& config);
@@ -80,8 +83,21 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
-    // The player stepped onto the elevator's spot: the hotels screen opens.
-    EventOf<> ON_ELEVATOR_ENTERED() { return EventOf<>(_onElevatorEntered); }
+
+    // Screen requests: the one way up from the level to the screens. A
+    // place, a spot state or a module never opens a screen itself; it raises
+    // one of these, and the screens of the play (ui::PlayScreens) open it.
+    // Without a listener nothing opens.
+
+    // A level was completed: the level-up pop-up with the level's reward,
+    // paid when the pop-up is closed.
+    EventOf<int32_t> LEVEL_UP_HUD_REQUESTED() { return EventOf<int32_t>(_levelUpHudRequested); }
+    // The player is on the elevator's spot: the hotels screen.
+    EventOf<> HOTELS_HUD_REQUESTED() { return EventOf<>(_hotelsHudRequested); }
+    // A room reached its next level: the room upgrade screen for that room
+    // (where the player picks its look; closing it grants the upgrade's
+    // progress).
+    EventOf<RoomController*> ROOM_UPGRADED() { return EventOf<RoomController*>(_roomUpgraded); }
 
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
@@ -93,7 +109,9 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
-    void FireElevatorEntered();
+    void FireLevelUpHudRequested(int32_t reward);
+    void FireHotelsHudRequested();
+    void FireRoomUpgraded(RoomController* room);
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -119,8 +137,28 @@ public:
     // Rooms, toilet blocks and the utility room, in the order of play start.
     std::vector<EntityController*> Entities;
     UtilityController* Utility = nullptr;
-    // The room each customer on its way to or in a room was given.
-    utilities::OrderedMap<UnitController*, RoomController*> CustomerRoomMap;
+    // The room each customer on its way to or in a room was given, by the
+    // customer's handle. Read it through CustomerRoom, which answers
+    // nullptr for a customer that is gone.
+    utilities::OrderedMap<UnitHandle, RoomController*> CustomerRoomMap;
+
+    // Units. Customers and staff come and go all game long, so nobody but
+    // their creator keeps a pointer to one: whoever creates a unit lists it
+    // here and keeps the handle; everyone else keeps the handle and asks
+    // FindUnit, which answers nullptr once the unit is gone.
+
+    // Lists a unit; a null or already listed unit is an error.
+    UnitHandle AddUnit(UnitController* unit);
+    // Takes the unit off (its creator does, before freeing it), with its
+    // entry in CustomerRoomMap. A stale handle changes nothing.
+    void RemoveUnit(UnitHandle unit);
+    // The unit, or nullptr when the handle is null or the unit is gone.
+    UnitController* FindUnit(UnitHandle unit) const { return _units.Get(unit); }
+    // The handle of a listed unit, or the null handle.
+    UnitHandle FindHandle(const UnitController* unit) const { return _units.Find(unit); }
+    size_t UnitCount() const { return _units.Size(); }
+    // The room booked for a customer that is still here, or nullptr.
+    RoomController* CustomerRoom(UnitHandle customer) const;
 
     // Lookups.
 
@@ -194,9 +232,12 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
-    Listener<> _onElevatorEntered;
+    Listener<int32_t> _levelUpHudRequested;
+    Listener<> _hotelsHudRequested;
+    Listener<RoomController*> _roomUpgraded;
 
     std::vector<ItemController*> _items;
+    utilities::HandleTable<UnitController> _units;
     std::unique_ptr<game::GameModel> _model;
 };
 

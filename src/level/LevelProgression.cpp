@@ -12,10 +12,7 @@ std::optional<int32_t> LevelProgression::CompletedLvl(const game::GameModel& mod
                                                       const LevelView& levelView,
                                                       int32_t progress) {
     const int32_t lvl = model.LoadLvl();
-    if (levelView.MaxProgress(lvl) > progress) {
-        return std::nullopt;
-    }
-    if (lvl + 1 > levelView.MaxLevels()) {
+    if (!levelView.Table().Completes(lvl, progress)) {
         return std::nullopt;
     }
     return lvl;

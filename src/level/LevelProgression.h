@@ -23,7 +23,7 @@ class LevelView;
 // The progress sprites run the whole rule:
 //
 //     if (auto reward = LevelProgression::CheckIfReachNewLvl(*_gameManager, *_levelView, p)) {
-//         _hudManager->ShowAdditional<LevelUpHudMediator>(*reward);
+//         _gameManager->FireLevelUpHudRequested(*reward);
 //     }
 class LevelProgression {
 public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BehaviourComponent.h"
+#include "level/LevelTable.h"
 
 namespace bellhop::platform {
 template <typename T>
@@ -15,46 +16,41 @@ class Transform;
 namespace bellhop::level {
 
 // The hotel scene's own view, on one of its root objects: where customers
-// appear and leave, and the hotel's level table. The table holds, for every
-// hotel level (one per area, keyed by the area's number), the progress that
-// the places of that level can grant; it starts empty when the scene wakes
-// and is rebuilt by the level modules at the start of every play.
+// appear and leave, and the hotel's level table (a LevelTable: for every
+// hotel level, one per area keyed by the area's number, the progress that
+// the places of that level can grant). The table starts empty when the
+// scene wakes and is rebuilt by the level modules at the start of every
+// play.
 class LevelView : public core::BehaviourComponent {
 public:
     static void Describe(platform::TypeBuilder<LevelView>& t);
 
-    using ProgressTable = std::vector<std::pair<int32_t, int32_t>>;
+    using ProgressTable = LevelTable::Entries;
 
     platform::Transform* UnitSpawnPoint() const { return _unitSpawnPoint; }
     platform::Transform* UnitRemovePoint() const { return _unitRemovePoint; }
 
-    // Adds a level with no progress yet. A level already in the table keeps
-    // its value (a warning names it: area numbers must differ).
-    void AddLvl(int32_t lvl);
-    // Adds progress to a level of the table. A level that is not in the
-    // table gets nothing (a warning names it: every place must lie in an area
-    // of its hotel).
-    void AddReward(int32_t lvl, int32_t reward);
-    // The progress target of a level: the sum of the values of every level
-    // up to and including it.
+    // See LevelTable.
+    void AddLvl(int32_t lvl) { _table.AddLvl(lvl); }
+    void AddReward(int32_t lvl, int64_t reward) { _table.AddReward(lvl, reward); }
+    // The progress target of a level, as the saved progress counts it (a
+    // target beyond the 32-bit range is never reached).
     int32_t MaxProgress(int32_t currentLvl) const;
-    // The last level: one past the number of levels in the table.
-    int32_t MaxLevels() const;
+    int32_t MaxLevels() const { return _table.MaxLevels(); }
     // One information line per level, in table order.
     void DedugLvlProgreses() const;
 
     // The table, levels in the order they were added.
-    const ProgressTable& ProgressMaxMap() const { return _progressMaxMap; }
+    const ProgressTable& ProgressMaxMap() const { return _table.entries(); }
+    const LevelTable& Table() const { return _table; }
 
 protected:
     void Awake() override;
 
 private:
-    ProgressTable::iterator FindLvl(int32_t lvl);
-
     platform::Transform* _unitSpawnPoint = nullptr;
     platform::Transform* _unitRemovePoint = nullptr;
-    ProgressTable _progressMaxMap;
+    LevelTable _table;
 };
 
 }  // namespace bellhop::level

@@ -130,10 +130,31 @@ void GameModel::SavePlaceIsUsed(std::string_view id, int32_t isUsed) {
     SetInt(Key("IsUsed", id), isUsed);
 }
 
+namespace {
+
+struct StartPlace {
+    level::EntityType type;
+    int32_t number;
+};
+constexpr StartPlace kBoughtFromStart[] = {{level::EntityType::Area, 1},
+                                           {level::EntityType::Room, 0}};
+
+}  // namespace
+
+bool GameModel::IsBoughtFromStart(level::EntityType type, int32_t number) {
+    for (const StartPlace& place : kBoughtFromStart) {
+        if (place.type == type && place.number == number) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
-    if (id == GenerateEntityID(Hotel, level::EntityType::Area, 1) ||
-        id == GenerateEntityID(Hotel, level::EntityType::Room, 0)) {
-        return true;
+    for (const StartPlace& place : kBoughtFromStart) {
+        if (id == GenerateEntityID(Hotel, place.type, place.number)) {
+            return true;
+        }
     }
     return Store().GetInt(Key("IsPurchased", id), 0) == 1;
 }

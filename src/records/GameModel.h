@@ -69,9 +69,13 @@ public:
     static void SavePlaceLvl(std::string_view id, int32_t lvl);
     static bool LoadPlaceIsUsed(std::string_view id);
     static void SavePlaceIsUsed(std::string_view id, int32_t isUsed);
-    // Also true, whatever is stored, for area 1 and room 0 of the current
-    // Hotel: they are always bought.
+    // Also true, whatever is stored, for the places of the current Hotel
+    // that are bought from the start.
     bool LoadPlaceIsPurchased(std::string_view id) const;
+    // Bought from the start in every hotel: area 1 and room 0. The one home
+    // of that rule; play reads it through LoadPlaceIsPurchased, the content
+    // check calls it directly.
+    static bool IsBoughtFromStart(level::EntityType type, int32_t number);
     static void SavePlaceIsPurchased(std::string_view id);
     static int32_t LoadPlaceVisualIndex(std::string_view id);
     static void SavePlaceVisualIndex(std::string_view id, int32_t visualIndex);

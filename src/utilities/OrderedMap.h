@@ -91,6 +91,8 @@ private:
     static std::string KeyText(const K& key) {
         if constexpr (std::is_enum_v<K>) {
             return std::to_string(static_cast<int64_t>(key));
+        } else if constexpr (requires { key.Text(); }) {
+            return key.Text();
         } else {
             return std::to_string(key);
         }

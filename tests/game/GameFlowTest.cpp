@@ -41,9 +41,11 @@
 #include "platform/storage/CapturedLog.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/ui/Button.h"
 #include "records/GameModel.h"
 #include "records/LoginManager.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
+#include "ui/gameplay/LevelUpHudMediator.h"
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
 #include "ui/hud/HudContent.h"
 #include "ui/hud/HudManager.h"
@@ -79,14 +81,18 @@ private:
 
 const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"type": "GameStartBehaviour"},
-    {"type": "GameView", "PlayerView": "Game/Player", "Huds": ["Game/Splash", "Game/GamePlay"],
+    {"type": "GameView", "PlayerView": "Game/Player",
+     "Huds": ["Game/Splash", "Game/GamePlay", "Game/LevelUp"],
      "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
     {"name": "Joystick", "active": false, "components": [{"type": "Joystick"}]},
     {"name": "Splash", "active": false, "components": [{"type": "SplashScreenHudView"}]},
-    {"name": "GamePlay", "active": false, "components": [{"type": "GamePlayHudView"}]}]}]})";
+    {"name": "GamePlay", "active": false, "components": [{"type": "GamePlayHudView"}]},
+    {"name": "LevelUp", "active": false,
+     "components": [{"type": "LevelUpHudView", "_closeButton": "Game/LevelUp/Close"}],
+     "children": [{"name": "Close", "components": [{"type": "Button"}]}]}]}]})";
 
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
     {"name": "Level", "components": [{"type": "LevelView"}, {"type": "EntityModuleView"}]}]})";
@@ -124,6 +130,7 @@ protected:
         registry.RegisterComponent<level::CameraController>("CameraController");
         registry.RegisterComponent<ui::Joystick>("Joystick");
         registry.RegisterComponent<platform::NavMeshAgent>("NavMeshAgent");
+        registry.RegisterComponent<platform::Button>("Button");
         platform::Resources::SetRegistry(&registry);
         platform::Resources::SetRoot(folder.Path() / "content");
         SceneManager::Bind(world.get());
@@ -371,6 +378,36 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     EXPECT_EQ(StateLines(log),
               (std::vector<std::string>{"Change state bellhop::game::GameLoadLevelState",
                                         "Change state bellhop::game::GamePlayState"}));
+}
+
+// A level-up pop-up left open across a hotel change: the pop-up reads the
+// game manager of the play it was opened in, which is freed at the end of
+// the frame after play ends. Closing it afterwards must not reach that
+// manager (the sanitizer build reports any read of it).
+TEST_F(GameFlowTest, LevelUpPopUpLeftOpenAcrossAHotelChangeClosesSafely) {
+    Launch();
+    auto* hudManager = Root().Get<ui::HudManager>();
+    hudManager->ShowAdditional<ui::LevelUpHudMediator>(500);
+    auto* popUp = world->persistentScene()->Find("Game/LevelUp");
+    ASSERT_TRUE(popUp->activeSelf());
+
+    GameModel* model = Playing()->GameManager()->Model();
+    model->Hotel = 3;
+    model->Save();
+    Start()->StateManager()->SwitchToState(std::make_unique<GameLoadLevelState>());
+    for (int i = 0; i < 10 && !Playing(); ++i) {
+        Frames(1);
+    }
+    ASSERT_NE(Playing(), nullptr);
+    core::DeferredRelease::Collect();
+
+    // Play took the pop-up down with it: nothing is left listening on its
+    // button, and a press pays nothing into the new play's record.
+    EXPECT_FALSE(popUp->activeSelf());
+    auto* close = world->persistentScene()->Find("Game/LevelUp/Close");
+    close->GetComponent<platform::Button>()->onClick.Invoke();
+    EXPECT_EQ(Playing()->GameManager()->Model()->Cash, 30);
+    EXPECT_EQ(GameModel::Load(*Root().Get<GameConfig>())->Cash, 30);
 }
 
 TEST_F(GameFlowTest, ReloadStartsOverWithNewServices) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -176,6 +177,11 @@ struct EventRecorder {
     void TryDrop(ItemToiletController* item) { heard.push_back(item ? "drop" : "drop:null"); }
     void PlayersHud(bool open) { heard.push_back(open ? "players:open" : "players:closed"); }
     void Interstitial() { heard.push_back("interstitial"); }
+    void LevelUpHud(int32_t reward) { heard.push_back("levelup:" + std::to_string(reward)); }
+    void HotelsHud() { heard.push_back("hotels"); }
+    void RoomUpgradeHud(RoomController* room) {
+        heard.push_back(room ? "upgrade" : "upgrade:null");
+    }
 };
 
 TEST_F(GameManagerTest, EachFireRaisesItsOwnEventWithItsArguments) {
@@ -198,6 +204,9 @@ TEST_F(GameManagerTest, EachFireRaisesItsOwnEventWithItsArguments) {
     manager->ON_PLAYER_TRY_DROP_INVENTORY().Add(&r, &EventRecorder::TryDrop);
     manager->ON_PLAYERS_HUD_OPEN().Add(&r, &EventRecorder::PlayersHud);
     manager->ON_TRY_SHOW_INTERSTITIAL().Add(&r, &EventRecorder::Interstitial);
+    manager->LEVEL_UP_HUD_REQUESTED().Add(&r, &EventRecorder::LevelUpHud);
+    manager->HOTELS_HUD_REQUESTED().Add(&r, &EventRecorder::HotelsHud);
+    manager->ROOM_UPGRADED().Add(&r, &EventRecorder::RoomUpgradeHud);
 
     manager->FireAddGameProgress({1, 2, 3}, 4);
     manager->FireProgressChanged(17);
@@ -210,11 +219,15 @@ TEST_F(GameManagerTest, EachFireRaisesItsOwnEventWithItsArguments) {
     manager->FirePlayersHudOpen(true);
     manager->FirePlayersHudOpen(false);
     manager->FireTryShowInterstitial();
+    manager->FireLevelUpHudRequested(250);
+    manager->FireHotelsHudRequested();
+    manager->FireRoomUpgraded(nullptr);
 
     EXPECT_EQ(r.heard,
               (std::vector<std::string>{"progress+1,2,3:4", "progress=17", "level=3", "area:null",
                                         "fly:7,0,-2", "need:0,1,0:5", "elevator", "drop:null",
-                                        "players:open", "players:closed", "interstitial"}));
+                                        "players:open", "players:closed", "interstitial",
+                                        "levelup:250", "hotels", "upgrade:null"}));
 }
 
 TEST_F(GameManagerTest, AListenerMayLeaveWhileTheLevelChangeIsRaised) {
@@ -234,6 +247,51 @@ TEST_F(GameManagerTest, AListenerMayLeaveWhileTheLevelChangeIsRaised) {
     manager->FireLevelChanged(3);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.heard, (std::vector<std::string>{"level=2", "level=3"}));
+}
+
+// Units are only ever compared and looked up here, never used, so any
+// distinct addresses stand in for them.
+struct FakeUnits {
+    alignas(std::max_align_t) char storage[4][16] = {};
+    UnitController* operator[](int i) { return reinterpret_cast<UnitController*>(storage[i]); }
+    RoomController* Room(int i) { return reinterpret_cast<RoomController*>(storage[i] + 8); }
+};
+
+TEST_F(GameManagerTest, AGoneCustomerIsNotFoundEvenWhenANewOneTakesItsSlot) {
+    FakeUnits units;
+    const GameManager::UnitHandle first = manager->AddUnit(units[0]);
+    manager->CustomerRoomMap.Set(first, units.Room(0));
+    EXPECT_EQ(manager->FindUnit(first), units[0]);
+    EXPECT_EQ(manager->CustomerRoom(first), units.Room(0));
+
+    manager->RemoveUnit(first);
+    EXPECT_EQ(manager->FindUnit(first), nullptr);
+    EXPECT_EQ(manager->CustomerRoom(first), nullptr);
+    EXPECT_FALSE(manager->CustomerRoomMap.Contains(first)) << "its booking went with it";
+
+    // The next customer reuses the slot: the old handle still finds nothing.
+    const GameManager::UnitHandle second = manager->AddUnit(units[1]);
+    manager->CustomerRoomMap.Set(second, units.Room(1));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(manager->FindUnit(first), nullptr);
+    EXPECT_EQ(manager->CustomerRoom(first), nullptr);
+    EXPECT_EQ(manager->CustomerRoom(second), units.Room(1));
+    EXPECT_EQ(manager->FindHandle(units[1]), second);
+    EXPECT_TRUE(manager->FindHandle(units[0]).IsNull());
+
+    // Removing a stale handle touches nobody else's booking.
+    manager->RemoveUnit(first);
+    EXPECT_EQ(manager->UnitCount(), 1u);
+    EXPECT_EQ(manager->CustomerRoom(second), units.Room(1));
+}
+
+TEST_F(GameManagerTest, ListingANullOrAListedUnitIsAnError) {
+    FakeUnits units;
+    EXPECT_THROW(manager->AddUnit(nullptr), platform::BellhopError);
+    manager->AddUnit(units[2]);
+    EXPECT_THROW(manager->AddUnit(units[2]), platform::BellhopError);
+    EXPECT_EQ(manager->UnitCount(), 1u);
+    EXPECT_EQ(manager->FindUnit({}), nullptr) << "the null handle finds nothing";
 }
 
 }  // namespace

@@ -89,6 +89,39 @@ TEST(LevelTableEmptyTest, AHotelWithoutAreasHasOneLevelAndNoTarget) {
     EXPECT_EQ(view.MaxProgress(1), 0);
 }
 
+// The level-up rule the play and the content check share: a level is left
+// once its target is reached, except the last one.
+TEST_F(LevelTableTest, ALevelIsCompletedAtItsTargetAndTheLastLevelNever) {
+    const LevelTable& table = view.Table();
+    struct Case {
+        int32_t lvl;
+        int64_t progress;
+        bool completes;
+    };
+    const Case cases[] = {{1, 9, false},  {1, 10, true},    {1, 45, true},
+                          {2, 29, false}, {2, 30, true},    {3, 45, true},
+                          {4, 45, false}, {4, 1000, false}, {5, 1000, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(table.Completes(c.lvl, c.progress), c.completes)
+            << "level " << c.lvl << " at " << c.progress;
+    }
+    EXPECT_FALSE(table.IsLastLvl(3));
+    EXPECT_TRUE(table.IsLastLvl(4));
+}
+
+// Content may grant more progress than the saved 32-bit count holds: the
+// sums do not wrap, and the target the game shows stays out of reach.
+TEST(LevelTableLimitsTest, LargeRewardsAddUpWithoutWrapping) {
+    LevelView view;
+    view.AddLvl(1);
+    view.AddLvl(2);
+    view.AddReward(1, 2'000'000'000);
+    view.AddReward(2, 2'000'000'000);
+    EXPECT_EQ(view.Table().MaxProgress(2), 4'000'000'000);
+    EXPECT_EQ(view.MaxProgress(2), 2'147'483'647);
+    EXPECT_FALSE(view.Table().Completes(2, 2'147'483'647));
+}
+
 TEST(RoomShareTest, ARoomAddsItsPurchaseRewardAndOneUpgradeRewardPerLevelAboveZero) {
     struct Case {
         size_t entries;

@@ -1,9 +1,8 @@
 #include "level/entity/EntityModule.h"
 
-#include <algorithm>
-
 #include "core/Context.h"
 #include "level/GameManager.h"
+#include "level/HotelRules.h"
 #include "level/LevelView.h"
 #include "level/entity/RoomModel.h"
 
@@ -25,8 +24,8 @@ void EntityModule::Dispose() {
 }
 
 int32_t EntityModule::RoomProgressTotal(const RoomModel& room) {
-    const int32_t upgrades = std::max(room.GetLvlLength() - 1, 0);
-    return room.PurchaseProgressReward + room.UpdateProgressReward * upgrades;
+    return static_cast<int32_t>(HotelRules::RoomProgressTotal(
+        room.PurchaseProgressReward, room.UpdateProgressReward, room.GetLvlLength()));
 }
 
 }  // namespace bellhop::level

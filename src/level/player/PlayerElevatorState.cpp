@@ -9,13 +9,17 @@ namespace bellhop::level {
 
 void PlayerElevatorState::Initialize() {
     _player->View()->Idle(_player->Model()->Sex, CarriedCount());
-    PlayerItemState::Initialize();
-    _gameManager->FireElevatorEntered();
+    _gameManager->FireHotelsHudRequested();
+    // The screen that opened may have moved the player on already.
+    if (IsCurrent()) {
+        PlayerItemState::Initialize();
+    }
 }
 
 void PlayerElevatorState::Dispose() {
     PlayerItemState::Dispose();
-    // The elevator has no work to run out of: its spot always comes back.
+    // The elevator has no work to run out of: its spot always comes back, so
+    // walking onto it again asks for the hotels screen again.
     _gameManager->AddItem(_item);
 }
 

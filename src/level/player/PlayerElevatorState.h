@@ -4,10 +4,10 @@
 
 namespace bellhop::level {
 
-// On the elevator's spot: the hotels screen opens over the game. The player
-// stays until the stick is touched or the screen is closed (which pauses it).
-// The spot is offered again as soon as the player leaves it, so walking back
-// onto it opens the screen once more.
+// On the elevator's spot: asks for the hotels screen over the game (the
+// game manager's HOTELS_HUD_REQUESTED). The player stays until the stick is
+// touched or the screen is closed (which pauses it).
+// The spot is offered again as soon as the player leaves it.
 class PlayerElevatorState : public PlayerItemState {
 public:
     using PlayerItemState::PlayerItemState;

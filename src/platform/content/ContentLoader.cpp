@@ -21,11 +21,28 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+// The object format: scenes, prefabs, clones and records, read and written.
+// Sections, in file order (each starts with a "// --" line):
+//   -- Load steps and paths       Guarded, SavedLocation, JoinPath, FindUnique,
+//                                 Resolve (references, the second pass), ReadField
+//   -- Builder                    BuildObject and the object's own members: name,
+//                                 active, position, rotation, scale
+//        -- Components and children   AddComponents, BuildComponent, AddChildren
+//        -- Prefab instances           BuildInstance: the prefab's tree in a scope
+//                                      of its own, then the instance's settings
+//        -- Overrides of a prefab instance   ApplyOverrides, ApplyOverride
+//   -- Documents                  BuildSceneRoots, BuildPrefabRoot
+//   -- Writer                     clones and saves (Writer, Number)
+//   then, after the file's own namespace, the ContentLoader members: build,
+//   clone, validate, save, records, fields, reference paths.
+
 namespace bellhop::platform {
 
 namespace {
 
 using Scope = ReadContext::Scope;
+
+// -- Load steps and paths
 
 // Runs one step of a load; when the validator collects errors, a failed step
 // is noted and the load goes on with the next one.
@@ -177,6 +194,8 @@ bool Has(std::initializer_list<std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// -- Builder: one object of a scene or prefab file, with its subtree
+
 class Builder {
 public:
     explicit Builder(ReadContext& context) : _context(context) {}
@@ -294,6 +313,8 @@ private:
         }
     }
 
+    // -- Components and children
+
     void AddComponents(const Json& list, GameObject& object, const std::string& path) {
         if (!list.is_array()) {
             Guarded(_context, [&] {
@@ -350,6 +371,8 @@ private:
         }
         At(path);
     }
+
+    // -- Prefab instances
 
     // A prefab instance: the prefab's tree, built in a scope of its own, then
     // the instance's own settings, overrides, components and children, which
@@ -417,6 +440,8 @@ private:
         }
         return root;
     }
+
+    // -- Overrides of a prefab instance
 
     void ApplyOverrides(const Json& list, GameObject& root, const std::string& instancePath) {
         if (!list.is_array()) {
@@ -513,6 +538,8 @@ private:
     std::vector<std::string> _prefabs;
 };
 
+// -- Documents: scene and prefab files
+
 // Scene files: {"objects": [ ... ]}.
 std::vector<std::unique_ptr<GameObject>> BuildSceneRoots(const ResourceEntry& document,
                                                          ReadContext& context) {
@@ -545,6 +572,8 @@ std::unique_ptr<GameObject> BuildPrefabRoot(const ResourceEntry& document, ReadC
     Builder builder(context);
     return builder.BuildObject(instance, "");
 }
+
+// -- Writer: clones and saves
 
 // Clones and saves: one object in the object format.
 class Writer {

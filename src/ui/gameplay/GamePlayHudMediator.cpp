@@ -39,8 +39,6 @@ void GamePlayHudMediator::Show() {
 
     _gameManager->LEVEL_CHANGED().Add(this, &GamePlayHudMediator::UpdateMaxProgress);
     _gameManager->ELEVATOR_PURCHASED().Add(this, &GamePlayHudMediator::HotelsButtonVisibility);
-    // The elevator's spot opens the hotels screen, like the button.
-    _gameManager->ON_ELEVATOR_ENTERED().Add(this, &GamePlayHudMediator::OnHotelsButtonClick);
 }
 
 void GamePlayHudMediator::Hide() {
@@ -65,7 +63,6 @@ void GamePlayHudMediator::Hide() {
         _gameManager->LEVEL_CHANGED().Remove(this, &GamePlayHudMediator::UpdateMaxProgress);
         _gameManager->ELEVATOR_PURCHASED().Remove(this,
                                                   &GamePlayHudMediator::HotelsButtonVisibility);
-        _gameManager->ON_ELEVATOR_ENTERED().Remove(this, &GamePlayHudMediator::OnHotelsButtonClick);
     }
 }
 

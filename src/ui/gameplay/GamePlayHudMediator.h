@@ -3,17 +3,13 @@
 #include <cstdint>
 
 #include "core/Inject.h"
+#include "level/GameManager.h"
+#include "level/LevelView.h"
 #include "ui/gameplay/GamePlayHudView.h"
+#include "ui/hud/HudManager.h"
 #include "uikit/Mediator.h"
 
-namespace bellhop::level {
-class GameManager;
-class LevelView;
-}  // namespace bellhop::level
-
 namespace bellhop::ui {
-
-class HudManager;
 
 // Drives the gameplay overlay for one play of a hotel: binds the view to the
 // live game record, keeps the cached progress target in step with the level,

@@ -3,12 +3,9 @@
 #include <cstdint>
 
 #include "core/Inject.h"
+#include "level/GameManager.h"
 #include "ui/gameplay/LevelUpHudView.h"
 #include "uikit/Mediator.h"
-
-namespace bellhop::level {
-class GameManager;
-}
 
 namespace bellhop::ui {
 

@@ -345,6 +345,53 @@ TEST_F(PlayerStatesTest, TheElevatorSpotKeepsThePlayerWhenItsTimeRunsOut) {
     EXPECT_EQ(owner.finished, 0);
 }
 
+// The elevator's spot asks the screens for the hotels screen, once per visit;
+// it never opens one itself.
+struct HotelsRequests {
+    int count = 0;
+    std::function<void()> react;
+    void OnRequested() {
+        ++count;
+        if (react)
+            react();
+    }
+};
+
+TEST_F(PlayerStatesTest, TheElevatorSpotRequestsTheHotelsScreenOncePerVisit) {
+    HotelsRequests requests;
+    gameManager->HOTELS_HUD_REQUESTED().Add(&requests, &HotelsRequests::OnRequested);
+    ItemController* elevator = Spot(ItemType::ShowHud, {0.0f, 0.0f, 0.3f}, 1.0f, 0.0f);
+    Idle();
+    ASSERT_NE(StateAs<PlayerElevatorState>(), nullptr);
+    Frames(10);
+    EXPECT_EQ(requests.count, 1);
+
+    // Walk off and come back: a new visit, a new request.
+    Press();
+    Frame();
+    gameManager->AddItem(elevator);
+    Release();
+    Frame();
+    ASSERT_NE(StateAs<PlayerElevatorState>(), nullptr);
+    EXPECT_EQ(requests.count, 2);
+    gameManager->HOTELS_HUD_REQUESTED().Remove(&requests, &HotelsRequests::OnRequested);
+}
+
+TEST_F(PlayerStatesTest, AHotelsScreenThatPausesThePlayerAtOnceLeavesNoElevatorTick) {
+    HotelsRequests requests;
+    requests.react = [&] { player->SwitchToState(std::make_unique<PlayerPauseState>()); };
+    gameManager->HOTELS_HUD_REQUESTED().Add(&requests, &HotelsRequests::OnRequested);
+    ItemController* elevator = Spot(ItemType::ShowHud, {0.0f, 0.0f, 0.3f}, 1.0f, 0.5f);
+    Idle();
+    ASSERT_NE(StateAs<PlayerPauseState>(), nullptr);
+    const float left = elevator->Model()->Duration;
+    Frames(10);
+    EXPECT_NE(StateAs<PlayerPauseState>(), nullptr);
+    EXPECT_EQ(elevator->Model()->Duration, left) << "the left state counts nothing down";
+    EXPECT_TRUE(IsOffered(elevator)) << "time is left on it: offered again";
+    gameManager->HOTELS_HUD_REQUESTED().Remove(&requests, &HotelsRequests::OnRequested);
+}
+
 TEST_F(PlayerStatesTest, PauseWaitsForTheStickAndIgnoresOfferedSpots) {
     Idle();
     player->SwitchToState(std::make_unique<PlayerPauseState>());
