@@ -263,6 +263,18 @@ TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSpl
     EXPECT_EQ(platform::SceneManager::GetSceneByBuildIndex(2), nullptr);
 }
 
+TEST_F(ScreensGame, ElevatorRequestOpensTheHotelsScreenAndClosingPausesThePlayer) {
+    Start();
+    Manager()->FireHotelsHudRequested();
+    Frame();
+    ASSERT_TRUE(Shown("Game/Canvas/HotelsHud"));
+    EXPECT_TRUE(Shown("Game/Canvas/HotelsHud/Panel/List/Hotel3/Travel"));
+    Click("Game/Canvas/HotelsHud/Panel/Close");
+    EXPECT_FALSE(Shown("Game/Canvas/HotelsHud"));
+    EXPECT_EQ(Manager()->Player->View()->CurrentState(), "PlayerPauseState");
+    EXPECT_EQ(Model().Hotel, 2) << "closing travels nowhere";
+}
+
 TEST_F(ScreensGame, SplashFillsItsBarAndHides) {
     Start();
     // A hotel change shows it again from the start.
