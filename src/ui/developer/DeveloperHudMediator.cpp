@@ -48,12 +48,17 @@ void DeveloperHudMediator::Show() {
     view->LoadLvl(model->LoadLvl());
 
     view->SAVE().Add(this, &DeveloperHudMediator::Save);
-    Attach(view->CloseButton(), this, &DeveloperHudMediator::OnCloseButtonClick, true);
-    Attach(view->AddCashButton(), this, &DeveloperHudMediator::OnAddCashButtonClick, true);
-    Attach(view->ResetButton(), this, &DeveloperHudMediator::OnResetButtonClick, true);
+    AttachButtons(true);
+}
+
+void DeveloperHudMediator::AttachButtons(bool attach) {
+    DeveloperHudView* view = View();
+    Attach(view->CloseButton(), this, &DeveloperHudMediator::OnCloseButtonClick, attach);
+    Attach(view->AddCashButton(), this, &DeveloperHudMediator::OnAddCashButtonClick, attach);
+    Attach(view->ResetButton(), this, &DeveloperHudMediator::OnResetButtonClick, attach);
     Attach(view->LoadGameplayButton(), this, &DeveloperHudMediator::OnLoadGameplayButtonClick,
-           true);
-    Attach(view->RewAdsButton(), this, &DeveloperHudMediator::OnRewAdsButtonClick, true);
+           attach);
+    Attach(view->RewAdsButton(), this, &DeveloperHudMediator::OnRewAdsButtonClick, attach);
 }
 
 void DeveloperHudMediator::Hide() {
@@ -65,12 +70,7 @@ void DeveloperHudMediator::Hide() {
         return;
     }
     view->SAVE().Remove(this, &DeveloperHudMediator::Save);
-    Attach(view->CloseButton(), this, &DeveloperHudMediator::OnCloseButtonClick, false);
-    Attach(view->AddCashButton(), this, &DeveloperHudMediator::OnAddCashButtonClick, false);
-    Attach(view->ResetButton(), this, &DeveloperHudMediator::OnResetButtonClick, false);
-    Attach(view->LoadGameplayButton(), this, &DeveloperHudMediator::OnLoadGameplayButtonClick,
-           false);
-    Attach(view->RewAdsButton(), this, &DeveloperHudMediator::OnRewAdsButtonClick, false);
+    AttachButtons(false);
 }
 
 void DeveloperHudMediator::Save() {

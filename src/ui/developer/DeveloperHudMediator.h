@@ -32,6 +32,8 @@ public:
     void OnRewAdsButtonClick() {}
 
 private:
+    void AttachButtons(bool attach);
+
     HudManager* _hudManager = nullptr;
     level::GameManager* _gameManager = nullptr;
     GameView* _gameView = nullptr;

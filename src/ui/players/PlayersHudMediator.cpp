@@ -131,7 +131,9 @@ void PlayersHudMediator::Show() {
 
 void PlayersHudMediator::SetViewFromCamera() {
     platform::Prefab cameraTemplate = _resourcesManager->LoadRawCameraTemplate();
-    platform::GameObject* cameraObject = platform::Instantiate(cameraTemplate);
+    // Under the screen's own view, so that the camera lives no longer and no
+    // shorter than the screen that points at it.
+    platform::GameObject* cameraObject = platform::Instantiate(cameraTemplate, View()->transform());
     _resourcesManager->ReleaseAsset(cameraTemplate);
     _rawCameraView = cameraObject ? cameraObject->GetComponent<RawCameraView>() : nullptr;
     if (!_rawCameraView) {

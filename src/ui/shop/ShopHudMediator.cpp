@@ -77,6 +77,13 @@ void ShopHudMediator::Hide() {
 }
 
 void ShopHudMediator::OnProductForAdsClick(const std::string& productID) {
+    // A card cooling down waits for its time: with its cooldown running, a
+    // press that still paid would make the wait pointless.
+    if (ShopProductView* const* product = _productMap.Find(productID);
+        product && _productDelayMap.Contains(*product)) {
+        core::Log::Info("shop: " + productID + " is cooling down");
+        return;
+    }
     // A watched ad pays the card pressed last.
     _pendingProduct = productID;
     ads::ADManager::Instance().SetRewardType(ads::ADRewardType::cash);

@@ -23,7 +23,8 @@ class ShopProductView;
 // The shop: each card pays its product for a rewarded ad of type cash. The
 // card pressed last is the one a watched ad pays: a cash product grants its
 // Amount, the no-ads product turns ads off; then the product cools down for
-// the next step of its schedule, and its card counts the time down.
+// the next step of its schedule, and its card counts the time down (and
+// asks for no ad until it is available again).
 class ShopHudMediator : public Mediator<ShopHudView> {
 public:
     static constexpr const char* _allScenariosDatePrefix = "allScenariosDate";

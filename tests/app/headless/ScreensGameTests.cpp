@@ -57,6 +57,9 @@ TEST_F(ScreensGame, WatchedCashAdInTheShopPaysThePressedCardOnceAndStartsItsCool
     EXPECT_EQ(Store().GetInt("cash_mediumscenarioIndex"), 1);
     EXPECT_TRUE(Store().HasKey("cash_mediumscenarioDate"));
 
+    // Pressed while cooling down, the card asks for no video.
+    Click(kShop + "Cards/CashMedium");
+    EXPECT_FALSE(Shown("Ads/Canvas/Video"));
     // Nothing more is paid afterwards, and the saved balance is the shown one.
     Seconds(6.0f);
     EXPECT_EQ(Model().Cash, before + 600);
