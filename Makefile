@@ -1,6 +1,7 @@
-# The two commands: `make run` plays, `make test` tests (normal build and
-# AddressSanitizer + UndefinedBehaviorSanitizer build). Both install what is
-# missing first.
+# The two commands: `make run` plays, `make test` tests (normal build with
+# GCC, AddressSanitizer + UndefinedBehaviorSanitizer build with Clang, and a
+# Release build installed and played). Both install what is missing first.
+# `make package` builds the Debian package in build-release/.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Both builds compile their sources in batches (a unity build): a build from
@@ -11,20 +12,26 @@ CMAKE_FLAGS ?=
 UNITY ?= ON
 BUILD := build
 ASAN_BUILD := build-asan
+RELEASE_BUILD := build-release
+# The sanitizer build uses the second compiler, so both keep the code honest
+# (an existing build-asan/ keeps the compiler it was configured with).
+ASAN_CC ?= clang
+ASAN_CXX ?= clang++
 
-.PHONY: run test deps build build-asan test-normal test-asan bench format clean
+.PHONY: run test deps build build-asan test-normal test-asan bench format clean package
 
 deps:
 	@scripts/deps
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELLHOP_WERROR=ON \
 	  -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS)
 
 # The sanitizer build leaves the benchmark programs out and runs each test
 # executable as four processes that share its cases out.
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELLHOP_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELLHOP_SANITIZE=ON -DBELLHOP_WERROR=ON \
+	  -DCMAKE_C_COMPILER=$(ASAN_CC) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) \
 	  -DCMAKE_UNITY_BUILD=$(UNITY) -DBELLHOP_BENCHMARKS=OFF -DBELLHOP_TEST_SHARDS=4 \
 	  $(CMAKE_FLAGS)
 
@@ -38,13 +45,23 @@ run: build
 	$(BUILD)/src/bellhop $(ARGS)
 
 test-normal: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && BELLHOP_BUILD_JOBS=$(JOBS) ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 test: test-normal test-asan
+
+# The game alone, as a distribution builds it: no tests, no benchmarks, and
+# warnings are not errors.
+$(RELEASE_BUILD)/build.ninja:
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+	  -DBELLHOP_TESTS=OFF -DBELLHOP_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+
+package: deps $(RELEASE_BUILD)/build.ninja
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && cpack
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -53,4 +70,4 @@ format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)

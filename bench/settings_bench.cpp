@@ -55,7 +55,8 @@ private:
 };
 
 std::string Key(int index) {
-    return "k" + std::to_string(index);
+    std::string key = "k";
+    return key += std::to_string(index);
 }
 
 // The 200-byte value; the last character changes so that every save really
@@ -70,7 +71,8 @@ std::string LongValue(int64_t iteration) {
 }
 
 std::string ShortValue(int index) {
-    return "v" + std::to_string(index * 37);
+    std::string value = "v";
+    return value += std::to_string(index * 37);
 }
 
 [[noreturn]] void Die(const std::string& what) {

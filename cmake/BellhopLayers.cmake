@@ -1,7 +1,10 @@
 # One static library per layer, made of every .cpp below src/<layer>/.
 # New files are picked up on the next build (CONFIGURE_DEPENDS), so adding a
 # class never means editing a CMake file.
-set(BELLHOP_WARNINGS -Wall -Wextra -Werror)
+# Warnings are errors in the developers' builds and in CI (make test turns
+# BELLHOP_WERROR on), never in a packager's build with compiler flags of its own.
+option(BELLHOP_WERROR "Treat compiler warnings as errors" OFF)
+set(BELLHOP_WARNINGS -Wall -Wextra $<$<BOOL:${BELLHOP_WERROR}>:-Werror>)
 
 # Precompiled headers: the standard library, glm and, where JSON is read,
 # nlohmann-json are parsed once per target instead of once per file. They
@@ -57,7 +60,6 @@ function(bellhop_layer name)
     target_link_libraries(${_target} PUBLIC ${_below} ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
     bellhop_precompile(${_target} ${L_PCH})
     target_compile_definitions(${_target} PUBLIC
-      BELLHOP_CONTENT_DIR="${BELLHOP_CONTENT_DIR}"
       BELLHOP_VERSION="${PROJECT_VERSION}"
       $<$<BOOL:${BELLHOP_DEVELOPMENT_BUILD}>:BELLHOP_DEVELOPMENT_BUILD=1>)
   else()

@@ -39,7 +39,7 @@ std::string CommandLine::Usage() {
            "                       seconds to measure (bench-render, default 10)\n"
            "  --seed N             seed of every random choice\n"
            "  --data-dir D         folder of the saved game (default $XDG_DATA_HOME/bellhop)\n"
-           "  --content DIR        play the content in DIR instead of the game's content/\n"
+           "  --content DIR        play the content in DIR instead of the installed content\n"
            "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
            "                       (headless, screenshot)\n"
            "  --report FILE        write a JSON summary at the end\n"
@@ -55,7 +55,12 @@ std::string CommandLine::Usage() {
            "  --launch-panel       headless and screenshot runs leave the launch panel up\n"
            "                       for the script to press (they confirm it otherwise)\n"
            "  --reset              delete the saved game in the data folder\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "The game's content is the folder given with --content, else the folder in\n"
+           "$BELLHOP_CONTENT, else share/bellhop/content of the installation the program\n"
+           "belongs to. The saved game (settings.sqlite3) and the screenshots taken with\n"
+           "the C key (Screenshot/) are kept in the data folder.\n";
 }
 
 std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,

@@ -33,7 +33,8 @@ GameRuntime::GameRuntime(const Options& options)
     _settings = platform::StoredSettings::Open(_dataFolder);
 
     RegisterContentTypes(_registry);
-    platform::Resources::SetRoot(options.contentRoot);
+    platform::Resources::SetRoot(options.contentRoot.empty() ? platform::Resources::DefaultRoot()
+                                                             : options.contentRoot);
     platform::Resources::SetRegistry(&_registry);
 
     if (options.seed) {

@@ -28,7 +28,8 @@ class GameRuntime {
 public:
     struct Options {
         std::optional<std::filesystem::path> dataDir;
-        std::filesystem::path contentRoot = BELLHOP_CONTENT_DIR;
+        // Empty: the content the game finds for itself (Resources::DefaultRoot).
+        std::filesystem::path contentRoot;
         std::optional<int> seed;
         // Headless runs move the up-time clock by each frame's step, so game
         // time is exactly frames × step whatever the machine's speed.

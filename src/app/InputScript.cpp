@@ -67,7 +67,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         }
         step.at = at->get<float>();
         int actions = 0;
-        for (const auto& [key, value] : entry.items()) {
+        for (const auto& member : entry.items()) {
+            const std::string& key = member.key();
+            const json& value = member.value();
             if (key == "at") {
                 continue;
             }

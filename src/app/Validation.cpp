@@ -30,8 +30,7 @@ std::vector<std::string> Validation::Check(const std::filesystem::path& contentR
     return errors;
 }
 
-int Validation::Run(const std::optional<std::string>& contentRoot, std::ostream& out) {
-    const std::filesystem::path root = contentRoot ? *contentRoot : BELLHOP_CONTENT_DIR;
+int Validation::Run(const std::filesystem::path& root, std::ostream& out) {
     if (!std::filesystem::is_directory(root)) {
         out << "bellhop validate: " << root.string() << " is not a folder\n";
         return 2;

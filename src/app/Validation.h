@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ public:
     static std::vector<std::string> Check(const std::filesystem::path& contentRoot,
                                           const platform::ContentRegistry& registry);
     // Prints the failures; 0 when there are none, 1 otherwise.
-    static int Run(const std::optional<std::string>& contentRoot, std::ostream& out);
+    static int Run(const std::filesystem::path& contentRoot, std::ostream& out);
 };
 
 }  // namespace bellhop::app

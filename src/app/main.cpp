@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
@@ -23,6 +25,7 @@ namespace {
 
 using bellhop::app::CommandLine;
 using bellhop::app::Options;
+using bellhop::platform::ContentRoot;
 
 using bellhop::app::FrontEnd;
 using bellhop::app::GameRuntime;
@@ -47,9 +50,7 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     runtime.confirmLaunch = fixedClock && !options.launchPanel;
     runtime.store = StoreBehaviour(options);
     runtime.dataDir = options.dataDir;
-    if (options.contentDir) {
-        runtime.contentRoot = std::filesystem::absolute(*options.contentDir);
-    }
+    runtime.contentRoot = options.contentDir.value_or(std::filesystem::path());
     runtime.seed = options.seed;
     runtime.fixedClock = fixedClock;
     return runtime;
@@ -87,7 +88,7 @@ bellhop::app::FrontEndOptions FrontEndOptionsFor(const Options& options) {
 std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& options,
                                        std::string& reason) {
     std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(options, reason);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BELLHOP_SANITIZE)
     if (frontEnd) {
         bellhop::app::Window::KeepLoadedLibrariesResident();
     }
@@ -165,6 +166,11 @@ int Reset(const Options& options) {
     return 0;
 }
 
+bool NeedsContent(Options::Mode mode) {
+    return mode != Options::Mode::Help && mode != Options::Mode::Version &&
+           mode != Options::Mode::Reset;
+}
+
 int Run(const Options& options) {
     switch (options.mode) {
         case Options::Mode::Help:
@@ -174,7 +180,7 @@ int Run(const Options& options) {
             std::cout << "bellhop " << bellhop::platform::Application::Version() << "\n";
             return 0;
         case Options::Mode::Validate:
-            return bellhop::app::Validation::Run(options.validateDir, std::cout);
+            return bellhop::app::Validation::Run(*options.contentDir, std::cout);
         case Options::Mode::Reset:
             return Reset(options);
         case Options::Mode::Headless:
@@ -199,9 +205,20 @@ int main(int argc, char** argv) {
         std::cerr << "bellhop: " << error.message << "\n";
         return 2;
     }
-    if (options->contentDir && !std::filesystem::is_directory(*options->contentDir)) {
-        std::cerr << "bellhop: --content: " << *options->contentDir << " is not a folder\n";
-        return 2;
+    if (options->mode == Options::Mode::Validate && options->validateDir) {
+        // `validate DIR` checks that folder, whatever it holds.
+        options->contentDir = options->validateDir;
+    } else if (NeedsContent(options->mode)) {
+        std::optional<std::filesystem::path> given;
+        if (options->contentDir) {
+            given = *options->contentDir;
+        }
+        const ContentRoot::Found content = ContentRoot::Find(given);
+        if (content.root.empty()) {
+            std::cerr << "bellhop: " << content.error << "\n";
+            return 2;
+        }
+        options->contentDir = content.root.string();
     }
     try {
         return Run(*options);

@@ -207,7 +207,10 @@ public:
     // error line names the number and nullptr is returned.
     template <typename TArea = AreaController>
     TArea* FindArea(int32_t number) const {
-        for (const auto& [targetLvl, area] : AreasMap) {
+        for (const auto& [targetLvl, controller] : AreasMap) {
+            // Seen as TArea, so the area's class need only be complete where
+            // this is used.
+            TArea* area = controller;
             if (area->View()->Config()->Number == number) {
                 return area;
             }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -24,8 +25,10 @@ std::vector<std::string> BellhopRun::Lines() const {
     return lines;
 }
 
-BellhopRun RunBellhop(const std::vector<std::string>& args, bool display) {
+BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
+                      const std::vector<std::string>& changes) {
     BellhopRun run;
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -33,7 +36,17 @@ BellhopRun RunBellhop(const std::vector<std::string>& args, bool display) {
                          text.rfind("SDL_VIDEODRIVER=", 0) == 0)) {
             continue;
         }
-        environment.push_back(text);
+        const bool changed = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+            return nameOf(change) == nameOf(text);
+        });
+        if (!changed) {
+            environment.push_back(text);
+        }
+    }
+    for (const std::string& change : changes) {
+        if (change.find('=') != std::string::npos) {
+            environment.push_back(change);
+        }
     }
     std::vector<std::string> argv = {BELLHOP_EXECUTABLE};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -17,8 +17,11 @@ struct BellhopRun {
 
 // Runs `bellhop args...` and waits for it. With `display` false the child
 // gets no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER, as on a machine
-// without a screen; with it, the child sees the test's display.
-BellhopRun RunBellhop(const std::vector<std::string>& args, bool display);
+// without a screen; with it, the child sees the test's display. `environment`
+// entries ("NAME=value", or "NAME" to remove it) change the child's
+// environment.
+BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
+                      const std::vector<std::string>& environment = {});
 
 // A fresh empty folder under the test temporary folder, named after the
 // running test; removed with the object.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/render/FontAtlas.h"
+#include "app/render/SystemFont.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {
@@ -53,6 +56,20 @@ TEST_F(FontAtlasTest, RebuildingReplacesTheGlyphSet) {
     EXPECT_GT(_fonts.Generation(), generation);
     EXPECT_TRUE(_fonts.HasGlyph(U'客'));
     EXPECT_FALSE(_fonts.HasGlyph(U'现'));
+}
+
+TEST(SystemFontTest, TheGamesFamilyIsFoundAndAnUnknownOneIsNotSubstituted) {
+    const std::optional<SystemFont::Face> regular = SystemFont::Find(FontAtlas::kFamily);
+    ASSERT_TRUE(regular);
+    EXPECT_TRUE(std::filesystem::is_regular_file(regular->file)) << regular->file;
+    // The collection's second face is the monospaced one.
+    const std::optional<SystemFont::Face> mono =
+        SystemFont::Find(std::string(FontAtlas::kFamily) + " Mono");
+    ASSERT_TRUE(mono);
+    EXPECT_EQ(mono->file, regular->file);
+    EXPECT_NE(mono->index, regular->index);
+    // fontconfig would offer some other font; its glyphs may not be ours.
+    EXPECT_FALSE(SystemFont::Find("No Such Family Of Bellhop"));
 }
 
 TEST(FontAtlasErrorTest, AMissingFontFileIsAContentErrorNamingIt) {

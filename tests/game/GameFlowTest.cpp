@@ -140,7 +140,7 @@ protected:
         SceneManager::Bind(nullptr);
         world.reset();
         core::DeferredRelease::Collect();
-        platform::Resources::SetRoot(BELLHOP_CONTENT_DIR);
+        platform::Resources::SetRoot(platform::Resources::DefaultRoot());
         platform::Resources::SetRegistry(nullptr);
         platform::Time::SetClock(nullptr);
         gModuleLog = nullptr;

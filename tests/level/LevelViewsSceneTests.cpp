@@ -33,7 +33,8 @@ std::string Piece(const std::string& name, int meshes, const std::string& parent
     std::string refs;
     std::string children;
     for (int i = 0; i < meshes; ++i) {
-        const std::string mesh = "M" + std::to_string(i);
+        std::string mesh = "M";
+        mesh += std::to_string(i);
         refs += (i ? ", \"" : "\"") + path + "/" + mesh + "\"";
         children += std::string(i ? ", " : "") + "{\"name\": \"" + mesh + "\"}";
     }

@@ -38,7 +38,7 @@ protected:
         Resources::SetRoot(Root());
     }
     void TearDown() override {
-        Resources::SetRoot(BELLHOP_CONTENT_DIR);
+        Resources::SetRoot(Resources::DefaultRoot());
         Resources::SetRegistry(nullptr);
     }
 
@@ -71,8 +71,7 @@ protected:
 };
 
 TEST_F(GameConfigLoadTest, AuthoredConfigurationHasEveryCharacterConditionAndHotel) {
-    WriteConfig(
-        TempFolder::ReadFile(std::filesystem::path(BELLHOP_CONTENT_DIR) / "GameConfig.json"));
+    WriteConfig(TempFolder::ReadFile(Resources::DefaultRoot() / "GameConfig.json"));
     std::unique_ptr<GameConfig> config = GameConfig::Load();
 
     EXPECT_EQ(config->DefaultHotel, 2);
@@ -136,12 +135,12 @@ TEST_F(GameConfigLoadTest, AuthoredConfigurationHasEveryCharacterConditionAndHot
 }
 
 TEST_F(GameConfigLoadTest, AuthoredShopProductsLoad) {
-    Resources::SetRoot(BELLHOP_CONTENT_DIR);
+    Resources::SetRoot(Resources::DefaultRoot());
     std::set<std::string> ids;
     int cash = 0;
     int noAds = 0;
-    for (const auto& file : std::filesystem::directory_iterator(
-             std::filesystem::path(BELLHOP_CONTENT_DIR) / "records/shop")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(Resources::DefaultRoot() / "records/shop")) {
         const std::string path = "records/shop/" + file.path().stem().string();
         SCOPED_TRACE(path);
         const ShopProductConfig* product = Resources::Load<ShopProductConfig>(path);

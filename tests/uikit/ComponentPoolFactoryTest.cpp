@@ -240,7 +240,7 @@ TEST(ComponentPoolFromContentTest, ScenePoolMakesItsInstancesFromThePrefabTempla
         EXPECT_EQ(pack->transform()->parent(), pool->Content());
         EXPECT_EQ(pool->Content(), holder->transform()->Find("Content"));
     }
-    platform::Resources::SetRoot(BELLHOP_CONTENT_DIR);
+    platform::Resources::SetRoot(platform::Resources::DefaultRoot());
     platform::Resources::SetRegistry(nullptr);
 }
 

@@ -57,8 +57,7 @@ float CanvasDrawer::Metrics::SpriteWidth(const platform::TextRun& run, float pix
 
 CanvasDrawer::CanvasDrawer(const FontAtlas& fonts, SpriteTextureCache& sprites,
                            InlineSpriteResolver& inlineSprites, RenderTargetPool& targets)
-    : _fonts(&fonts),
-      _sprites(&sprites),
+    : _sprites(&sprites),
       _inlineSprites(&inlineSprites),
       _targets(&targets),
       _metrics(fonts, sprites, inlineSprites) {}

@@ -82,7 +82,6 @@ private:
     void DrawText(UiPainter& painter, const platform::Text& text, const UiRect& rect,
                   float pixelsPerUnit, glm::vec4 colour);
 
-    const FontAtlas* _fonts;
     SpriteTextureCache* _sprites;
     InlineSpriteResolver* _inlineSprites;
     RenderTargetPool* _targets;

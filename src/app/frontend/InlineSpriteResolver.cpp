@@ -29,7 +29,8 @@ std::filesystem::path InlineSpriteResolver::DefaultFile(const std::filesystem::p
     }
     std::string name(key);
     if (index > 0) {
-        name += "_" + std::to_string(index);
+        name += '_';
+        name += std::to_string(index);
     }
     return contentRoot / "sprites" / "icons" / (name + ".png");
 }

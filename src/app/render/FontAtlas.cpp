@@ -4,7 +4,9 @@
 
 #include <cfloat>
 #include <fstream>
+#include <optional>
 
+#include "app/render/SystemFont.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {
@@ -15,7 +17,17 @@ FontAtlas::FontAtlas() : _atlas(std::make_unique<ImFontAtlas>()) {}
 
 FontAtlas::~FontAtlas() = default;
 
-void FontAtlas::Build(std::span<const std::string> texts, const Options& options) {
+void FontAtlas::Build(std::span<const std::string> texts, const Options& given) {
+    Options options = given;
+    if (options.FontPath.empty()) {
+        const std::optional<SystemFont::Face> face = SystemFont::Find(kFamily);
+        if (!face) {
+            throw platform::ContentError(std::string("no installed font of the family ") + kFamily +
+                                         " (Debian: the fonts-wqy-microhei package)");
+        }
+        options.FontPath = face->file;
+        options.FaceIndex = face->index;
+    }
     if (!std::ifstream(options.FontPath).good()) {
         throw platform::ContentError("cannot read font " + options.FontPath);
     }

@@ -19,8 +19,12 @@ namespace bellhop::app {
 // layout can measure text headless; the UI backend uploads it as a texture.
 class FontAtlas {
 public:
+    // The game's font family, looked up through fontconfig.
+    static constexpr const char* kFamily = "WenQuanYi Micro Hei";
+
     struct Options {
-        std::string FontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+        // Empty: the installed font of kFamily.
+        std::string FontPath;
         int FaceIndex = 0;
         // Pixel sizes to rasterise, ascending.
         std::vector<float> BakeSizes = {20.0f, 40.0f, 80.0f};

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/Resources.h"
 
 namespace bellhop::platform {
 
@@ -18,7 +19,7 @@ std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>>& Loaded(
 
 std::filesystem::path AnimationLibrary::Resolve(const std::string& path) {
     std::filesystem::path file(path);
-    return file.is_absolute() ? file : std::filesystem::path(BELLHOP_CONTENT_DIR) / file;
+    return file.is_absolute() ? file : Resources::DefaultRoot() / file;
 }
 
 const AnimatorController& AnimationLibrary::Controller(const std::string& path) {

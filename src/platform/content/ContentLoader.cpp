@@ -252,7 +252,8 @@ private:
     }
 
     void CheckMembers(const Json& json, std::initializer_list<std::string_view> allowed) {
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
             if (!Has(allowed, key)) {
                 Guarded(_context, [&] { throw _context.Error("unknown member \"" + key + "\""); });
             }
@@ -500,7 +501,8 @@ private:
         }
         Component* component = nullptr;
         for (const auto& candidate : target->components()) {
-            if (std::type_index(typeid(*candidate)) == info->type()) {
+            const Component& present = *candidate;
+            if (std::type_index(typeid(present)) == info->type()) {
                 component = candidate.get();
                 break;
             }
@@ -523,7 +525,9 @@ private:
             throw _context.Error("fields: expected an object of field values");
         }
         void* fieldsOf = info->FromComponent(component);
-        for (const auto& [key, value] : fields->items()) {
+        for (const auto& item : fields->items()) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
             Guarded(_context, [&] {
                 if (!overridden.emplace(component, key).second) {
                     throw _context.Error("field " + key + " is overridden twice");
@@ -548,7 +552,8 @@ std::vector<std::unique_ptr<GameObject>> BuildSceneRoots(const ResourceEntry& do
     if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
         throw context.Error("a scene file is {\"objects\": [ ... ]}");
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
         if (key != "objects") {
             Guarded(context, [&] { throw context.Error("unknown member \"" + key + "\""); });
         }
@@ -795,7 +800,9 @@ void ContentLoader::ReadFields(const Json& object, void* target, const TypeInfo&
         throw context.Error("expected an object of " + type.cppName() + " fields, got " +
                             object.dump().substr(0, 40));
     }
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (Has(reserved, key)) {
             continue;
         }

@@ -13,6 +13,7 @@
 #include "platform/BellhopError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/content/ResourceEntry.h"
 #include "platform/content/TypeInfo.h"
 
@@ -23,7 +24,7 @@ namespace {
 using Kind = ResourceEntry::Kind;
 
 struct ResourceStore {
-    std::filesystem::path root = std::filesystem::path(BELLHOP_CONTENT_DIR).lexically_normal();
+    std::filesystem::path root = Resources::DefaultRoot();
     const ContentRegistry* registry = nullptr;
     // Keyed by kind and path: a sprite and a record may share a path.
     std::unordered_map<std::string, std::unique_ptr<ResourceEntry>> cache;
@@ -134,6 +135,11 @@ const std::filesystem::path& Resources::Root() {
     return store().root;
 }
 
+const std::filesystem::path& Resources::DefaultRoot() {
+    static const std::filesystem::path root = ContentRoot::Find(std::nullopt).root;
+    return root;
+}
+
 void Resources::SetRegistry(const ContentRegistry* registry) {
     store().registry = registry;
 }
@@ -190,6 +196,9 @@ std::string Resources::CheckPath(std::string_view path) {
 
 std::filesystem::path Resources::FileOf(std::string_view path, std::string_view extension) {
     std::string checked = CheckPath(path);
+    if (Root().empty()) {
+        throw ContentError("cannot load " + checked + ": " + ContentRoot::Find(std::nullopt).error);
+    }
     std::filesystem::path file = Root() / (checked + std::string(extension));
     // Links inside the content folder must not lead out of it either.
     std::error_code error;

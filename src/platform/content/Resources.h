@@ -25,10 +25,13 @@ class ResourceEntry;
 // their uses. A static service: one content root per process.
 class Resources {
 public:
-    // The content folder (default: the repository's content/). Changing it
-    // unloads everything.
+    // The content folder; it starts as DefaultRoot(). Changing it unloads
+    // everything.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // The content this process finds for itself (ContentRoot::Find without a
+    // command line), looked for once; empty when there is none.
+    static const std::filesystem::path& DefaultRoot();
     // The registry that names record and component types (not owned).
     static void SetRegistry(const ContentRegistry* registry);
     static const ContentRegistry& Registry();

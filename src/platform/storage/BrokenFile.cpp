@@ -74,7 +74,9 @@ fs::path BrokenFile::MoveAside(const fs::path& file, std::string_view timestamp)
                 MoveFailed(file, target, error);
             }
         }
-        target = WithSuffix(base, "-" + std::to_string(attempt));
+        std::string suffix = "-";
+        suffix += std::to_string(attempt);
+        target = WithSuffix(base, suffix);
     }
     for (std::string_view suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(file, suffix);

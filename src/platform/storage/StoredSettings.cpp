@@ -78,8 +78,15 @@ std::string Shortened(std::string report) {
     return report;
 }
 
+// Built by appending: prepending to a temporary makes GCC's optimiser
+// imagine a copy larger than memory (-Wstringop-overflow).
 std::string Quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted += '"';
+    quoted += key;
+    quoted += '"';
+    return quoted;
 }
 
 bool FileExists(const fs::path& path) {

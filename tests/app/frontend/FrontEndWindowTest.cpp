@@ -50,8 +50,9 @@ bool Near(glm::u8vec4 actual, glm::vec3 expected, int tolerance) {
 }
 
 std::string Describe(glm::u8vec4 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) +
-           ")";
+    std::string text = "(";
+    text += std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+    return text;
 }
 
 // Pixels of the painter's space (top-left origin) inside a rectangle given

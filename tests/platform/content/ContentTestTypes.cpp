@@ -114,7 +114,8 @@ void RoomView::Describe(TypeBuilder<RoomView>& t) {
 std::string RoomView::FieldsSnapshot() const {
     std::string spots;
     for (const Transform* spot : _spots) {
-        spots += (spots.empty() ? "" : ",") + PathOf(spot);
+        spots += spots.empty() ? "" : ",";
+        spots += PathOf(spot);
     }
     return Probe::FieldsSnapshot() + " door=" + PathOf(_door) + " spots=" + spots +
            " bar=" + (_bar ? PathOf(_bar->gameObject()) : "none");

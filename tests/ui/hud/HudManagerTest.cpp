@@ -30,21 +30,31 @@ public:
 
 Journal* gJournal = nullptr;
 
-template <const char* Name>
+// One view class per screen, told apart by a tag type (a type argument
+// demangles the same under every compiler, a pointer argument does not).
+template <typename Screen>
 class TestView : public BaseHud {
 protected:
-    void OnEnable() override { gJournal->Add(std::string(Name) + " view on"); }
-    void OnDisable() override { gJournal->Add(std::string(Name) + " view off"); }
+    void OnEnable() override { gJournal->Add(std::string(Screen::kName) + " view on"); }
+    void OnDisable() override { gJournal->Add(std::string(Screen::kName) + " view off"); }
 };
 
-constexpr char kSettings[] = "settings";
-constexpr char kShop[] = "shop";
-constexpr char kLevelUp[] = "levelup";
-constexpr char kPlayers[] = "players";
-using SettingsView = TestView<kSettings>;
-using ShopView = TestView<kShop>;
-using LevelUpView = TestView<kLevelUp>;
-using PlayersView = TestView<kPlayers>;
+struct SettingsScreen {
+    static constexpr const char* kName = "settings";
+};
+struct ShopScreen {
+    static constexpr const char* kName = "shop";
+};
+struct LevelUpScreen {
+    static constexpr const char* kName = "levelup";
+};
+struct PlayersScreen {
+    static constexpr const char* kName = "players";
+};
+using SettingsView = TestView<SettingsScreen>;
+using ShopView = TestView<ShopScreen>;
+using LevelUpView = TestView<LevelUpScreen>;
+using PlayersView = TestView<PlayersScreen>;
 // A subclass of a screen view is not that screen's view.
 class FancySettingsView : public SettingsView {};
 
