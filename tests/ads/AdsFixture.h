@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ protected:
         platform::RegisterPlatformComponents(registry);
         RegisterAdTypes(registry);
         platform::Resources::SetRegistry(&registry);
-        platform::Resources::SetRoot(BELLHOP_CONTENT_DIR);
+        platform::Resources::SetRoot(std::filesystem::path(BELLHOP_BINARY_DIR) / "content");
         scene = world.CreateScene("Launch", 0);
         for (auto& root : platform::ContentLoader::BuildScene("Launch")) {
             scene->AddRoot(std::move(root));

@@ -16,7 +16,9 @@ namespace bellhop::ui {
 void SplashScreenHudMediator::Show() {
     SplashScreenHudView* view = View();
     if (platform::Text* version = view->AppVersionText()) {
-        version->SetText("v" + std::string(platform::Application::Version()));
+        std::string text("v");
+        text.append(platform::Application::Version());
+        version->SetText(text);
     }
     _duration = _config->SplashScreenDuration;
     SetIcon();
