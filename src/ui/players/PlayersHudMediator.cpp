@@ -15,6 +15,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/content/Instantiate.h"
+#include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/AspectRatioFitter.h"
@@ -94,13 +95,14 @@ void PlayersHudMediator::Show() {
                 std::make_unique<level::PlayerModel>(*config, *_config, *_gameManager));
             model = _ownedModels.back().get();
         }
-        if (ScrollView* attributes = slot->AttributesScroll(); attributes && attributes->Content()) {
+        if (ScrollView* attributes = slot->AttributesScroll();
+            attributes && attributes->Content()) {
             for (const auto& attribute : model->Attributes()) {
                 platform::GameObject* attributeObject =
                     platform::Instantiate(attributeTemplate, attributes->Content()->transform());
-                if (auto* attributeSlot =
-                        attributeObject ? attributeObject->GetComponent<AttributeSlotView>()
-                                        : nullptr) {
+                if (auto* attributeSlot = attributeObject
+                                              ? attributeObject->GetComponent<AttributeSlotView>()
+                                              : nullptr) {
                     attributeSlot->Model(attribute.get());
                 }
             }
@@ -244,9 +246,15 @@ void PlayersHudMediator::Hide() {
         }
     }
     player->Model()->IsSelected = false;
-    player->SwitchToState(std::make_unique<level::PlayerIdleState>());
-    if (_gameView->CameraController) {
-        _gameView->CameraController->SetPosition(_positionCached);
+    // When the whole run ends with the screen open, the hotel's scene is
+    // already gone: the player stays where it is, and the slots and the
+    // camera go with the world.
+    const bool running = platform::SceneManager::world() != nullptr;
+    if (running) {
+        player->SwitchToState(std::make_unique<level::PlayerIdleState>());
+        if (_gameView->CameraController) {
+            _gameView->CameraController->SetPosition(_positionCached);
+        }
     }
 
     if (PlayersHudView* view = View()) {
@@ -266,7 +274,8 @@ void PlayersHudMediator::Hide() {
     }
     const std::vector<PlayerSlotView*> slots = _slots;
     for (PlayerSlotView* slot : slots) {
-        if (ScrollView* attributes = slot->AttributesScroll(); attributes && attributes->Content()) {
+        if (ScrollView* attributes = slot->AttributesScroll();
+            attributes && attributes->Content()) {
             platform::GameObject* list = attributes->Content()->gameObject();
             for (int i = 0; i < list->childCount(); ++i) {
                 if (auto* attribute = list->GetChild(i)->GetComponent<AttributeSlotView>()) {
@@ -276,7 +285,9 @@ void PlayersHudMediator::Hide() {
         }
         slot->Model(nullptr);
         slot->ON_CLICK().Remove(this, &PlayersHudMediator::OnSlotClick);
-        platform::GameObject::Destroy(slot->gameObject());
+        if (running) {
+            platform::GameObject::Destroy(slot->gameObject());
+        }
     }
     _slots.clear();
     _models.Clear();
@@ -284,7 +295,9 @@ void PlayersHudMediator::Hide() {
         if (platform::Camera* camera = _rawCameraView->Camera()) {
             camera->targetTexture = nullptr;
         }
-        platform::GameObject::Destroy(_rawCameraView->gameObject());
+        if (running) {
+            platform::GameObject::Destroy(_rawCameraView->gameObject());
+        }
         _rawCameraView = nullptr;
     }
     _renderTexture.reset();
