@@ -5,6 +5,7 @@
 #include "ui/gameplay/LevelUpHudMediator.h"
 #include "ui/hotels/HotelsHudMediator.h"
 #include "ui/hud/HudManager.h"
+#include "ui/roomupgrade/RoomUpgradeHudMediator.h"
 
 namespace bellhop::ui {
 
@@ -19,6 +20,7 @@ void PlayScreens::Open() {
     _hudManager->ShowAdditional<GamePlayHudMediator>();
     _gameManager->LEVEL_UP_HUD_REQUESTED().Add(this, &PlayScreens::OnLevelUpHudRequested);
     _gameManager->HOTELS_HUD_REQUESTED().Add(this, &PlayScreens::OnHotelsHudRequested);
+    _gameManager->ROOM_UPGRADED().Add(this, &PlayScreens::OnRoomUpgraded);
     _open = true;
 }
 
@@ -29,14 +31,19 @@ void PlayScreens::Close() {
     _open = false;
     _gameManager->LEVEL_UP_HUD_REQUESTED().Remove(this, &PlayScreens::OnLevelUpHudRequested);
     _gameManager->HOTELS_HUD_REQUESTED().Remove(this, &PlayScreens::OnHotelsHudRequested);
+    _gameManager->ROOM_UPGRADED().Remove(this, &PlayScreens::OnRoomUpgraded);
     // Every screen that reads the game manager goes with the play: the
     // manager is freed at the end of this frame, and a pop-up left open
-    // (a level-up across a hotel change, a shop, the players screen) would
-    // read it when closed.
+    // (a level-up across a hotel change, a room upgrade, a shop, the players
+    // screen) would read it when closed.
     _hudManager->HideAll();
 }
 
 void PlayScreens::OnHotelsHudRequested() { _hudManager->ShowAdditional<HotelsHudMediator>(); }
+
+void PlayScreens::OnRoomUpgraded(level::RoomController* room) {
+    _hudManager->ShowAdditional<RoomUpgradeHudMediator>(room);
+}
 
 void PlayScreens::OnLevelUpHudRequested(int32_t reward) {
     _hudManager->ShowAdditional<LevelUpHudMediator>(reward);
