@@ -5,6 +5,7 @@
 
 #include "ads/AdCallBackPanel.h"
 #include "ads/AdIdentifiers.h"
+#include "ads/KeepAcrossScenes.h"
 #include "ads/KestoSDK.h"
 #include "ads/StoreAds.h"
 #include "core/Log.h"
@@ -13,8 +14,6 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "platform/ui/Button.h"
 
@@ -77,13 +76,6 @@ void ADManager::Awake() {
     if (loading) {
         loading->SetActive(true);
     }
-    platform::GameObject* root = gameObject();
-    while (root->parent()) {
-        root = root->parent();
-    }
-    if (platform::Scene* scene = root->scene()) {
-        scene->world().DontDestroyOnLoad(root);
-    }
     LoadIdentifiers();
 }
 
@@ -105,6 +97,7 @@ void ADManager::Start() {
     if (_instance != this) {
         return;
     }
+    KeepAcrossScenes(*this);
     if (person) {
         person->SetActive(true);
     }
@@ -120,11 +113,15 @@ void ADManager::Confirm() {
     if (person) {
         person->SetActive(false);
     }
+    StartStoreSdk();
+    platform::SceneManager::LoadScene(kGameSceneName, platform::LoadSceneMode::Single);
+}
+
+void ADManager::StartStoreSdk() {
     if (KestoSDK* sdk = KestoSDK::Instance()) {
         sdk->InitSDK();
         sdk->AdSDKInit(meidiaID);
     }
-    platform::SceneManager::LoadScene(kGameSceneName, platform::LoadSceneMode::Single);
 }
 
 void ADManager::Reject() {

@@ -66,9 +66,12 @@ public:
     // Shows the preloaded video, or the tip when none is ready.
     void ShowRewardedAd();
 
-    // The launch panel's two buttons.
+    // The launch panel's two buttons. Confirm hides the panel, starts the
+    // store SDK and opens the game scene.
     void Confirm();
     void Reject();
+    // Initialises the store SDK and starts its ads (the middle of Confirm).
+    void StartStoreSdk();
     // The store SDK reported a successful start.
     void OnSdkStarted();
 
@@ -80,6 +83,12 @@ public:
     bool IsLoadingHidden() const { return isloading; }
     float BannerTime() const { return time; }
     float CustomTime() const { return customTime; }
+
+    // Cash the game paid this run for rewarded videos watched (the screens
+    // that pay report it), for the run's report.
+    static void RecordCashReward(int64_t cash) { _cashRewarded += cash; }
+    static int64_t CashRewarded() { return _cashRewarded; }
+    static void ResetCashRewarded() { _cashRewarded = 0; }
 
     // The local wall clock, as seconds since 1970 (tests set it).
     using WallClock = std::function<int64_t()>;
@@ -123,6 +132,7 @@ private:
 
     static inline ADManager* _instance = nullptr;
     static inline WallClock _wallClock;
+    static inline int64_t _cashRewarded = 0;
 };
 
 }  // namespace bellhop::ads

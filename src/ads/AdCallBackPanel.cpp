@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ADManager.h"
+#include "ads/KeepAcrossScenes.h"
 #include "ads/StoreAds.h"
 #include "platform/LogSink.h"
 #include "platform/content/TypeBuilder.h"
@@ -22,6 +23,12 @@ void AdCallBackPanel::Describe(platform::TypeBuilder<AdCallBackPanel>&) {}
 void AdCallBackPanel::Awake() {
     if (!_instance) {
         _instance = this;
+    }
+}
+
+void AdCallBackPanel::Start() {
+    if (_instance == this) {
+        KeepAcrossScenes(*this);
     }
 }
 

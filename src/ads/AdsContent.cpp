@@ -4,6 +4,7 @@
 #include "ads/AdCallBackPanel.h"
 #include "ads/AdIdentifiers.h"
 #include "ads/KestoSDK.h"
+#include "ads/SimulatedStoreSdk.h"
 #include "ads/TipsClose.h"
 #include "platform/content/ContentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterAdTypes(platform::ContentRegistry& registry) {
     registry.RegisterComponent<KestoSDK>("KestoSDK");
     registry.RegisterComponent<AdCallBackPanel>("AdCallBackPanel");
     registry.RegisterComponent<TipsClose>("TipsClose");
+    registry.RegisterComponent<SimulatedStoreSdk>("SimulatedStoreSdk");
 }
 
 }  // namespace bellhop::ads

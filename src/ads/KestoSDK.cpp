@@ -1,5 +1,6 @@
 #include "ads/KestoSDK.h"
 
+#include "ads/KeepAcrossScenes.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/content/TypeBuilder.h"
 
@@ -13,34 +14,53 @@ void KestoSDK::Awake() {
     }
 }
 
+void KestoSDK::Start() {
+    if (_instance == this) {
+        KeepAcrossScenes(*this);
+    }
+}
+
 void KestoSDK::OnDestroy() {
     if (_instance == this) {
         _instance = nullptr;
     }
 }
 
+void KestoSDK::Count(std::string_view method) {
+    auto found = _callCounts.find(method);
+    if (found == _callCounts.end()) {
+        found = _callCounts.emplace(std::string(method), 0).first;
+    }
+    ++found->second;
+}
+
 void KestoSDK::InitSDK() {
     _javaObject = platform::AndroidBridge::CurrentActivity();
-    _javaObject.Call("InitSDK");
+    Call("InitSDK");
 }
 
 void KestoSDK::AdSDKInit(const std::string& mediaId) {
-    _javaObject.Call("AdSDKInit", {mediaId});
+    Call("AdSDKInit", {mediaId});
 }
 
 void KestoSDK::ExitGameNotify() {
-    _javaObject.Call("ExitGameNotify");
+    Call("ExitGameNotify");
 }
 
 void KestoSDK::Call(std::string_view method, std::initializer_list<platform::BridgeArgument> args) {
     if (_javaObject.IsValid()) {
+        Count(method);
         _javaObject.Call(method, args);
     }
 }
 
 bool KestoSDK::CallBool(std::string_view method,
                         std::initializer_list<platform::BridgeArgument> args) {
-    return _javaObject.IsValid() && _javaObject.CallBool(method, args);
+    if (!_javaObject.IsValid()) {
+        return false;
+    }
+    Count(method);
+    return _javaObject.CallBool(method, args);
 }
 
 }  // namespace bellhop::ads

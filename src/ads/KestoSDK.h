@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,6 +37,11 @@ public:
 
     bool HasActivity() const { return _javaObject.IsValid(); }
 
+    // How often each Java method was sent across the bridge this run.
+    using CallCountMap = std::map<std::string, int64_t, std::less<>>;
+    static const CallCountMap& CallCounts() { return _callCounts; }
+    static void ResetCallCounts() { _callCounts.clear(); }
+
     // Through the activity; nothing (false) before InitSDK.
     void Call(std::string_view method, std::initializer_list<platform::BridgeArgument> args = {});
     bool CallBool(std::string_view method,
@@ -41,11 +49,15 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     platform::BridgeObject _javaObject;
+    void Count(std::string_view method);
+
     static inline KestoSDK* _instance = nullptr;
+    static inline CallCountMap _callCounts;
 };
 
 }  // namespace bellhop::ads

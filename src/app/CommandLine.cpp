@@ -50,6 +50,11 @@ std::string CommandLine::Usage() {
            "  --size WxH           window size in pixels (default 720x1280)\n"
            "  --bench-render       play in a window for --seconds and report the median and\n"
            "                       95th-percentile frame times (needs a display)\n"
+           "  --store MODE         the simulated store SDK: ok (default), start-fails,\n"
+           "                       no-video (no rewarded video ever loads) or closes-early\n"
+           "                       (every video is closed before its end)\n"
+           "  --launch-panel       headless and screenshot runs leave the launch panel up\n"
+           "                       for the script to press (they confirm it otherwise)\n"
            "  --reset              delete the saved game in the data folder\n"
            "  --help, --version\n"
            "\n"
@@ -171,6 +176,18 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (!value(text))
                 return std::nullopt;
             options.reportFile = text;
+        } else if (arg == "--store") {
+            if (!value(text))
+                return std::nullopt;
+            if (text != "ok" && text != "start-fails" && text != "no-video" &&
+                text != "closes-early") {
+                error.message =
+                    "--store: '" + text + "' is not one of ok, start-fails, no-video, closes-early";
+                return std::nullopt;
+            }
+            options.store = text;
+        } else if (arg == "--launch-panel") {
+            options.launchPanel = true;
         } else if (arg == "--screenshot") {
             if (!value(text))
                 return std::nullopt;

@@ -21,6 +21,12 @@ struct Options {
     std::optional<std::string> reportFile;
     std::optional<std::string> screenshotFile;
     std::optional<std::string> validateDir;
+    // How the simulated store SDK behaves: "ok", "start-fails", "no-video"
+    // or "closes-early".
+    std::optional<std::string> store;
+    // Headless and screenshot runs confirm the launch panel by themselves
+    // unless this asks to leave it up (for a script to press).
+    bool launchPanel = false;
     int width = 720;
     int height = 1280;
 };

@@ -1,7 +1,6 @@
 #include "app/ContentTypes.h"
 
 #include "ads/AdsContent.h"
-#include "app/LaunchSceneLoader.h"
 #include "game/GameContent.h"
 #include "level/RegisterLevelComponents.h"
 #include "level/player/RegisterPlayerComponents.h"
@@ -23,7 +22,6 @@ void RegisterContentTypes(platform::ContentRegistry& registry) {
     ui::RegisterGameplayHudComponents(registry);
     ads::RegisterAdTypes(registry);
     registry.RegisterComponent<utilities::ScreenshotMaker>("ScreenshotMaker");
-    registry.RegisterComponent<LaunchSceneLoader>("LaunchSceneLoader");
 }
 
 }  // namespace bellhop::app

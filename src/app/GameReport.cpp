@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ADManager.h"
+#include "ads/KestoSDK.h"
 #include "app/GameRuntime.h"
 #include "core/Context.h"
 #include "game/GamePlayState.h"
@@ -124,6 +126,14 @@ nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wall
     const level::ReceptionModule* reception = FindReceptionModule(context);
     report["stuck"] = reception ? nlohmann::ordered_json(reception->CountStuck(kStuckSeconds))
                                 : nlohmann::ordered_json(nullptr);
+    // Cash paid for watched rewarded videos, and how often each store
+    // method was called across the bridge.
+    report["ad_rewards"] = ads::ADManager::CashRewarded();
+    nlohmann::ordered_json calls = nlohmann::ordered_json::object();
+    for (const auto& [method, count] : ads::KestoSDK::CallCounts()) {
+        calls[method] = count;
+    }
+    report["ads"] = calls;
     report["frames"] = runtime.frames();
     report["game_seconds"] = runtime.gameSeconds();
     report["wall_seconds"] = wallSeconds;

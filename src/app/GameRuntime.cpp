@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/ADManager.h"
+#include "ads/KestoSDK.h"
 #include "app/ContentTypes.h"
 #include "core/DeferredRelease.h"
 #include "game/GameStartBehaviour.h"
@@ -54,7 +56,11 @@ void CheckContentStarts() {
 
 }  // namespace
 
-GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedClock) {
+GameRuntime::GameRuntime(const Options& options)
+    : _fixedClock(options.fixedClock), _confirmLaunch(options.confirmLaunch) {
+    ads::SimulatedStoreSdk::OverrideBehaviour(options.store);
+    ads::KestoSDK::ResetCallCounts();
+    ads::ADManager::ResetCashRewarded();
     RegisterContentTypes(_registry);
     platform::Resources::SetRoot(options.contentRoot.empty() ? platform::Resources::DefaultRoot()
                                                              : options.contentRoot);
@@ -136,7 +142,12 @@ bool GameRuntime::IsPlaying() const {
 }
 
 void GameRuntime::Start() {
+    platform::Application::ClearQuitRequest();
     platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single);
+}
+
+bool GameRuntime::QuitRequested() const {
+    return platform::Application::QuitRequested();
 }
 
 void GameRuntime::Frame(float deltaTime) {
@@ -145,6 +156,13 @@ void GameRuntime::Frame(float deltaTime) {
         _clock.Set(static_cast<int32_t>(std::llround((_gameSeconds + deltaTime) * 1000.0)));
     }
     _world->Frame(deltaTime);
+    if (_confirmLaunch) {
+        // The panel is up once the manager has started (its first frame).
+        if (ads::ADManager* manager = ads::ADManager::Live(); manager && manager->isStarted()) {
+            manager->Confirm();
+            _confirmLaunch = false;
+        }
+    }
     platform::Input::EndFrame();
     core::DeferredRelease::Collect();
     _gameSeconds += deltaTime;

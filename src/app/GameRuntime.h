@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/SimulatedStoreSdk.h"
 #include "platform/Clock.h"
 #include "platform/LogSink.h"
 #include "platform/content/ContentRegistry.h"
@@ -35,6 +36,11 @@ public:
         // Headless runs move the up-time clock by each frame's step, so game
         // time is exactly frames × step whatever the machine's speed.
         bool fixedClock = false;
+        // Presses the launch panel's confirm after the first frame, for runs
+        // without a player.
+        bool confirmLaunch = true;
+        // Replaces the simulated store's authored behaviour.
+        std::optional<ads::SimulatedStoreSdk::Behaviour> store;
     };
 
     // Throws BellhopError naming the data folder or content file that is
@@ -48,6 +54,9 @@ public:
 
     // Opens the launch scene (build index 0).
     void Start();
+    // Whether the game asked to quit (the launch panel's reject, the store's
+    // exit dialog); runners stop after the frame.
+    bool QuitRequested() const;
     // One frame of deltaTime seconds.
     void Frame(float deltaTime);
 
@@ -73,6 +82,7 @@ private:
     bool _fixedClock = false;
     std::unique_ptr<platform::World> _world;
     std::unique_ptr<platform::EventSystem> _events;
+    bool _confirmLaunch = false;
     double _gameSeconds = 0.0;
     int64_t _frames = 0;
     // The log sink that notes the first error, in front of the one before.

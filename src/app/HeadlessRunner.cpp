@@ -49,7 +49,7 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
     ScriptedInput input(std::move(options.script), stick);
     runtime.Start();
     bool reachedPlay = false;
-    while (runtime.gameSeconds() + 1e-6 < options.seconds) {
+    while (runtime.gameSeconds() + 1e-6 < options.seconds && !runtime.QuitRequested()) {
         input.BeforeFrame(runtime);
         stick.Update(runtime.events());
         runtime.Frame(kStep);

@@ -47,7 +47,7 @@ int WindowRunner::Play(GameRuntime& runtime, FrontEnd& frontEnd,
                        const std::function<void(int64_t frames)>& afterFrame) {
     runtime.Start();
     Clock::time_point previous = Clock::now();
-    while (frontEnd.HandleEvents()) {
+    while (!runtime.QuitRequested() && frontEnd.HandleEvents()) {
         frontEnd.DeliverFocusChanges(runtime.world());
         ApplyRunSettings(frontEnd.window());
         const Clock::time_point now = Clock::now();

@@ -36,8 +36,24 @@ using bellhop::app::FrontEnd;
 using bellhop::app::GameRuntime;
 using bellhop::app::WindowRunner;
 
+// The simulated store's behaviour for --store.
+std::optional<bellhop::ads::SimulatedStoreSdk::Behaviour> StoreBehaviour(const Options& options) {
+    if (!options.store) {
+        return std::nullopt;
+    }
+    bellhop::ads::SimulatedStoreSdk::Behaviour behaviour;
+    behaviour.startSucceeds = *options.store != "start-fails";
+    behaviour.videoReady = *options.store != "no-video";
+    behaviour.watchToEnd = *options.store != "closes-early";
+    return behaviour;
+}
+
+// fixedClock: a headless or screenshot run, which confirms the launch panel
+// itself unless --launch-panel asks otherwise.
 GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     GameRuntime::Options runtime;
+    runtime.confirmLaunch = fixedClock && !options.launchPanel;
+    runtime.store = StoreBehaviour(options);
     runtime.dataDir = options.dataDir;
     runtime.contentRoot = options.contentDir.value_or(std::filesystem::path());
     runtime.seed = options.seed;
@@ -154,7 +170,9 @@ int BenchRender(const Options& options) {
         std::cerr << "bellhop: --bench-render needs a window: " << reason << "\n";
         return 1;
     }
-    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
+    GameRuntime::Options runtimeOptions = RuntimeOptions(options, false);
+    runtimeOptions.confirmLaunch = true;  // frames of the game, not of the panel
+    auto runtime = std::make_unique<GameRuntime>(runtimeOptions);
     const int code =
         WindowRunner::BenchRender(*runtime, *frontEnd, options.seconds.value_or(10.0f), std::cout);
     frontEnd.reset();

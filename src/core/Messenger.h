@@ -57,6 +57,17 @@ public:
         return subject->Subscribe(std::move(callback));
     }
 
+    // Live subscriptions to exactly T outside any channel (screens that
+    // must let go of theirs are checked with it).
+    template <typename T>
+    size_t SubscriberCount() {
+        std::lock_guard lock(_mutex);
+        auto found = notifiers.find(typeid(T));
+        return found == notifiers.end()
+                   ? 0
+                   : std::static_pointer_cast<Subject<T>>(found->second)->LiveCount();
+    }
+
     void Publish(const platform::Object& message) override;
     void Publish(std::string_view channel, const platform::Object& message) override;
 

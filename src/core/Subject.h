@@ -167,6 +167,16 @@ public:
         Publish(*typed);
     }
 
+    // Subscriptions still alive.
+    size_t LiveCount() const {
+        std::lock_guard lock(_mutex);
+        size_t count = 0;
+        for (const auto& entry : subscriptions) {
+            count += entry.second.expired() ? 0 : 1;
+        }
+        return count;
+    }
+
     bool Accepts(const platform::Object& message) const override {
         return dynamic_cast<const T*>(&message) != nullptr;
     }

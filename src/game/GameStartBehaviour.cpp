@@ -7,14 +7,15 @@
 #include "core/Injector.h"
 #include "core/Timer.h"
 #include "game/GameInitializeState.h"
+#include "game/GameLoadLevelState.h"
 #include "game/GameStateManager.h"
-#include "game/ResourcesManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "records/LoginManager.h"
 #include "ui/hud/HudManager.h"
+#include "uikit/ResourcesManager.h"
 
 namespace bellhop::game {
 
@@ -49,8 +50,12 @@ void GameStartBehaviour::StartUp() {
     _hudManager = std::make_unique<ui::HudManager>();
     _resourcesManager = std::make_unique<ResourcesManager>();
     _loginManager = std::make_unique<LoginManager>();
+    // A hotel chosen on the hotels screen loads behind the splash screen.
+    _gameFlow = std::make_unique<ui::GameFlow>(
+        [this] { _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>()); },
+        [this] { Reload(); });
     _context->Install({_injector.get(), _gameStateManager.get(), _hudManager.get(),
-                       _resourcesManager.get(), _loginManager.get()});
+                       _resourcesManager.get(), _loginManager.get(), _gameFlow.get()});
     for (const auto& component : gameObject()->components()) {
         _context->Install(component.get());
     }
@@ -77,6 +82,7 @@ void GameStartBehaviour::ReleaseServices() {
     core::DeferredRelease::Park(std::move(_hudManager));
     core::DeferredRelease::Park(std::move(_resourcesManager));
     core::DeferredRelease::Park(std::move(_loginManager));
+    core::DeferredRelease::Park(std::move(_gameFlow));
     core::DeferredRelease::Park(std::move(_injector));
     core::DeferredRelease::Park(std::move(_context));
     core::DeferredRelease::Park(std::move(_timer));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/BehaviourComponent.h"
+#include "ui/hud/GameFlow.h"
 
 namespace bellhop::core {
 class Context;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<core::Injector> _injector;
     std::unique_ptr<LoginManager> _loginManager;
     std::unique_ptr<ResourcesManager> _resourcesManager;
+    std::unique_ptr<ui::GameFlow> _gameFlow;
     std::unique_ptr<ui::HudManager> _hudManager;
     std::unique_ptr<GameStateManager> _gameStateManager;
     core::Context* _rootContext = nullptr;

@@ -213,6 +213,12 @@ int32_t GameModel::LoadWatchAdsTimes(int32_t playerIndex) {
     return Store().GetInt(Key(GameConstants::kTargetWatchAdsTimes, playerIndex), 0);
 }
 
+void GameModel::SaveWatchAdsTimes(int32_t playerIndex, int32_t times) {
+    platform::StoredSettings& store = Store();
+    store.SetInt(Key(GameConstants::kTargetWatchAdsTimes, playerIndex), times);
+    store.Save();
+}
+
 int32_t GameModel::LoadLoginDays() {
     return Store().GetInt(GameConstants::kLoginDays, 1);
 }

@@ -88,6 +88,8 @@ public:
 
     // 1 once the unlock ad of character playerIndex was watched.
     static int32_t LoadWatchAdsTimes(int32_t playerIndex);
+    // Stores the watched count of character playerIndex and flushes it.
+    static void SaveWatchAdsTimes(int32_t playerIndex, int32_t times);
 
     // Consecutive login days (1 when never saved).
     static int32_t LoadLoginDays();

@@ -81,6 +81,9 @@ std::string DisplayEnvironment::Require() {
     // LeakSanitizer's exit scan can crash on rasteriser threads that are
     // still winding down.
     ::setenv("LP_NUM_THREADS", "0", 0);
+    // Mesa's shader cache writes on a thread of its own, which can be busy
+    // at exit in the same way (a screen that draws new shader variants late).
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     Server() = std::move(server);
     StartFailure() = ProbeWindow();
     if (!StartFailure().empty()) {

@@ -20,12 +20,14 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
+// 150 frames: past the launch scene's loading cover, which stays up for the
+// first two seconds.
 BellhopRun Shot(const TestFolder& folder, const std::string& name,
                 const std::vector<std::string>& more = {}) {
     std::vector<std::string> args = {
         "--data-dir",   (folder / "data").string(),
         "--screenshot", (folder / name).string(),
-        "--frames",     "120",
+        "--frames",     "150",
         "--size",       std::to_string(kWidth) + "x" + std::to_string(kHeight)};
     args.insert(args.end(), more.begin(), more.end());
     return RunBellhop(args, true);

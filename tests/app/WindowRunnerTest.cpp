@@ -114,7 +114,8 @@ TEST_F(WindowRunnerPlayTest, TheFirstPresentedFrameShowsSomething) {
     });
     ASSERT_FALSE(presented.empty());
     EXPECT_TRUE(presented.front().second);
-    EXPECT_GT(presented.front().first, 1) << "the game's first frames show nothing";
+    // The launch scene's loading cover draws from the very first frame.
+    EXPECT_EQ(presented.front().first, 1);
     EXPECT_EQ(presented.back().first, 8) << "once one frame is shown, every frame is";
     EXPECT_EQ(static_cast<int64_t>(presented.size()), 8 - presented.front().first + 1);
 }

@@ -15,7 +15,6 @@
 #include "game/GamePlayState.h"
 #include "game/GameStartBehaviour.h"
 #include "game/GameStateManager.h"
-#include "game/ResourcesManager.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
 #include "level/LevelView.h"
@@ -61,6 +60,7 @@
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/splash/SplashScreenHudMediator.h"
 #include "ui/sprites/UISpritesModule.h"
+#include "uikit/ResourcesManager.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -392,9 +392,10 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     EXPECT_THROW(Root().Get<level::GameManager>(), core::MissingEntryError);
     EXPECT_FALSE(gameView->Joystick->gameObject()->activeSelf());
     EXPECT_FALSE(gameView->CameraController->enabled());
-    // The gameplay screen went, a new splash screen came.
+    // Every screen of the play went (the gameplay screen, the splash that
+    // had hidden itself), a new splash screen came.
     const auto& shown = Root().Get<ui::HudManager>()->AdditionalHuds();
-    EXPECT_EQ(shown.size(), screens);
+    EXPECT_EQ(shown.size(), 1u);
     EXPECT_NE(dynamic_cast<ui::SplashScreenHudMediator*>(shown.back().get()), nullptr);
     for (const auto& screen : shown) {
         EXPECT_EQ(dynamic_cast<ui::GamePlayHudMediator*>(screen.get()), nullptr);
@@ -511,7 +512,7 @@ TEST_F(GameFlowTest, BuildListWithoutHotelsIsAnError) {
 }
 
 TEST_F(GameFlowTest, TemplatesOfThePlayersScreenLoadFromTheTemplatesFolder) {
-    Write("templates/PlayerSlot.json", R"({"name": "PlayerSlot"})");
+    Write("prefabs/templates/PlayerSlot.json", R"({"name": "PlayerSlot"})");
     ResourcesManager resources;
     platform::Prefab slot = resources.LoadPlayerSlot();
     ASSERT_TRUE(slot);

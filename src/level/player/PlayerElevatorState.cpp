@@ -1,5 +1,6 @@
 #include "level/player/PlayerElevatorState.h"
 
+#include "level/GameManager.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/unit/PlayerView.h"
@@ -13,6 +14,13 @@ void PlayerElevatorState::Initialize() {
     if (IsCurrent()) {
         PlayerItemState::Initialize();
     }
+}
+
+void PlayerElevatorState::Dispose() {
+    PlayerItemState::Dispose();
+    // The elevator has no work to run out of: its spot always comes back, so
+    // walking onto it again asks for the hotels screen again.
+    _gameManager->AddItem(_item);
 }
 
 }  // namespace bellhop::level

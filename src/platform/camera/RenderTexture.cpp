@@ -20,9 +20,12 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
     : _width(std::max(width, 1)),
       _height(std::max(height, 1)),
       _depthBits(depthBits),
-      _id(++nextId) {}
+      _id(++nextId) {
+    ++_live;
+}
 
 RenderTexture::~RenderTexture() {
+    --_live;
     if (Hook()) {
         Hook()(_id);
     }

@@ -30,12 +30,15 @@ public:
     // Returns the previous hook; an empty hook removes it.
     using ReleaseHook = std::function<void(uint32_t id)>;
     static ReleaseHook SetReleaseHook(ReleaseHook hook);
+    // Render textures alive now.
+    static int64_t LiveCount() { return _live; }
 
 private:
     int _width;
     int _height;
     int _depthBits;
     uint32_t _id;
+    static inline int64_t _live = 0;
 };
 
 }  // namespace bellhop::platform

@@ -7,7 +7,11 @@
 #include "records/EntityType.h"
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
+#include "ui/hotels/HotelsHudMediator.h"
 #include "ui/hud/HudManager.h"
+#include "ui/players/PlayersHudMediator.h"
+#include "ui/settings/SettingsHudMediator.h"
+#include "ui/shop/ShopHudMediator.h"
 
 namespace bellhop::ui {
 
@@ -78,23 +82,19 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
 }
 
 void GamePlayHudMediator::OnHotelsButtonClick() {
-    // Opens the hotels screen on top of play (ShowAdditional of the hotels
-    // HUD mediator), which is not part of the game yet.
+    _hudManager->ShowAdditional<HotelsHudMediator>();
 }
 
 void GamePlayHudMediator::OnPlayersButtonClick() {
-    // Opens the characters screen on top of play (ShowAdditional of the
-    // players HUD mediator), which is not part of the game yet.
+    _hudManager->ShowAdditional<PlayersHudMediator>();
 }
 
 void GamePlayHudMediator::OnSettingsButtonClick() {
-    // Opens the settings screen (ShowSingle of the settings HUD mediator),
-    // which is not part of the game yet.
+    _hudManager->ShowSingle<SettingsHudMediator>();
 }
 
 void GamePlayHudMediator::OnShopButtonClick() {
-    // Opens the shop (ShowSingle of the shop HUD mediator), which is not part
-    // of the game yet.
+    _hudManager->ShowSingle<ShopHudMediator>();
 }
 
 }  // namespace bellhop::ui

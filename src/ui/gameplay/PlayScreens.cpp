@@ -3,6 +3,7 @@
 #include "level/GameManager.h"
 #include "ui/gameplay/GamePlayHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
+#include "ui/hotels/HotelsHudMediator.h"
 #include "ui/hud/HudManager.h"
 #include "ui/roomupgrade/RoomUpgradeHudMediator.h"
 
@@ -18,6 +19,7 @@ PlayScreens::~PlayScreens() {
 void PlayScreens::Open() {
     _hudManager->ShowAdditional<GamePlayHudMediator>();
     _gameManager->LEVEL_UP_HUD_REQUESTED().Add(this, &PlayScreens::OnLevelUpHudRequested);
+    _gameManager->HOTELS_HUD_REQUESTED().Add(this, &PlayScreens::OnHotelsHudRequested);
     _gameManager->ROOM_UPGRADED().Add(this, &PlayScreens::OnRoomUpgraded);
     _open = true;
 }
@@ -28,14 +30,16 @@ void PlayScreens::Close() {
     }
     _open = false;
     _gameManager->LEVEL_UP_HUD_REQUESTED().Remove(this, &PlayScreens::OnLevelUpHudRequested);
+    _gameManager->HOTELS_HUD_REQUESTED().Remove(this, &PlayScreens::OnHotelsHudRequested);
     _gameManager->ROOM_UPGRADED().Remove(this, &PlayScreens::OnRoomUpgraded);
     // Every screen that reads the game manager goes with the play: the
     // manager is freed at the end of this frame, and a pop-up left open
-    // (a level-up across a hotel change) would read it when closed.
-    _hudManager->HideAdditional<LevelUpHudMediator>();
-    _hudManager->HideAdditional<RoomUpgradeHudMediator>();
-    _hudManager->HideAdditional<GamePlayHudMediator>();
+    // (a level-up across a hotel change, a room upgrade, a shop, the players
+    // screen) would read it when closed.
+    _hudManager->HideAll();
 }
+
+void PlayScreens::OnHotelsHudRequested() { _hudManager->ShowAdditional<HotelsHudMediator>(); }
 
 void PlayScreens::OnRoomUpgraded(level::RoomController* room) {
     _hudManager->ShowAdditional<RoomUpgradeHudMediator>(room);

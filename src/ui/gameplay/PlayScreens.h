@@ -34,6 +34,7 @@ public:
 
 private:
     void OnLevelUpHudRequested(int32_t reward);
+    void OnHotelsHudRequested();
     void OnRoomUpgraded(level::RoomController* room);
 
     HudManager* _hudManager;

@@ -67,6 +67,11 @@ void HudManager::OpenAdditional(std::unique_ptr<Mediator<>> mediator) {
     _additionalHuds.push_back(std::move(mediator));
 }
 
+void HudManager::HideAll() {
+    HideSingle();
+    HideAdditionalWhere([](const Mediator<>&) { return true; });
+}
+
 void HudManager::HideAdditionalWhere(Matcher matches) {
     // The matching mediators as listed now, newest first; a Hide that shows
     // or hides other screens does not disturb the walk.

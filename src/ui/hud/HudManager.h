@@ -67,6 +67,11 @@ public:
         });
     }
 
+    // Hides and releases the single HUD and every additional HUD, the most
+    // recently shown first (the end of a play: no screen may outlive the
+    // game manager it reads).
+    void HideAll();
+
     // The single HUD, or nullptr.
     Mediator<>* OpenedHud() const { return _openedHud.get(); }
     // The additional HUDs, in the order shown.

@@ -5,6 +5,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace bellhop::ui {

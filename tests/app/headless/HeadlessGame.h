@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "ads/SimulatedStoreSdk.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
@@ -66,6 +67,12 @@ protected:
         options.dataDir = folder.Path();
         options.seed = seed;
         options.fixedClock = true;
+        // The store loads no videos in these runs: a video's overlay would
+        // take the presses a script makes after pressing a rewarded button
+        // (the screens' own tests play videos on purpose).
+        ads::SimulatedStoreSdk::Behaviour store;
+        store.videoReady = false;
+        options.store = store;
         return options;
     }
 

@@ -330,7 +330,9 @@ TEST_F(PlayerStatesTest, LeavingABuySpotOffersItBackOnlyWhileItsOwnerKeepsItOpen
     ASSERT_NE(StateAs<PlayerElevatorState>(), nullptr);
     Press();
     Frame();
-    EXPECT_FALSE(IsOffered(elevator)) << "no time left on it: its owner offers it again";
+    // The elevator has no work to run out of: its spot comes back at once,
+    // so walking onto it again opens the hotels screen again.
+    EXPECT_TRUE(IsOffered(elevator));
 }
 
 TEST_F(PlayerStatesTest, TheElevatorSpotKeepsThePlayerWhenItsTimeRunsOut) {

@@ -11,9 +11,9 @@ namespace bellhop::game {
 // templates folder: the character preview camera and the two slot objects.
 class ResourcesManager : public platform::Object, public platform::IDisposable {
 public:
-    static constexpr std::string_view kRawCameraTemplatePath = "templates/RawCamera";
-    static constexpr std::string_view kPlayerSlotPath = "templates/PlayerSlot";
-    static constexpr std::string_view kAttributeSlotPath = "templates/AttributeSlot";
+    static constexpr std::string_view kRawCameraTemplatePath = "prefabs/templates/RawCamera";
+    static constexpr std::string_view kPlayerSlotPath = "prefabs/templates/PlayerSlot";
+    static constexpr std::string_view kAttributeSlotPath = "prefabs/templates/AttributeSlot";
 
     // The template, or an empty handle when the content has none.
     platform::Prefab LoadRawCameraTemplate();

@@ -1,4 +1,4 @@
-#include "game/ResourcesManager.h"
+#include "uikit/ResourcesManager.h"
 
 #include <string>
 

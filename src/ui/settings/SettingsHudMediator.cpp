@@ -1,0 +1,71 @@
+#include "ui/settings/SettingsHudMediator.h"
+
+#include "level/GameManager.h"
+#include "level/GameView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "records/GameConstants.h"
+#include "records/GameModel.h"
+#include "ui/developer/DeveloperHudMediator.h"
+#include "ui/hud/HudManager.h"
+#include "uikit/joystick/Joystick.h"
+
+namespace bellhop::ui {
+
+void SettingsHudMediator::Show() {
+    SettingsHudView* view = View();
+    if (platform::Button* developer = view->DeveloperButton()) {
+        developer->gameObject()->SetActive(game::GameConstants::IsDebugBuild());
+        developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
+    }
+    JoystickVisibilityToggleVisibility();
+    if (platform::Button* close = view->CloseButton()) {
+        close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
+    }
+    if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
+        toggle->onValueChanged.AddListener(this,
+                                           &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+    }
+}
+
+void SettingsHudMediator::Hide() {
+    SettingsHudView* view = View();
+    if (!view) {
+        return;
+    }
+    if (platform::Button* developer = view->DeveloperButton()) {
+        developer->onClick.RemoveListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
+    }
+    if (platform::Button* close = view->CloseButton()) {
+        close->onClick.RemoveListener(this, &SettingsHudMediator::OnCloseButtonClick);
+    }
+    if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
+        toggle->onValueChanged.RemoveListener(
+            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+    }
+}
+
+void SettingsHudMediator::OnCloseButtonClick() { InternalHide(); }
+
+void SettingsHudMediator::OnDeveloperButtonClick() {
+    _hudManager->ShowAdditional<DeveloperHudMediator>();
+}
+
+void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {
+    game::GameModel* model = _gameManager->Model();
+    model->JoystickVisibility = value;
+    model->Save();
+    if (_gameView->Joystick) {
+        _gameView->Joystick->Visibility(value);
+    }
+    JoystickVisibilityToggleVisibility();
+}
+
+void SettingsHudMediator::JoystickVisibilityToggleVisibility() {
+    if (platform::Toggle* toggle = View()->JoystickVisibilityToggle()) {
+        toggle->SetIsOnWithoutNotify(_gameManager->Model()->JoystickVisibility);
+    }
+}
+
+}  // namespace bellhop::ui

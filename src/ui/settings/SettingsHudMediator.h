@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Inject.h"
+#include "level/GameManager.h"
+#include "level/GameView.h"
+#include "records/config/GameConfig.h"
+#include "ui/hud/HudManager.h"
+#include "ui/settings/SettingsHudView.h"
+#include "uikit/Mediator.h"
+
+
+namespace bellhop::ui {
+
+
+// The settings screen: the joystick toggle saves the choice in the game
+// record and shows or hides the stick at once.
+class SettingsHudMediator : public Mediator<SettingsHudView> {
+public:
+    void Show() override;
+    void Hide() override;
+
+    void OnCloseButtonClick();
+    void OnDeveloperButtonClick();
+    void OnJoystickVisibilityToggleClick(bool value);
+    // The toggle shows the saved choice (without raising a change).
+    void JoystickVisibilityToggleVisibility();
+
+private:
+    HudManager* _hudManager = nullptr;
+    game::GameConfig* _config = nullptr;
+    level::GameManager* _gameManager = nullptr;
+    GameView* _gameView = nullptr;
+    BELLHOP_INJECT(SettingsHudMediator, Mediator<SettingsHudView>,
+                   &SettingsHudMediator::_hudManager, &SettingsHudMediator::_config,
+                   &SettingsHudMediator::_gameManager, &SettingsHudMediator::_gameView)
+};
+
+}  // namespace bellhop::ui

@@ -1,0 +1,15 @@
+#include "ui/settings/SettingsHudView.h"
+
+#include "platform/content/TypeBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+
+namespace bellhop::ui {
+
+void SettingsHudView::Describe(platform::TypeBuilder<SettingsHudView>& t) {
+    t.Field("_closeButton", &SettingsHudView::_closeButton);
+    t.Field("_developerButton", &SettingsHudView::_developerButton);
+    t.Field("_joystickVisibilityToggle", &SettingsHudView::_joystickVisibilityToggle);
+}
+
+}  // namespace bellhop::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "uikit/BaseHud.h"
+
+namespace bellhop::platform {
+class Button;
+class Toggle;
+template <typename T>
+class TypeBuilder;
+}  // namespace bellhop::platform
+
+namespace bellhop::ui {
+
+// The settings screen: close, the joystick's visibility, and (development
+// builds) the way to the developer screen.
+class SettingsHudView : public BaseHud {
+public:
+    static void Describe(platform::TypeBuilder<SettingsHudView>& t);
+
+    platform::Button* CloseButton() const { return _closeButton; }
+    platform::Button* DeveloperButton() const { return _developerButton; }
+    platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+
+protected:
+    void OnEnable() override {}
+    void OnDisable() override {}
+
+private:
+    platform::Button* _closeButton = nullptr;
+    platform::Button* _developerButton = nullptr;
+    platform::Toggle* _joystickVisibilityToggle = nullptr;
+};
+
+}  // namespace bellhop::ui

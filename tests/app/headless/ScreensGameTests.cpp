@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "ScreensGameFixture.h"
+#include "core/Messenger.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
+#include "level/unit/PlayerView.h"
+#include "platform/camera/RenderTexture.h"
+#include "platform/content/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/Application.h"
+#include "platform/ui/Image.h"
+#include "records/GameConstants.h"
+#include "ui/developer/DeveloperHudMediator.h"
+#include "ui/gameplay/LevelUpHudMediator.h"
+#include "ui/hotels/HotelsHudMediator.h"
+#include "ui/shop/ShopDate.h"
+#include "uikit/joystick/Joystick.h"
+
+namespace bellhop::app::testing {
+namespace {
+
+const std::string kHud = "Game/Canvas/GamePlayHud/";
+const std::string kShop = "Game/Canvas/ShopHud/Panel/";
+const std::string kPlayers = "Game/Canvas/PlayersHud/Panel/";
+const std::string kTip = "Ads/Canvas/Tips";
+
+ads::SimulatedStoreSdk::Behaviour StoreThat(
+    const std::function<void(ads::SimulatedStoreSdk::Behaviour&)>& change) {
+    ads::SimulatedStoreSdk::Behaviour behaviour;
+    change(behaviour);
+    return behaviour;
+}
+
+TEST_F(ScreensGame, WatchedCashAdInTheShopPaysThePressedCardOnceAndStartsItsCooldown) {
+    Start();
+    Click(kHud + "Shop");
+    ASSERT_TRUE(Shown("Game/Canvas/ShopHud"));
+    EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("广告获得"), std::string::npos);
+    const int64_t before = Model().Cash;
+
+    Click(kShop + "Cards/CashMedium");
+    EXPECT_TRUE(Shown("Ads/Canvas/Video")) << "the video plays";
+    Seconds(6.0f);
+    EXPECT_EQ(Model().Cash, before + 600);
+    EXPECT_EQ(ads::ADManager::CashRewarded(), 600);
+    EXPECT_FALSE(Shown("Ads/Canvas/Video"));
+
+    // The card cools down and shows the time left; the others stay as they were.
+    EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("ClockIcon"), std::string::npos);
+    EXPECT_FALSE(Shown(kShop + "Cards/CashMedium/Fade"));
+    EXPECT_TRUE(Shown(kShop + "Cards/CashSmall/Fade"));
+    EXPECT_EQ(Store().GetInt("cash_mediumscenarioIndex"), 1);
+    EXPECT_TRUE(Store().HasKey("cash_mediumscenarioDate"));
+
+    // Pressed while cooling down, the card asks for no video.
+    Click(kShop + "Cards/CashMedium");
+    EXPECT_FALSE(Shown("Ads/Canvas/Video"));
+    // Nothing more is paid afterwards, and the saved balance is the shown one.
+    Seconds(6.0f);
+    EXPECT_EQ(Model().Cash, before + 600);
+    EXPECT_EQ(game::GameModel::Load(*runtime->GameContext()->Get<game::GameConfig>())->Cash,
+              before + 600);
+
+    // Reopened, the shop reads the saved date: still cooling down.
+    Click(kShop + "Close");
+    EXPECT_FALSE(Shown("Game/Canvas/ShopHud"));
+    Click(kHud + "Shop");
+    EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("ClockIcon"), std::string::npos);
+}
+
+TEST_F(ScreensGame, ShopCardWhoseDateIsDueCountsDownAndComesBack) {
+    Start();
+    // Saved 1.5 s ahead, read when the shop opens.
+    Store().SetString(
+        "cash_smallscenarioDate",
+        ui::ShopDate::ToText(std::chrono::system_clock::now() + std::chrono::milliseconds(1500)));
+    Click(kHud + "Shop");
+    EXPECT_FALSE(Shown(kShop + "Cards/CashSmall/Fade"));
+    EXPECT_NE(TextAt(kShop + "Cards/CashSmall/Price/Text").find("1sec"), std::string::npos);
+    Seconds(2.0f);
+    EXPECT_TRUE(Shown(kShop + "Cards/CashSmall/Fade"));
+    EXPECT_NE(TextAt(kShop + "Cards/CashSmall/Price/Text").find("广告获得"), std::string::npos);
+}
+
+TEST_F(ScreensGame, VideoClosedEarlyPaysNothing) {
+    Start(StoreThat([](ads::SimulatedStoreSdk::Behaviour& b) { b.watchToEnd = false; }));
+    Click(kHud + "Shop");
+    const int64_t before = Model().Cash;
+    Click(kShop + "Cards/CashLarge");
+    Seconds(7.0f);
+    EXPECT_EQ(Model().Cash, before);
+    EXPECT_EQ(ads::ADManager::CashRewarded(), 0);
+    EXPECT_TRUE(Shown(kShop + "Cards/CashLarge/Fade")) << "no cooldown without a reward";
+}
+
+TEST_F(ScreensGame, FailedSdkStartStillPlaysAndRewardedButtonsShowTheTip) {
+    Start(StoreThat([](ads::SimulatedStoreSdk::Behaviour& b) { b.startSucceeds = false; }));
+    EXPECT_FALSE(ads::ADManager::Instance().IsSdkStarted());
+    Click(kHud + "Shop");
+    const int64_t before = Model().Cash;
+    Click(kShop + "Cards/CashSmall");
+    EXPECT_TRUE(Shown(kTip));
+    EXPECT_FALSE(Shown("Ads/Canvas/Video"));
+    Seconds(6.0f);
+    EXPECT_FALSE(Shown(kTip)) << "the tip goes by itself";
+    EXPECT_EQ(Model().Cash, before);
+
+    Click(kShop + "Close");
+    Click(kHud + "Players");
+    Click(kPlayers + "List/Content/Player3");
+    Click(kPlayers + "Ad");
+    EXPECT_TRUE(Shown(kTip));
+    EXPECT_TRUE(Shown(kPlayers + "Ad")) << "the screen keeps its button";
+}
+
+TEST_F(ScreensGame, PeopleAdUnlocksTheCharacterOnDisplayAndSelectingSavesIt) {
+    Start();
+    Click(kHud + "Players");
+    ASSERT_TRUE(Shown("Game/Canvas/PlayersHud"));
+    level::PlayerController* player = Manager()->Player;
+    EXPECT_TRUE(Shown(kPlayers + "List/Content/Player0/Selected"));
+    EXPECT_FALSE(Shown(kPlayers + "Select"));
+    EXPECT_FALSE(Shown(kPlayers + "Ad"));
+
+    // Player 3 unlocks by a watched ad: trying it on offers the ad only.
+    Click(kPlayers + "List/Content/Player3");
+    EXPECT_EQ(player->Model()->Index, 3);
+    EXPECT_FALSE(Shown(kPlayers + "Select"));
+    EXPECT_TRUE(Shown(kPlayers + "Ad"));
+
+    // A cash reward is not this screen's business.
+    ads::ADManager::Instance().ADMessenger().Publish(
+        ads::ADRewardMessage(nullptr, ads::ADRewardType::cash));
+    EXPECT_TRUE(Shown(kPlayers + "Ad"));
+
+    Click(kPlayers + "Ad");
+    Seconds(6.0f);
+    EXPECT_TRUE(Shown(kPlayers + "Select"));
+    EXPECT_FALSE(Shown(kPlayers + "Ad"));
+    EXPECT_EQ(game::GameModel::LoadWatchAdsTimes(3), 1);
+    EXPECT_EQ(Model().Player, 0) << "unlocking does not select";
+
+    Click(kPlayers + "Select");
+    EXPECT_EQ(Model().Player, 3);
+    EXPECT_TRUE(Shown(kPlayers + "List/Content/Player3/Selected"));
+    EXPECT_FALSE(Shown(kPlayers + "List/Content/Player0/Selected"));
+    Click(kPlayers + "Close");
+    Frame();
+    EXPECT_FALSE(Shown("Game/Canvas/PlayersHud"));
+    EXPECT_EQ(Manager()->Player->Model()->Index, 3) << "the selected character stays on";
+}
+
+TEST_F(ScreensGame, ClosingAfterTryingOnPutsTheSavedCharacterBack) {
+    Start();
+    level::PlayerController* player = Manager()->Player;
+    const glm::vec3 before = player->View()->transform()->position();
+    Click(kHud + "Players");
+    EXPECT_GT(player->View()->transform()->position().y, 3000.0f) << "before the preview camera";
+    Click(kPlayers + "List/Content/Player1");
+    EXPECT_EQ(player->Model()->Index, 1);
+    Click(kPlayers + "Close");
+    Frame();
+    EXPECT_EQ(player->Model()->Index, 0);
+    EXPECT_NEAR(player->View()->transform()->position().y, before.y, 0.01f);
+}
+
+// Counts every object in the live scenes.
+int CountObjects(const platform::GameObject& object) {
+    int count = 1;
+    for (int i = 0; i < object.childCount(); ++i) {
+        count += CountObjects(*object.GetChild(i));
+    }
+    return count;
+}
+
+TEST_F(ScreensGame, OpeningAndClosingThePlayersScreenLeavesNothingBehind) {
+    Start();
+    auto objects = [this] {
+        int count = 0;
+        for (const auto& scene : runtime->world().scenes()) {
+            for (const auto& root : scene->roots()) {
+                count += CountObjects(*root);
+            }
+        }
+        for (const auto& root : runtime->world().persistentScene()->roots()) {
+            count += CountObjects(*root);
+        }
+        return count;
+    };
+    auto subscribers = [] {
+        return ads::ADManager::Instance().ADMessenger().SubscriberCount<ads::ADRewardMessage>();
+    };
+    Frame();
+    const int objectsBefore = objects();
+    const int64_t texturesBefore = platform::RenderTexture::LiveCount();
+    const size_t subscribersBefore = subscribers();
+    const size_t screensBefore = Huds().AdditionalHuds().size();
+    for (int i = 0; i < 100; ++i) {
+        Click(kHud + "Players");
+        if (i == 0) {
+            EXPECT_EQ(platform::RenderTexture::LiveCount(), texturesBefore + 1);
+            EXPECT_EQ(subscribers(), subscribersBefore + 1);
+            EXPECT_GT(objects(), objectsBefore) << "the slots and the preview camera";
+        }
+        Click(kPlayers + "Close");
+    }
+    Frame();
+    EXPECT_EQ(objects(), objectsBefore);
+    EXPECT_EQ(platform::RenderTexture::LiveCount(), texturesBefore);
+    EXPECT_EQ(subscribers(), subscribersBefore);
+    EXPECT_EQ(Huds().AdditionalHuds().size(), screensBefore);
+}
+
+TEST_F(ScreensGame, SettingsToggleSavesTheJoystickChoiceAndShowsTheStick) {
+    Start();
+    ui::Joystick* stick = Find("Game/Canvas/Joystick")->GetComponent<ui::Joystick>();
+    ASSERT_FALSE(Model().JoystickVisibility);
+    ASSERT_FALSE(stick->IsVisible());
+    Click(kHud + "Settings");
+    Click("Game/Canvas/SettingsHud/Panel/Joystick/Toggle");
+    EXPECT_TRUE(Model().JoystickVisibility);
+    EXPECT_TRUE(stick->IsVisible());
+    EXPECT_TRUE(
+        game::GameModel::Load(*runtime->GameContext()->Get<game::GameConfig>())->JoystickVisibility)
+        << "saved";
+    Click("Game/Canvas/SettingsHud/Panel/Close");
+    EXPECT_FALSE(Shown("Game/Canvas/SettingsHud"));
+    Click(kHud + "Settings");
+    Click("Game/Canvas/SettingsHud/Panel/Joystick/Toggle");
+    EXPECT_FALSE(Model().JoystickVisibility);
+    EXPECT_FALSE(stick->IsVisible());
+}
+
+TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSplash) {
+    Start();
+    ASSERT_EQ(Model().Hotel, 2);
+    // A level-up pop-up is open when the player travels.
+    Huds().ShowAdditional<ui::LevelUpHudMediator>(40);
+    Huds().ShowAdditional<ui::HotelsHudMediator>();
+    Frame();
+    const std::string hotels = "Game/Canvas/HotelsHud/Panel/List/";
+    EXPECT_TRUE(Shown(hotels + "Hotel2/Here"));
+    EXPECT_FALSE(Shown(hotels + "Hotel2/Travel"));
+    EXPECT_TRUE(Shown(hotels + "Hotel4/Travel"));
+
+    const int64_t cash = Model().Cash;
+    Click(hotels + "Hotel4/Travel");
+    EXPECT_TRUE(Shown("Game/Canvas/Splash"));
+    EXPECT_FALSE(Shown("Game/Canvas/LevelUpHud")) << "the pop-up closed with the play";
+    EXPECT_FALSE(Shown("Game/Canvas/HotelsHud"));
+    Seconds(2.0f);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Model().Hotel, 4);
+    EXPECT_EQ(Model().Cash, cash) << "the pop-up's reward was not paid by closing the play";
+    EXPECT_FALSE(Shown("Game/Canvas/Splash"));
+    for (const auto& screen : Huds().AdditionalHuds()) {
+        EXPECT_EQ(dynamic_cast<ui::LevelUpHudMediator*>(screen.get()), nullptr)
+            << "a pop-up of the last play is still listed";
+    }
+    EXPECT_NE(platform::SceneManager::GetSceneByBuildIndex(4), nullptr);
+    EXPECT_EQ(platform::SceneManager::GetSceneByBuildIndex(2), nullptr);
+}
+
+TEST_F(ScreensGame, ElevatorRequestOpensTheHotelsScreenAndClosingPausesThePlayer) {
+    Start();
+    Manager()->FireHotelsHudRequested();
+    Frame();
+    ASSERT_TRUE(Shown("Game/Canvas/HotelsHud"));
+    EXPECT_TRUE(Shown("Game/Canvas/HotelsHud/Panel/List/Hotel3/Travel"));
+    Click("Game/Canvas/HotelsHud/Panel/Close");
+    EXPECT_FALSE(Shown("Game/Canvas/HotelsHud"));
+    EXPECT_EQ(Manager()->Player->View()->CurrentState(), "PlayerPauseState");
+    EXPECT_EQ(Model().Hotel, 2) << "closing travels nowhere";
+}
+
+TEST_F(ScreensGame, SplashFillsItsBarAndHides) {
+    Start();
+    // A hotel change shows it again from the start.
+    Huds().ShowAdditional<ui::HotelsHudMediator>();
+    Frame();
+    Click("Game/Canvas/HotelsHud/Panel/List/Hotel3/Travel");
+    auto* bar = Find("Game/Canvas/Splash/Art/Bar/Fill")->GetComponent<platform::Image>();
+    float last = -1.0f;
+    int frames = 0;
+    while (Shown("Game/Canvas/Splash") && frames < 600) {
+        EXPECT_GE(bar->fillAmount(), last);
+        last = bar->fillAmount();
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(Shown("Game/Canvas/Splash"));
+    // 1.5 s at 60 frames per second.
+    EXPECT_NEAR(frames, 90, 3);
+    EXPECT_GT(last, 0.9f);
+    EXPECT_LT(last, 1.0f) << "last drawn just below full";
+    EXPECT_EQ(TextAt("Game/Canvas/Splash/Version"),
+              "v" + std::string(platform::Application::Version()));
+    EXPECT_EQ(TextAt("Game/Canvas/Splash/DeviceID"),
+              platform::Application::DeviceUniqueIdentifier());
+}
+
+TEST_F(ScreensGame, DeveloperSlidersSaveProgressAndLevelWithoutAReward) {
+    Start();
+    Huds().ShowAdditional<ui::DeveloperHudMediator>();
+    Frame();
+    const std::string p = "Game/Canvas/DeveloperHud/Panel/";
+    EXPECT_FALSE(Shown("Game/Canvas/Joystick")) << "the stick steps aside";
+    EXPECT_EQ(TextAt(p + "LvlMin"), "1");
+    auto* view = Find("Game/Canvas/DeveloperHud")->GetComponent<ui::DeveloperHudView>();
+    const int64_t cash = Model().Cash;
+    view->LoadProgress(3);
+    view->LoadLvl(2);
+    EXPECT_EQ(TextAt(p + "LvlText"), "等级 2");
+    view->OnPointerUp();
+    EXPECT_EQ(Model().LoadLvl(), 2);
+    EXPECT_EQ(Model().LoadProgress(), 3);
+    EXPECT_EQ(Model().Cash, cash) << "no level-up reward for levels set by hand";
+    Click(p + "Close");
+    EXPECT_FALSE(Shown("Game/Canvas/DeveloperHud"));
+    EXPECT_TRUE(Shown("Game/Canvas/Joystick"));
+}
+
+}  // namespace
+}  // namespace bellhop::app::testing
