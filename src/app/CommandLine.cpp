@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "records/LoginManager.h"
+
 namespace bellhop::app {
 
 namespace {
@@ -43,6 +45,12 @@ std::string CommandLine::Usage() {
            "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
            "                       (headless, screenshot)\n"
            "  --report FILE        write a JSON summary at the end\n"
+           "  --autoplay           the autopilot plays (headless, or in the window as a demo)\n"
+           "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                       start the game's calendar clock at this local time and move\n"
+           "                       it with game time (headless), so stored dates repeat\n"
+           "  --dump-settings FILE write every stored key and value as JSON at the end\n"
+           "                       (headless)\n"
            "  --screenshot FILE    render --frames N frames in a window at a fixed step of\n"
            "                       1/60 s, save the last one as a PNG, exit (needs a display)\n"
            "  --frames N           frames to render for --screenshot\n"
@@ -153,6 +161,21 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (!value(text))
                 return std::nullopt;
             options.reportFile = text;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--now") {
+            if (!value(text))
+                return std::nullopt;
+            game::LoginManager::TimePoint now;
+            if (text.size() != 19 || !game::LoginManager::TryParseDate(text, now)) {
+                error.message = "--now: '" + text + "' is not a date and time YYYY-MM-DD HH:MM:SS";
+                return std::nullopt;
+            }
+            options.now = now;
+        } else if (arg == "--dump-settings") {
+            if (!value(text))
+                return std::nullopt;
+            options.dumpSettingsFile = text;
         } else if (arg == "--screenshot") {
             if (!value(text))
                 return std::nullopt;
@@ -171,6 +194,21 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
     }
     if (options.frames && options.mode != Options::Mode::Screenshot) {
         error.message = "--frames goes with --screenshot";
+        return std::nullopt;
+    }
+    const bool headless = options.mode == Options::Mode::Headless;
+    if (options.now && !headless) {
+        error.message = "--now goes with --headless";
+        return std::nullopt;
+    }
+    if (options.dumpSettingsFile && !headless) {
+        error.message = "--dump-settings goes with --headless";
+        return std::nullopt;
+    }
+    if (options.autoplay &&
+        (options.scriptFile || !(headless || options.mode == Options::Mode::Play))) {
+        error.message = options.scriptFile ? "--autoplay and --script cannot be combined"
+                                           : "--autoplay goes with --headless or a window";
         return std::nullopt;
     }
     return options;

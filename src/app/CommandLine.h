@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ struct Options {
     std::optional<std::string> reportFile;
     std::optional<std::string> screenshotFile;
     std::optional<std::string> validateDir;
+    // The wall-clock date the game starts at (--now), for runs that must
+    // store the same dates every time.
+    std::optional<std::chrono::system_clock::time_point> now;
+    // Where to write every stored key and value at the end (--dump-settings).
+    std::optional<std::string> dumpSettingsFile;
+    // The autopilot plays (--autoplay).
+    bool autoplay = false;
     int width = 720;
     int height = 1280;
 };

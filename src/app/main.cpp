@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
+#include "platform/WallClock.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
@@ -44,6 +46,41 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     return runtime;
 }
 
+// Writes every stored key and value of the data folder as JSON; false with a
+// message when the file cannot be written.
+bool DumpSettings(const Options& options, const std::filesystem::path& file) {
+    auto folder = bellhop::platform::DataFolder::Prepare(options.dataDir.value_or(""));
+    auto settings = bellhop::platform::StoredSettings::Open(folder);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << settings->Dump().dump(2) << "\n";
+    if (!out) {
+        std::cerr << "bellhop: cannot write the settings dump to " << file.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The calendar clock pinned for one run.
+class PinnedWallClock {
+public:
+    explicit PinnedWallClock(const std::optional<bellhop::platform::WallClock::TimePoint>& start)
+        : _pinned(start.has_value()) {
+        if (start) {
+            bellhop::platform::WallClock::Pin(*start);
+        }
+    }
+    PinnedWallClock(const PinnedWallClock&) = delete;
+    PinnedWallClock& operator=(const PinnedWallClock&) = delete;
+    ~PinnedWallClock() {
+        if (_pinned) {
+            bellhop::platform::WallClock::Unpin();
+        }
+    }
+
+private:
+    bool _pinned;
+};
+
 int RunHeadless(const Options& options, float seconds, bool printReport) {
     bellhop::app::HeadlessRunner::Options run;
     run.seconds = seconds;
@@ -54,8 +91,18 @@ int RunHeadless(const Options& options, float seconds, bool printReport) {
         run.reportFile = *options.reportFile;
     }
     run.printReport = printReport;
-    GameRuntime runtime(RuntimeOptions(options, true));
-    return bellhop::app::HeadlessRunner::Run(runtime, std::move(run), std::cout);
+    run.autoplay = options.autoplay;
+    int code = 0;
+    {
+        PinnedWallClock clock(options.now);
+        GameRuntime runtime(RuntimeOptions(options, true));
+        code = bellhop::app::HeadlessRunner::Run(runtime, std::move(run), std::cout);
+    }  // the runtime flushes the stored settings as it goes
+    if (code == 0 && options.dumpSettingsFile &&
+        !DumpSettings(options, *options.dumpSettingsFile)) {
+        code = 1;
+    }
+    return code;
 }
 
 // The window as the command line asks for it. The front end opens before the
