@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -15,12 +16,22 @@
 #include "level/LevelTable.h"
 #include "level/LevelView.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/entity/RoomView.h"
+#include "level/item/ItemToiletCabineView.h"
+#include "level/line/RouteView.h"
+#include "level/reception/ReceptionView.h"
+#include "level/toilet/ToiletView.h"
+#include "level/unit/UnitController.h"
+#include "level/unit/UnitStates.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "records/EntityType.h"
 #include "records/GameModel.h"
@@ -590,6 +601,105 @@ void CheckProgress(const HotelPlaces& places, const std::string& sceneFile, Prob
     }
 }
 
+// Guests walk to each of these points and arrive only within 0.05 of it, so
+// each must lie on the walkable floor: the queue places, where a guest
+// sleeps, where it stands in a cabin (at height 0), the spawn and exit
+// points. Whether a point is in reach is left to play: the areas' walls
+// give way only when an area is bought.
+class GuestSpots {
+public:
+    GuestSpots(const platform::NavMesh& mesh, const std::string& sceneFile, Problems& problems)
+        : _mesh(mesh), _sceneFile(sceneFile), _problems(problems) {}
+
+    void Check(const platform::GameObject& root) {
+        if (const auto* level = root.GetComponent<level::LevelView>()) {
+            Point("_unitSpawnPoint", level->UnitSpawnPoint());
+            Point("_unitRemovePoint", level->UnitRemovePoint());
+        }
+        for (const auto* reception : root.GetComponentsInChildren<level::ReceptionView>(true)) {
+            Route(reception->Line());
+        }
+        for (const auto* room : root.GetComponentsInChildren<level::RoomView>(true)) {
+            Point("_customerPosition", room->CustomerPosition());
+        }
+        for (const auto* toilet : root.GetComponentsInChildren<level::ToiletView>(true)) {
+            Route(toilet->Line());
+            for (const auto* cabin : toilet->Items()) {
+                if (cabin) {
+                    const glm::vec3 at = cabin->CustomerPosition();
+                    At(*cabin->gameObject(), "_customerPosition", glm::vec3(at.x, 0.0f, at.z));
+                }
+            }
+        }
+    }
+
+private:
+    void Route(const level::RouteView* route) {
+        if (!route) {
+            return;
+        }
+        // The places are the route's children (the view gathers them when it
+        // wakes; the validator's scene never wakes).
+        const platform::Transform* routeTransform = route->transform();
+        for (int i = 0; i < routeTransform->childCount(); ++i) {
+            const platform::Transform* place = routeTransform->GetChild(i);
+            At(*place->gameObject(), "queue place", place->position());
+        }
+    }
+    // A point named by a field: reported at the point's own object.
+    void Point(const char* field, const platform::Transform* point) {
+        if (point) {
+            At(*point->gameObject(), field, point->position());
+        }
+    }
+    void At(const platform::GameObject& owner, const char* what, const glm::vec3& point) {
+        if (_mesh.IsOnMesh(point, level::UnitWalkState::kArriveDistance)) {
+            return;
+        }
+        const auto closest = _mesh.ClosestPoint(point);
+        _problems.Add(_sceneFile + ": " + owner.Path(),
+                      std::string(what) + " " + Vec(point) +
+                          " is off the walkable floor (nearest walkable point " +
+                          (closest ? Vec(*closest) : std::string("none")) +
+                          "): a guest sent there never arrives");
+    }
+    static std::string Vec(const glm::vec3& v) {
+        using utilities::MathUtil;
+        return "(" + MathUtil::FloatToString(v.x, 2) + ", " + MathUtil::FloatToString(v.y, 2) +
+               ", " + MathUtil::FloatToString(v.z, 2) + ")";
+    }
+
+    const platform::NavMesh& _mesh;
+    const std::string& _sceneFile;
+    Problems& _problems;
+};
+
+void CheckGuestSpots(const platform::Scene& scene, const std::string& sceneFile,
+                     Problems& problems) {
+    std::vector<platform::GameObject*> roots;
+    const platform::NavMeshBuilder* builder = nullptr;
+    for (const auto& root : scene.roots()) {
+        roots.push_back(root.get());
+        if (!builder) {
+            builder = root->GetComponent<platform::NavMeshBuilder>();
+        }
+    }
+    if (!builder) {
+        return;  // a hotel without a floor to walk on has no guests to check
+    }
+    std::unique_ptr<platform::NavMesh> mesh;
+    try {
+        mesh = platform::NavMeshBuilder::Build(roots, builder->settings(), sceneFile);
+    } catch (const platform::BellhopError& error) {
+        problems.Add(sceneFile, error.what());
+        return;
+    }
+    GuestSpots spots(*mesh, sceneFile, problems);
+    for (platform::GameObject* root : roots) {
+        spots.Check(*root);
+    }
+}
+
 }  // namespace
 
 void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::string>& errors) {
@@ -619,6 +729,7 @@ void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::st
     CheckPlaces(places.utilities, "utility room", areas, problems);
     CheckPlaces(places.elevators, "elevator", areas, problems);
     CheckValues(places, problems);
+    CheckGuestSpots(*scene, sceneFile, problems);
     // The level table is only meaningful when its structure holds.
     if (problems.count() == 0) {
         CheckProgress(places, sceneFile, problems);

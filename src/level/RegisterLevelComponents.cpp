@@ -1,6 +1,9 @@
 #include "level/RegisterLevelComponents.h"
 
 #include "level/LevelView.h"
+#include "level/cash/CashModuleView.h"
+#include "level/cash/CashPileView.h"
+#include "level/cash/CashView.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "level/entity/ConstructionItemView.h"
@@ -23,6 +26,11 @@
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
+#include "level/line/RouteView.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/reception/ReceptionView.h"
+#include "level/toilet/ToiletModuleView.h"
+#include "level/toilet/ToiletView.h"
 #include "platform/content/ContentRegistry.h"
 #include "uikit/FillBarView.h"
 
@@ -54,8 +62,17 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<EntityHudView>("EntityHudView");
     registry.RegisterComponent<HealthBarView>("HealthBarView");
 
+    registry.RegisterComponent<CashView>("CashView");
+    registry.RegisterComponent<CashPileView>("CashPileView");
+    registry.RegisterComponent<CashModuleView>("CashModuleView");
+
     registry.RegisterComponent<LevelView>("LevelView");
     registry.RegisterComponent<EntityModuleView>("EntityModuleView");
+    registry.RegisterComponent<RouteView>("RouteView");
+    registry.RegisterComponent<ReceptionView>("ReceptionView");
+    registry.RegisterComponent<ReceptionModuleView>("ReceptionModuleView");
+    registry.RegisterComponent<ToiletView>("ToiletView");
+    registry.RegisterComponent<ToiletModuleView>("ToiletModuleView");
 }
 
 }  // namespace bellhop::level

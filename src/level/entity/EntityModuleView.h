@@ -1,16 +1,30 @@
 #pragma once
 
+#include <vector>
+
 #include "core/BehaviourComponent.h"
 
 namespace bellhop::level {
 
+class AreaView;
+class RoomView;
+
 // The entity module's view, on the hotel's level view object. When it wakes
 // it gathers, in hierarchy order, every place view of the kinds the module
-// creates controllers for, found among its descendants: AreaViews,
-// RoomViews, CleanerViews, ToiletViews, the first UtilityView and the
-// ElevatorViews. Each list joins this view together with its place's view
-// class (areas, rooms, cleaners, toilet blocks, the utility room, the
-// elevator), in that order.
-class EntityModuleView : public core::BehaviourComponent {};
+// creates controllers for, found among its descendants, inactive ones too:
+// AreaViews and RoomViews. Staff, the utility room and the elevator join the
+// same way with their places.
+class EntityModuleView : public core::BehaviourComponent {
+public:
+    const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+    const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<AreaView*> _areaViews;
+    std::vector<RoomView*> _roomViews;
+};
 
 }  // namespace bellhop::level
