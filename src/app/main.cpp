@@ -21,6 +21,7 @@
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
+#include "platform/LogSink.h"
 #include "platform/WallClock.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/storage/Application.h"
@@ -250,6 +251,10 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     bellhop::app::TuneAllocator();
+    // BELLHOP_LOG=debug shows the debug lines (the autopilot's decisions).
+    if (const char* level = std::getenv("BELLHOP_LOG"); level && std::string(level) == "debug") {
+        bellhop::platform::LogSink::SetMinimumLevel(bellhop::platform::LogLevel::Debug);
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     bellhop::app::CommandLineError error;
     auto options = CommandLine::Parse(args, error);
