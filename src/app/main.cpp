@@ -137,8 +137,10 @@ int Play(const Options& options) {
     std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
     if (!frontEnd) {
         std::cout << "bellhop: no window (" << reason
-                  << "); running the headless demo (60 game seconds) instead\n";
-        return RunHeadless(options, 60.0f, true);
+                  << "); the autopilot plays the headless demo (60 game seconds) instead\n";
+        Options demo = options;
+        demo.autoplay = true;
+        return RunHeadless(demo, 60.0f, true);
     }
     auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
     // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
@@ -159,7 +161,7 @@ int Play(const Options& options) {
             }
         };
     }
-    const int code = WindowRunner::Play(*runtime, *frontEnd, trace);
+    const int code = WindowRunner::Play(*runtime, *frontEnd, trace, options.autoplay);
     frontEnd.reset();
     runtime.reset();  // flushes the stored settings
     return code;
