@@ -24,6 +24,7 @@
 #include "platform/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
