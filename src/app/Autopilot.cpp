@@ -77,9 +77,8 @@ void Autopilot::LogProgress(const level::GameManager& manager, double now) {
             ", level " + std::to_string(model.LoadLvl()) + ", cash " + std::to_string(model.Cash));
 }
 
-bool Autopilot::ClosePopUps(GameRuntime& runtime, double now) {
-    core::Context* context = runtime.GameContext();
-    const ui::HudManager* huds = context ? context->Find<ui::HudManager>() : nullptr;
+bool Autopilot::ClosePopUps(GameRuntime& runtime, core::Context& context, double now) {
+    const ui::HudManager* huds = context.Find<ui::HudManager>();
     if (!huds || now < _nextClick) {
         return false;
     }
@@ -202,6 +201,7 @@ void Autopilot::Choose(const level::GameManager& manager, glm::vec3 player, doub
         best.chosenAt = now;
         best.bestAt = now;
         _target = best;
+        _nextPath = now;
         if (best.item) {
             char where[64];
             std::snprintf(where, sizeof where, " at (%.1f, %.1f)", best.position.x,
@@ -212,26 +212,31 @@ void Autopilot::Choose(const level::GameManager& manager, glm::vec3 player, doub
     }
 }
 
-glm::vec2 Autopilot::SteerTowards(GameRuntime& runtime, glm::vec3 player, glm::vec3 goal) {
-    glm::vec3 next = goal;
-    if (const platform::NavMesh* mesh = platform::NavMesh::Active()) {
-        if (mesh->FindPath(player, goal, _corners) != platform::NavMesh::PathStatus::None) {
+glm::vec2 Autopilot::SteerTowards(core::Context& context, glm::vec3 player, glm::vec3 goal,
+                                  double now) {
+    // The way is looked up again ten times a second, and at once when the
+    // corner it leads to is reached.
+    if (now >= _nextPath || FlatDistance(player, _waypoint) <= 0.2f) {
+        _nextPath = now + 0.1;
+        _waypoint = goal;
+        const platform::NavMesh* mesh = platform::NavMesh::Active();
+        if (mesh && mesh->FindPath(player, goal, _corners) != platform::NavMesh::PathStatus::None) {
             for (const glm::vec3& corner : _corners) {
                 if (FlatDistance(player, corner) > 0.2f) {
-                    next = corner;
+                    _waypoint = corner;
                     break;
                 }
             }
         }
     }
+    const glm::vec3 next = _waypoint;
     const float dx = next.x - player.x;
     const float dz = next.z - player.z;
     if (dx * dx + dz * dz < 1e-6f) {
         return glm::vec2(0.0f);
     }
     float cameraYaw = 0.0f;
-    core::Context* context = runtime.GameContext();
-    if (const ui::GameView* view = context ? context->Find<ui::GameView>() : nullptr) {
+    if (const ui::GameView* view = context.Find<ui::GameView>()) {
         if (view->CameraController) {
             cameraYaw = view->CameraController->transform()->localEulerAngles().y;
         }
@@ -251,7 +256,7 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         return;
     }
     LogProgress(*manager, now);
-    if (ClosePopUps(runtime, now)) {
+    if (ClosePopUps(runtime, *context, now)) {
         return;
     }
     const glm::vec3 player = manager->Player->View()->transform()->position();
@@ -296,7 +301,7 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         _stick.SetStick(glm::vec2(0.0f));
         return;
     }
-    _stick.SetStick(SteerTowards(runtime, player, _target.position));
+    _stick.SetStick(SteerTowards(*context, player, _target.position, now));
 }
 
 }  // namespace bellhop::app

@@ -12,6 +12,10 @@ class GameManager;
 class ItemController;
 }  // namespace bellhop::level
 
+namespace bellhop::core {
+class Context;
+}
+
 namespace bellhop::app {
 
 class GameRuntime;
@@ -55,12 +59,12 @@ private:
         double bestAt = 0.0;
     };
 
-    bool ClosePopUps(GameRuntime& runtime, double now);
+    bool ClosePopUps(GameRuntime& runtime, core::Context& context, double now);
     void Choose(const level::GameManager& manager, glm::vec3 player, double now);
     bool StillOnOffer(const level::GameManager& manager) const;
     // True while the player should keep standing on the reached spot.
     bool KeepWorking(const level::GameManager& manager, double now) const;
-    glm::vec2 SteerTowards(GameRuntime& runtime, glm::vec3 player, glm::vec3 goal);
+    glm::vec2 SteerTowards(core::Context& context, glm::vec3 player, glm::vec3 goal, double now);
     void Decide(double now, const std::string& what);
     void LogProgress(const level::GameManager& manager, double now);
 
@@ -69,6 +73,8 @@ private:
     // Spots left alone until the time given (unreachable, or nothing to do).
     std::unordered_map<const level::ItemController*, double> _restUntil;
     std::vector<glm::vec3> _corners;
+    glm::vec3 _waypoint{0.0f};
+    double _nextPath = 0.0;
     double _nextClick = 0.0;
     double _nextChoice = 0.0;
     int64_t _decisions = 0;
