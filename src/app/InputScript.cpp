@@ -41,7 +41,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         throw ScriptError(source + ": not JSON: " + error.what());
     }
     if (!document.is_array()) {

@@ -136,7 +136,7 @@ AnimationClip AnimationClip::Parse(std::string_view text, const std::string& sou
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         Fail(source, "", std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object()) {

@@ -57,7 +57,7 @@ AnimatorController AnimatorController::Load(const std::filesystem::path& file) {
     json root;
     try {
         root = json::parse(in);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object()) {

@@ -228,7 +228,7 @@ Json Resources::ParseFile(const std::filesystem::path& file, const std::string& 
     std::string text = ReadText(file, display);
     try {
         return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         std::string message = error.what();
         // Keep "parse error at line L, column C: ..." without the library's tag.
         if (size_t tag = message.find("] "); tag != std::string::npos) {

@@ -84,7 +84,7 @@ void JsonRecordIo::Parse(std::string_view text, std::string_view source,
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         throw ContentError(std::string(source) + ": malformed JSON: " + WithoutTag(error.what()));
     }
     read(root);
