@@ -98,9 +98,12 @@ fuzz: deps $(FUZZ_BUILD)/build.ninja
 	  echo "$$t: corpus $$(ls tests/fuzz/$$t | wc -l) files"; \
 	done
 
-# The long proofs: 100 kills of a running game.
-soak: build
+# The long proofs: 100 kills of a running game, and two game hours of the
+# autopilot under the address, undefined-behaviour and leak sanitizers.
+soak: build build-asan
 	cd $(BUILD) && BELLHOP_KILLS=100 tests/tests_app --gtest_filter='Proof.*'
+	cd $(ASAN_BUILD) && BELLHOP_SOAK_MINUTES=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/tests_app --gtest_filter='Soak.*'
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

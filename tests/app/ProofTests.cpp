@@ -38,13 +38,17 @@ std::vector<std::string> AutoplayArgs(const TestFolder& folder, const std::strin
             "--data-dir", (folder / "data").string()};
 }
 
-// Money is conserved when the cash held is what the game started with plus
-// everything paid in, less everything paid out and what is still flying.
+// Money is conserved when everything that came in (the opening cash, the
+// guests' fees, the level rewards) is where the report finds it: held,
+// lying in piles, in flight, or spent.
 void ExpectMoneyConserved(const json& report) {
-    const int64_t expected = report["opening"].get<int64_t>() + report["collected"].get<int64_t>() +
-                             report["level_rewards"].get<int64_t>() -
-                             report["spent"].get<int64_t>() - report["in_flight"].get<int64_t>();
-    EXPECT_EQ(report["cash"].get<int64_t>(), expected) << report.dump(2);
+    const json& fees = report["fees"];
+    const int64_t in = report["opening"].get<int64_t>() + fees["entrance"].get<int64_t>() +
+                       fees["stay"].get<int64_t>() + fees["toilet"].get<int64_t>() +
+                       report["level_rewards"].get<int64_t>();
+    const int64_t out = report["cash"].get<int64_t>() + report["piles"].get<int64_t>() +
+                        report["in_flight"].get<int64_t>() + report["spent"].get<int64_t>();
+    EXPECT_EQ(in, out) << report.dump(2);
 }
 
 TEST(Proof, TheSameAutoplayStoresTheSameSettingsEveryTime) {
