@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -15,9 +17,12 @@
 #include "level/HotelRules.h"
 #include "level/LevelTable.h"
 #include "level/LevelView.h"
+#include "level/entity/AreaView.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/entity/HotelWallView.h"
 #include "level/entity/RoomView.h"
 #include "level/item/ItemToiletCabineView.h"
+#include "level/item/ItemView.h"
 #include "level/line/RouteView.h"
 #include "level/reception/ReceptionView.h"
 #include "level/toilet/ToiletView.h"
@@ -601,6 +606,45 @@ void CheckProgress(const HotelPlaces& places, const std::string& sceneFile, Prob
     }
 }
 
+// Every hiding wall gives way to an area of this hotel, and an area holds
+// at most one wall toward each neighbour (its purchased state keeps one wall
+// per neighbour).
+void CheckHidingWalls(const platform::Scene& scene, const std::string& sceneFile,
+                      const std::map<int32_t, const Placed<game::AreaConfig>*>& areas,
+                      Problems& problems) {
+    std::map<std::pair<const level::AreaView*, int32_t>, const level::HotelWallView*> toward;
+    for (const auto& root : scene.roots()) {
+        for (const level::HotelWallView* wall :
+             root->GetComponentsInChildren<level::HotelWallView>(true)) {
+            const level::AreaView* area =
+                wall->gameObject()->GetComponentInParent<level::AreaView>();
+            {
+                const std::string where =
+                    sceneFile + ": " + wall->gameObject()->Path() + ": component HotelWallView";
+                const int32_t number = wall->HideOnArea();
+                if (!areas.count(number)) {
+                    problems.Add(where,
+                                 "field _hideOnArea: no area numbered " + std::to_string(number) +
+                                     " in this hotel (its areas: " + NumberList(areas) + ")");
+                } else if (auto [other, added] = toward.emplace(std::pair(area, number), wall);
+                           !added) {
+                    problems.Add(where, "field _hideOnArea: " + std::to_string(number) +
+                                            " is also the area of the hiding wall at " +
+                                            other->second->gameObject()->Path() +
+                                            " in the same area (one wall per neighbour)");
+                }
+            }
+        }
+    }
+}
+
+void ActivateAll(platform::GameObject& object) {
+    object.SetActive(true);
+    for (const auto& child : object.children()) {
+        ActivateAll(*child);
+    }
+}
+
 // Guests walk to each of these points and arrive only within 0.05 of it, so
 // each must lie on the walkable floor: the queue places, where a guest
 // sleeps, where it stands in a cabin (at height 0), the spawn and exit
@@ -674,29 +718,55 @@ private:
     Problems& _problems;
 };
 
-void CheckGuestSpots(const platform::Scene& scene, const std::string& sceneFile,
-                     Problems& problems) {
-    std::vector<platform::GameObject*> roots;
+// With every area bought (every object shown, every hiding wall gone), each
+// interaction spot must lie on the walkable floor, or nobody can reach it,
+// and each point guests walk to must lie on it, or they never arrive.
+void CheckSpotsOnFloor(platform::Scene& scene, const std::string& sceneFile, Problems& problems) {
+    std::vector<platform::GameObject*> roots = scene.GetRootGameObjects();
     const platform::NavMeshBuilder* builder = nullptr;
-    for (const auto& root : scene.roots()) {
-        roots.push_back(root.get());
+    for (platform::GameObject* root : roots) {
+        ActivateAll(*root);
         if (!builder) {
-            builder = root->GetComponent<platform::NavMeshBuilder>();
+            builder = root->GetComponentInChildren<platform::NavMeshBuilder>(true);
         }
     }
     if (!builder) {
-        return;  // a hotel without a floor to walk on has no guests to check
+        return;  // no floor plan to hold the spots against
+    }
+    for (platform::GameObject* root : roots) {
+        for (level::HotelWallView* wall :
+             root->GetComponentsInChildren<level::HotelWallView>(true)) {
+            wall->gameObject()->SetActive(false);
+        }
     }
     std::unique_ptr<platform::NavMesh> mesh;
     try {
         mesh = platform::NavMeshBuilder::Build(roots, builder->settings(), sceneFile);
     } catch (const platform::BellhopError& error) {
-        problems.Add(sceneFile, error.what());
+        problems.Add(sceneFile, std::string("with every area open: ") + error.what());
         return;
     }
-    GuestSpots spots(*mesh, sceneFile, problems);
+    // How far a spot may lie from the walkable floor: figures stop that
+    // close to walls and furniture.
+    constexpr float kReach = 0.5f;
     for (platform::GameObject* root : roots) {
-        spots.Check(*root);
+        for (const level::ItemView* spot : root->GetComponentsInChildren<level::ItemView>(true)) {
+            if (!spot->gameObject()->activeInHierarchy()) {
+                continue;  // under a hiding wall
+            }
+            const glm::vec3 p = spot->transform()->position();
+            const std::optional<glm::vec3> floor = mesh->ClosestPoint(p);
+            if (!floor || glm::distance(*floor, p) > kReach) {
+                problems.Add(sceneFile + ": " + spot->gameObject()->Path() + ": component ItemView",
+                             "the spot at (" + utilities::MathUtil::FloatToString(p.x) + ", " +
+                                 utilities::MathUtil::FloatToString(p.z) +
+                                 ") is not on the walkable floor once its area is open");
+            }
+        }
+    }
+    GuestSpots guestSpots(*mesh, sceneFile, problems);
+    for (platform::GameObject* root : roots) {
+        guestSpots.Check(*root);
     }
 }
 
@@ -729,7 +799,8 @@ void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::st
     CheckPlaces(places.utilities, "utility room", areas, problems);
     CheckPlaces(places.elevators, "elevator", areas, problems);
     CheckValues(places, problems);
-    CheckGuestSpots(*scene, sceneFile, problems);
+    CheckHidingWalls(*scene, sceneFile, areas, problems);
+    CheckSpotsOnFloor(*scene, sceneFile, problems);
     // The level table is only meaningful when its structure holds.
     if (problems.count() == 0) {
         CheckProgress(places, sceneFile, problems);

@@ -1,34 +1,57 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "core/StateManager.h"
+#include "level/area/AreaStates.h"
 #include "level/entity/AreaModel.h"
 #include "platform/Object.h"
 
-namespace bellhop::game {
-class GameModel;
-}
-
 namespace bellhop::level {
 
+class AreaState;
 class AreaView;
+class ItemController;
 
-// A numbered part of the hotel: its model (bought or not, from the saved
-// flag; area 1 is always bought) over its scene view. The entity module
-// owns it. Its purchase and its looks per level join with the areas' own
-// states; until then an area is what the save says it is.
+// A numbered part of the hotel, bought as a whole once the hotel reaches its
+// target level. Until then only its buy spot is there; once bought its
+// floors and walls show in the look of the hotel level, its hiding walls
+// give way to the neighbours bought, and everything placed in it wakes on
+// the game manager's AREA_PURCHASED.
+//
+// Built by the entity module with the root context; it runs its states from
+// a child context of its own and owns its model and buy spot.
 class AreaController : public platform::Object, public platform::IDisposable {
 public:
-    AreaController(AreaView* view, const game::GameModel& model);
+    AreaController(AreaView* view, core::Context& context);
+    AreaController(const AreaController&) = delete;
+    AreaController& operator=(const AreaController&) = delete;
+    ~AreaController() override;
 
-    AreaView* View() const { return _view; }
+    // Leaves the current state (which gives up its subscriptions and spot)
+    // and unbinds the HUD; called while the hotel scene still stands.
+    void Dispose() override;
+
+    // The area may be bought at a hotel level of at least its target.
+    static bool IsPurchasable(int32_t lvl, int32_t targetLvl) { return targetLvl <= lvl; }
+
+    void SwitchToState(std::unique_ptr<AreaState> state);
+    AreaState* CurrentState() const { return _stateManager->Current(); }
+
     AreaModel* Model() const { return _model.get(); }
-
-    void Dispose() override {}
+    AreaView* View() const { return _view; }
+    ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
 
 private:
     AreaView* _view;
+    std::unique_ptr<core::Context> _context;
+    std::unique_ptr<core::Injector> _injector;
+    std::unique_ptr<core::StateManager<AreaState>> _stateManager;
     std::unique_ptr<AreaModel> _model;
+    std::unique_ptr<ItemController> _itemBuyUpdate;
 };
 
 }  // namespace bellhop::level

@@ -14,6 +14,7 @@
 namespace bellhop::level {
 
 class AreaController;
+class ElevatorController;
 class RoomController;
 class RoomModel;
 
@@ -43,11 +44,14 @@ public:
     // upgrade reward per level above level 0.
     static int32_t RoomProgressTotal(const RoomModel& room);
 
-    const std::vector<std::unique_ptr<RoomController>>& Rooms() const { return _rooms; }
-
 private:
+    void CreateAreas();
+    void CreateRooms();
+    void CreateElevator();
+
     std::vector<std::unique_ptr<AreaController>> _areas;
     std::vector<std::unique_ptr<RoomController>> _rooms;
+    std::unique_ptr<ElevatorController> _elevator;
 
     core::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;

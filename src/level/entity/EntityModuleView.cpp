@@ -1,14 +1,19 @@
 #include "level/entity/EntityModuleView.h"
 
 #include "level/entity/AreaView.h"
+#include "level/entity/ElevatorView.h"
 #include "level/entity/RoomView.h"
 #include "platform/scene/GameObject.h"
 
 namespace bellhop::level {
 
 void EntityModuleView::Awake() {
-    _areaViews = gameObject()->GetComponentsInChildren<AreaView>(true);
-    _roomViews = gameObject()->GetComponentsInChildren<RoomView>(true);
+    _areaViews.clear();
+    gameObject()->CollectInChildren(_areaViews, true);
+    _elevatorViews.clear();
+    gameObject()->CollectInChildren(_elevatorViews, true);
+    _roomViews.clear();
+    gameObject()->CollectInChildren(_roomViews, true);
 }
 
 }  // namespace bellhop::level

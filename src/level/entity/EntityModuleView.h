@@ -7,16 +7,16 @@
 namespace bellhop::level {
 
 class AreaView;
+class ElevatorView;
 class RoomView;
 
 // The entity module's view, on the hotel's level view object. When it wakes
 // it gathers, in hierarchy order, every place view of the kinds the module
-// creates controllers for, found among its descendants, inactive ones too:
-// AreaViews and RoomViews. Staff, the utility room and the elevator join the
-// same way with their places.
+// creates controllers for, found among its descendants (inactive ones too).
 class EntityModuleView : public core::BehaviourComponent {
 public:
     const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+    const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
     const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
 
 protected:
@@ -24,6 +24,7 @@ protected:
 
 private:
     std::vector<AreaView*> _areaViews;
+    std::vector<ElevatorView*> _elevatorViews;
     std::vector<RoomView*> _roomViews;
 };
 

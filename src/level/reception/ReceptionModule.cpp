@@ -15,6 +15,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 #include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::level {

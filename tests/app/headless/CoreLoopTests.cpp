@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -102,6 +103,9 @@ TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
     ScriptedInput input(Script("hotel1/upgrade_room0.json"), stick);
     UpgradeListener listener;
     level::GameManager* manager = nullptr;
+    int64_t cashBefore = 100;
+    int64_t largestStep = 0;
+    int payingFrames = 0;
     runtime.Start();
     while (runtime.gameSeconds() < 9.0) {
         input.BeforeFrame(runtime);
@@ -113,8 +117,16 @@ TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
                 manager->ROOM_UPGRADED().Add(&listener, &UpgradeListener::OnRoomUpgraded);
             }
         }
+        if (manager) {
+            const int64_t step = cashBefore - manager->Model()->Cash;
+            largestStep = std::max(largestStep, step);
+            payingFrames += step > 0 ? 1 : 0;
+            cashBefore = manager->Model()->Cash;
+        }
     }
     ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(largestStep, 10) << "at most 10 a frame";
+    EXPECT_EQ(payingFrames, 3) << "30 paid over three frames";
     EXPECT_EQ(listener.upgraded, std::vector<std::string>{"Hotel2Room0"});
     EXPECT_EQ(manager->Model()->Cash, 70);
     EXPECT_EQ(manager->Rooms[0]->Model()->Lvl, 1);
@@ -165,12 +177,12 @@ TEST_F(CoreLoop, PlayBuildsTheLevelTableAndFindsPlacesNearThePlayer) {
     EXPECT_EQ(manager->Rooms.size(), 4u);
     EXPECT_EQ(manager->Toilets.size(), 2u);
     // Room 0 stands at (-8, 10.2), the lobby's toilet block at the middle of
-    // its cabins, (7.6, 4.6).
+    // its cabins, (10.4, -2.6).
     const level::EntityController* near =
         manager->FindClosestEntity(3.0f, glm::vec3(-8.0f, 0.0f, 9.0f));
     ASSERT_NE(near, nullptr);
     EXPECT_EQ(near, static_cast<const level::EntityController*>(manager->Rooms[0]));
-    EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(7.0f, 0.0f, 3.0f)),
+    EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(9.0f, 0.0f, -2.0f)),
               static_cast<const level::EntityController*>(manager->Toilets[0]));
     EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(0.0f, 0.0f, 0.0f)), nullptr)
         << "nothing of the lobby's centre is a place the camera turns for";
