@@ -19,12 +19,12 @@
 #include "level/unit/PlayerView.h"
 #include "platform/LogSink.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 #include "platform/ui/EventSystem.h"
 #include "records/GameModel.h"
-#include "ui/gameplay/LevelUpHudMediator.h"
-#include "ui/hud/HudManager.h"
-#include "ui/roomupgrade/RoomUpgradeHudMediator.h"
 
 namespace bellhop::app {
 
@@ -39,6 +39,11 @@ constexpr double kStuckSeconds = 3.0;
 // Choices are made again this often while walking (a more urgent spot may
 // have come up).
 constexpr double kRethinkSeconds = 1.0;
+// Cash from which paying towards a purchase beats cleaning.
+constexpr int64_t kSpareCash = 50;
+// A spot that took no cash when paid at (a purchase waiting for a level) is
+// left alone for longer.
+constexpr double kFruitlessRestSeconds = 60.0;
 // Buttons are tapped no faster than a person would.
 constexpr double kClickSeconds = 0.5;
 
@@ -77,18 +82,22 @@ void Autopilot::LogProgress(const level::GameManager& manager, double now) {
             ", level " + std::to_string(model.LoadLvl()) + ", cash " + std::to_string(model.Cash));
 }
 
-bool Autopilot::ClosePopUps(GameRuntime& runtime, core::Context& context, double now) {
-    const ui::HudManager* huds = context.Find<ui::HudManager>();
-    if (!huds || now < _nextClick) {
+bool Autopilot::ClosePopUps(GameRuntime& runtime, double now) {
+    if (now < _nextClick) {
         return false;
     }
+    // What a player sees on screen: a pop-up's button is there to tap once
+    // it is shown. Picking the first look (free) closes the room upgrade
+    // screen.
+    static constexpr const char* kButtons[] = {"Game/Canvas/LevelUpHud/Panel/Close",
+                                               "Game/Canvas/RoomUpgradeHud/Slots/Slot0"};
+    const platform::Scene* scene = runtime.world().persistentScene();
     const char* button = nullptr;
-    for (const auto& hud : huds->AdditionalHuds()) {
-        if (dynamic_cast<const ui::LevelUpHudMediator*>(hud.get())) {
-            button = "Game/Canvas/LevelUpHud/Panel/Close";
-        } else if (dynamic_cast<const ui::RoomUpgradeHudMediator*>(hud.get())) {
-            // The first look is free; picking it closes the screen.
-            button = "Game/Canvas/RoomUpgradeHud/Slots/Slot0";
+    for (const char* path : kButtons) {
+        const platform::GameObject* object = scene ? scene->Find(path) : nullptr;
+        if (object && object->activeInHierarchy()) {
+            button = path;
+            break;
         }
     }
     if (!button) {
@@ -169,7 +178,9 @@ void Autopilot::Choose(const level::GameManager& manager, glm::vec3 player, doub
                     continue;
                 }
                 goal = Goal::Buy;
-                urgency = 30.0f;
+                // With cash to spare the next purchase comes before chores:
+                // it is what moves the hotel on.
+                urgency = cash >= kSpareCash ? 5.0f : 30.0f;
                 break;
             case ItemType::CashPile:
                 goal = Goal::Pile;
@@ -256,7 +267,7 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         return;
     }
     LogProgress(*manager, now);
-    if (ClosePopUps(runtime, *context, now)) {
+    if (ClosePopUps(runtime, now)) {
         return;
     }
     const glm::vec3 player = manager->Player->View()->transform()->position();
@@ -270,8 +281,11 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
             _stick.SetStick(glm::vec2(0.0f));
             return;
         }
-        Decide(now, std::string("leave ") + std::string(GoalName(static_cast<int>(_target.goal))));
-        _restUntil[_target.item] = now + kRestSeconds;
+        const bool fruitless =
+            _target.goal == Goal::Buy && manager->Model()->Cash >= _target.cashOnArrival;
+        Decide(now, std::string("leave ") + std::string(GoalName(static_cast<int>(_target.goal))) +
+                        (fruitless ? " (it took nothing)" : ""));
+        _restUntil[_target.item] = now + (fruitless ? kFruitlessRestSeconds : kRestSeconds);
         _target = Target{};
     }
     if (!_target.item || now >= _nextChoice) {
@@ -286,6 +300,7 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
     const float distance = FlatDistance(player, _target.position);
     if (distance < std::max(0.2f, _target.radius * 0.5f)) {
         _target.arrivedAt = now;
+        _target.cashOnArrival = manager->Model()->Cash;
         _stick.SetStick(glm::vec2(0.0f));
         Decide(now, std::string("on ") + std::string(GoalName(static_cast<int>(_target.goal))));
         return;

@@ -54,12 +54,13 @@ private:
         double chosenAt = 0.0;
         // While standing on it: since when.
         double arrivedAt = -1.0;
+        int64_t cashOnArrival = 0;
         // Progress towards it, for noticing that the walk is stuck.
         float bestDistance = 1e9f;
         double bestAt = 0.0;
     };
 
-    bool ClosePopUps(GameRuntime& runtime, core::Context& context, double now);
+    bool ClosePopUps(GameRuntime& runtime, double now);
     void Choose(const level::GameManager& manager, glm::vec3 player, double now);
     bool StillOnOffer(const level::GameManager& manager) const;
     // True while the player should keep standing on the reached spot.
