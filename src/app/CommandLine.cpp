@@ -32,6 +32,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::string CommandLine::Usage() {
     return "usage: bellhop [options]\n"
            "       bellhop validate [DIR]\n"
+           "       bellhop balance --out DIR [--seconds S] [--seed N]\n"
            "\n"
            "With no options Bellhop plays in a window (without a display it runs the\n"
            "headless demo instead).\n"
@@ -58,6 +59,9 @@ std::string CommandLine::Usage() {
            "  --bench-render       play in a window for --seconds and report the median and\n"
            "                       95th-percentile frame times (needs a display)\n"
            "  --reset              delete the saved game in the data folder\n"
+           "  --out DIR            balance: the autopilot plays each hotel from a fresh save\n"
+           "                       for S game seconds (default 3600) and writes\n"
+           "                       DIR/balance.json and DIR/balance.svg\n"
            "  --help, --version\n"
            "\n"
            "The game's content is the folder given with --content, else the folder in\n"
@@ -111,6 +115,12 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 options.validateDir = args[++i];
             }
+        } else if (arg == "balance" && i == 0) {
+            setMode(Options::Mode::Balance, arg);
+        } else if (arg == "--out") {
+            if (!value(text))
+                return std::nullopt;
+            options.outDir = text;
         } else if (arg == "--seconds") {
             float seconds = 0;
             if (!value(text))
@@ -194,6 +204,14 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
     }
     if (options.frames && options.mode != Options::Mode::Screenshot) {
         error.message = "--frames goes with --screenshot";
+        return std::nullopt;
+    }
+    if (options.mode == Options::Mode::Balance && !options.outDir) {
+        error.message = "balance needs --out DIR";
+        return std::nullopt;
+    }
+    if (options.outDir && options.mode != Options::Mode::Balance) {
+        error.message = "--out goes with balance";
         return std::nullopt;
     }
     const bool headless = options.mode == Options::Mode::Headless;

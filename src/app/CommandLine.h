@@ -9,7 +9,17 @@ namespace bellhop::app {
 
 // What the player asked for on the command line.
 struct Options {
-    enum class Mode { Play, Headless, Screenshot, BenchRender, Validate, Help, Version, Reset };
+    enum class Mode {
+        Play,
+        Headless,
+        Screenshot,
+        BenchRender,
+        Validate,
+        Balance,
+        Help,
+        Version,
+        Reset
+    };
 
     Mode mode = Mode::Play;
     std::optional<float> seconds;
@@ -22,6 +32,8 @@ struct Options {
     std::optional<std::string> reportFile;
     std::optional<std::string> screenshotFile;
     std::optional<std::string> validateDir;
+    // Where `balance` writes its report (--out).
+    std::optional<std::string> outDir;
     // The wall-clock date the game starts at (--now), for runs that must
     // store the same dates every time.
     std::optional<std::chrono::system_clock::time_point> now;

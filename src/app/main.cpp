@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Allocator.h"
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
@@ -237,6 +238,14 @@ int Run(const Options& options) {
             return bellhop::app::Validation::Run(*options.contentDir, std::cout);
         case Options::Mode::Reset:
             return Reset(options);
+        case Options::Mode::Balance: {
+            bellhop::app::BalanceReport::Options balance;
+            balance.outDir = *options.outDir;
+            balance.secondsPerHotel = options.seconds.value_or(3600.0f);
+            balance.seed = options.seed.value_or(1);
+            balance.contentRoot = *options.contentDir;
+            return bellhop::app::BalanceReport::Run(balance, std::cout);
+        }
         case Options::Mode::Headless:
             return RunHeadless(options, options.seconds.value_or(60.0f), !options.reportFile);
         case Options::Mode::Play:

@@ -38,6 +38,10 @@ TEST(CommandLine, ReadsTheAutopilotRunWithItsPinnedDate) {
             .substr(0, 19),
         "2026-03-04 05:06:07");
     EXPECT_EQ(*options->dumpSettingsFile, "d.json");
+    auto balance = Parse({"balance", "--out", "docs/balance", "--seconds", "1800"});
+    ASSERT_TRUE(balance);
+    EXPECT_EQ(balance->mode, Options::Mode::Balance);
+    EXPECT_EQ(*balance->outDir, "docs/balance");
     auto demo = Parse({"--autoplay"});
     ASSERT_TRUE(demo);
     EXPECT_EQ(demo->mode, Options::Mode::Play);
@@ -91,6 +95,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--headless", "--now", "2026-01-01 10:00:00 +0100"},
          "--now: '2026-01-01 10:00:00 +0100' is not a date and time YYYY-MM-DD HH:MM:SS"},
         {{"--now", "2026-01-01 10:00:00"}, "--now goes with --headless"},
+        {{"balance"}, "balance needs --out DIR"},
+        {{"--headless", "--out", "d"}, "--out goes with balance"},
         {{"--dump-settings", "d.json"}, "--dump-settings goes with --headless"},
         {{"--headless", "--autoplay", "--script", "s.json"},
          "--autoplay and --script cannot be combined"},
