@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 #include <string_view>
 
+#include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
@@ -41,6 +42,8 @@ constexpr double kStuckSeconds = 3.0;
 constexpr double kRethinkSeconds = 1.0;
 // Cash from which paying towards a purchase beats cleaning.
 constexpr int64_t kSpareCash = 50;
+// Cash in piles from which collecting beats cleaning.
+constexpr int64_t kPilesWorthCollecting = 150;
 // A spot that took no cash when paid at (a purchase waiting for a level) is
 // left alone for longer.
 constexpr double kFruitlessRestSeconds = 60.0;
@@ -132,6 +135,8 @@ bool Autopilot::KeepWorking(const level::GameManager& manager, double now) const
         dynamic_cast<const level::PlayerItemState*>(manager.Player->CurrentState()) != nullptr;
     switch (_target.goal) {
         case Goal::Clean:
+            // A dirty room's spot is withdrawn once it is clean.
+            return stood < 1.0 || (StillOnOffer(manager) && stood < 6.0);
         case Goal::Desk:
             return stood < 1.0 || (working && stood < 20.0);
         case Goal::Buy:
@@ -150,6 +155,7 @@ bool Autopilot::KeepWorking(const level::GameManager& manager, double now) const
 
 void Autopilot::Choose(const level::GameManager& manager, glm::vec3 player, double now) {
     const int64_t cash = manager.Model()->Cash;
+    const int64_t piles = GameReport::CashInPiles(manager);
     Target best;
     float bestScore = 1e9f;
     for (const level::ItemController* item : manager.Items()) {
@@ -184,7 +190,9 @@ void Autopilot::Choose(const level::GameManager& manager, glm::vec3 player, doub
                 break;
             case ItemType::CashPile:
                 goal = Goal::Pile;
-                urgency = 40.0f;
+                // Cash left lying earns nothing: a good deal of it comes
+                // before chores.
+                urgency = piles >= kPilesWorthCollecting ? 8.0f : 40.0f;
                 break;
             case ItemType::ShowHud:
                 goal = Goal::Elevator;
@@ -281,8 +289,9 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
             _stick.SetStick(glm::vec2(0.0f));
             return;
         }
-        const bool fruitless =
-            _target.goal == Goal::Buy && manager->Model()->Cash >= _target.cashOnArrival;
+        const int64_t cashNow = manager->Model()->Cash;
+        const bool fruitless = (_target.goal == Goal::Buy && cashNow >= _target.cashOnArrival) ||
+                               (_target.goal == Goal::Pile && cashNow <= _target.cashOnArrival);
         Decide(now, std::string("leave ") + std::string(GoalName(static_cast<int>(_target.goal))) +
                         (fruitless ? " (it took nothing)" : ""));
         _restUntil[_target.item] = now + (fruitless ? kFruitlessRestSeconds : kRestSeconds);
