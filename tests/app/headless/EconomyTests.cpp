@@ -4,6 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "ads/ADManager.h"
 #include "ads/ADRewardMessage.h"
@@ -20,6 +21,9 @@
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
+#include "level/reception/ReceptionController.h"
+#include "level/room/RoomController.h"
+#include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
 #include "platform/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -221,15 +225,9 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
     });
     GameRuntime runtime(RunOptions(5));
     runtime.Start();
-    const glm::vec3 stops[] = {
-        {-2.2f, 0.0f, 1.6f},   // the reception's pile
-        {-5.4f, 0.0f, 7.6f},   // room 0's pile
-        {-8.0f, 0.0f, 7.8f},   // room 0's upgrade spot
-        {-8.0f, 0.0f, 17.4f},  // room 1's buy spot
-        {-5.4f, 0.0f, 17.2f},  // room 1's pile
-        {7.0f, 0.0f, 0.6f},    // the lobby block's buy spot
-        {10.0f, 0.0f, 0.6f},   // the lobby block's pile
-    };
+    // The reception's pile, room 0's pile and upgrade spot, room 1's buy spot
+    // and pile, the lobby block's buy spot and pile, as the places say.
+    std::vector<glm::vec3> stops;
     size_t stop = 0;
     int checks = 0;
     nlohmann::ordered_json report;
@@ -241,11 +239,21 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
             continue;
         }
         level::PlayerController* player = manager->Player;
+        if (stops.empty()) {
+            const level::ItemController* spots[] = {
+                manager->Reception->ItemCashPile(), manager->Rooms[0]->ItemCashPile(),
+                manager->Rooms[0]->ItemBuyUpdate(), manager->Rooms[1]->ItemBuyUpdate(),
+                manager->Rooms[1]->ItemCashPile(),  manager->Toilets[0]->ItemBuyUpdate(),
+                manager->Toilets[0]->ItemCashPile()};
+            for (const level::ItemController* spot : spots) {
+                stops.push_back(spot->Transform()->position());
+            }
+        }
         // Every 3 s the player moves on to the next stop, whatever it was
         // doing; in between, an idle player goes to any room that needs
         // cleaning.
         if (frame % 180 == 0) {
-            player->View()->NavAgent()->Warp(stops[stop++ % std::size(stops)]);
+            player->View()->NavAgent()->Warp(stops[stop++ % stops.size()]);
             player->SwitchToState(std::make_unique<level::PlayerIdleState>());
         } else if (dynamic_cast<level::PlayerIdleState*>(player->CurrentState())) {
             if (level::ItemController* spot = manager->FindUsedItem(-1, level::ItemType::Clean)) {

@@ -8,6 +8,7 @@
 #include "level/area/AreaController.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/AreaView.h"
+#include "level/item/ItemView.h"
 #include "platform/camera/Camera.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/scene/Transform.h"
@@ -29,9 +30,15 @@ namespace {
 // The three areas of the fixture's hotel: target levels 1 to 3, each paying
 // its reward when its level is completed.
 constexpr const char* kAreas = R"({"objects": [
-  {"name": "Area1", "components": [{"type": "AreaView", "_type": "Area", "_config": "records/Area1"}]},
-  {"name": "Area2", "components": [{"type": "AreaView", "_type": "Area", "_config": "records/Area2"}]},
-  {"name": "Area3", "components": [{"type": "AreaView", "_type": "Area", "_config": "records/Area3"}]}]})";
+  {"name": "Area1", "components": [{"type": "AreaView", "_type": "Area", "_config": "records/Area1",
+                                     "_itemBuyUpdateView": "Area1/BuySpot"}],
+   "children": [{"name": "BuySpot", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]}]},
+  {"name": "Area2", "components": [{"type": "AreaView", "_type": "Area", "_config": "records/Area2",
+                                     "_itemBuyUpdateView": "Area2/BuySpot"}],
+   "children": [{"name": "BuySpot", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]}]},
+  {"name": "Area3", "components": [{"type": "AreaView", "_type": "Area", "_config": "records/Area3",
+                                     "_itemBuyUpdateView": "Area3/BuySpot"}],
+   "children": [{"name": "BuySpot", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]}]}]})";
 
 // The progress sprites over the gameplay overlay of the fixture (targets 10,
 // 30 and 45; the last level is 4): sprites fly from a point of the hotel to
@@ -41,6 +48,7 @@ protected:
     void SetUp() override {
         GameplayHudFixture::SetUp();
         registry.RegisterComponent<level::AreaView>("AreaView");
+        registry.RegisterComponent<level::ItemView>("ItemView");
         registry.RegisterRecord<game::AreaConfig>("AreaConfig");
         std::filesystem::create_directories(ContentFolder() / "records");
         const int32_t rewards[] = {60, 150, 400};
@@ -56,9 +64,10 @@ protected:
             hotel->AddRoot(std::move(root));
         }
         hotel->MakeLive();
+        context.Install(&config);
         for (const char* name : {"Area1", "Area2", "Area3"}) {
             auto* view = hotel->Find(name)->GetComponent<level::AreaView>();
-            areas.push_back(std::make_unique<level::AreaController>(view, Model()));
+            areas.push_back(std::make_unique<level::AreaController>(view, context));
             gameManager->AreasMap.Set(view->Config()->TargetLvl, areas.back().get());
         }
 
