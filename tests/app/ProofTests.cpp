@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BellhopProcess.h"
+#include "MoneyCheck.h"
 #include "platform/storage/StoredSettings.h"
 
 extern char** environ;
@@ -38,19 +39,6 @@ std::vector<std::string> AutoplayArgs(const TestFolder& folder, const std::strin
             "--data-dir", (folder / "data").string()};
 }
 
-// Money is conserved when everything that came in (the opening cash, the
-// guests' fees, the level rewards) is where the report finds it: held,
-// lying in piles, in flight, or spent.
-void ExpectMoneyConserved(const json& report) {
-    const json& fees = report["fees"];
-    const int64_t in = report["opening"].get<int64_t>() + fees["entrance"].get<int64_t>() +
-                       fees["stay"].get<int64_t>() + fees["toilet"].get<int64_t>() +
-                       report["level_rewards"].get<int64_t>();
-    const int64_t out = report["cash"].get<int64_t>() + report["piles"].get<int64_t>() +
-                        report["in_flight"].get<int64_t>() + report["spent"].get<int64_t>();
-    EXPECT_EQ(in, out) << report.dump(2);
-}
-
 TEST(Proof, TheSameAutoplayStoresTheSameSettingsEveryTime) {
     // Ten game minutes of the autopilot, twice, on fresh folders: every key
     // and value stored must match, the calendar dates included (pinned).
@@ -67,7 +55,7 @@ TEST(Proof, TheSameAutoplayStoresTheSameSettingsEveryTime) {
         // A run that did nothing would be trivially repeatable.
         EXPECT_GT(report["spent"].get<int64_t>(), 0) << report.dump(2);
         EXPECT_GT(report["guests_served"].get<int64_t>(), 0);
-        ExpectMoneyConserved(report);
+        EXPECT_EQ(MoneyImbalance(report), 0) << report.dump(2);
         EXPECT_EQ(report["stuck"], 0);
     }
     EXPECT_EQ(dumps[0], dumps[1]) << "first:\n"

@@ -8,6 +8,7 @@
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/MoneyCheck.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
 #include "app/headless/HeadlessGame.h"
@@ -45,13 +46,7 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpAndNobodyIsStuck) {
         SCOPED_TRACE("game minute " + std::to_string(minute));
         const nlohmann::ordered_json report = GameReport::Build(runtime, 0.0);
         ASSERT_FALSE(report["cash"].is_null()) << "not playing";
-        const auto& fees = report["fees"];
-        const int64_t in = report["opening"].get<int64_t>() + fees["entrance"].get<int64_t>() +
-                           fees["stay"].get<int64_t>() + fees["toilet"].get<int64_t>() +
-                           report["level_rewards"].get<int64_t>();
-        const int64_t out = report["cash"].get<int64_t>() + report["piles"].get<int64_t>() +
-                            report["in_flight"].get<int64_t>() + report["spent"].get<int64_t>();
-        ASSERT_EQ(in, out) << report.dump(2);
+        ASSERT_EQ(MoneyImbalance(report), 0) << report.dump(2);
         ASSERT_EQ(report["stuck"], 0) << report.dump(2);
         lastSpent = report["spent"].get<int64_t>();
     }
