@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -61,8 +62,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         }
         Step step;
         auto at = entry.find("at");
+        // A time beyond a float's range would turn into infinity: a step that
+        // silently never runs.
         if (at == entry.end() || !at->is_number() || !std::isfinite(at->get<double>()) ||
-            at->get<double>() < 0) {
+            at->get<double>() < 0 || at->get<double>() > std::numeric_limits<float>::max()) {
             throw ScriptError(where + ": \"at\" must be a number of game seconds, 0 or more");
         }
         step.at = at->get<float>();

@@ -49,6 +49,8 @@ TEST(InputScript, BrokenScriptsNameTheStep) {
         {R"([{"at": 0, "key": "C"}, {"at": 1, "key": "Space"}])",
          "s.json: step 1: \"key\" needs a key name"},
         {R"([{"at": 1, "click": ""}])", "s.json: step 0: \"click\" needs an object path"},
+        // Found by fuzzing: a time a double holds but a float does not.
+        {R"([{"at": 4e48, "key": "C"}])", "s.json: step 0: \"at\" must be a number"},
         // A number too large for a double is refused like any other bad JSON.
         {R"([{"at": 1e400, "key": "C"}])", "s.json: not JSON"},
     };
