@@ -126,10 +126,19 @@ def main():
     for name, micros in nav.items():
         row("navigation, 100 agents, one frame", "≤ 1,000 µs", f"{micros:.0f} µs", micros <= 1000)
     opening = gbench(args.build, "bench_area_opening", ".", reps)
+    # Each opening beside the whole rebuild of the floor it replaces.
     for name, micros in opening.items():
-        row("opening an area (" + name + ")", "≤ 16,700 µs", f"{micros:.0f} µs", micros <= 16700)
+        if not name.startswith("BM_Open"):
+            continue
+        floor = "FirstHotel" if "FirstHotel" in name else "OpenFloor"
+        rebuild = next((v for k, v in opening.items() if k.startswith("BM_FullRebuild" + floor)),
+                       None)
+        against = f" (a whole rebuild: {rebuild:,.0f} µs)" if rebuild else ""
+        row("opening an area (" + name.split("/")[0] + ")", "≤ 16,700 µs",
+            f"{micros:,.0f} µs{against}", micros <= 16700)
     if not opening:
         row("opening an area", "≤ 16.7 ms", "no benchmark in this build")
+    row("peak memory (RSS), windowed", "≤ 150 MB", "see \"Peak memory\" below (not in this table)")
 
     for size in ("1280x720", "720x1280"):
         if not xvfb:
