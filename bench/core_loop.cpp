@@ -6,7 +6,11 @@
 //    opens the floor to them), three receptionists, the queue full, rooms and
 //    cabins kept busy (dirty rooms are cleaned and empty cabins refilled
 //    between timed frames, as the player and the staff would);
-//  - BM_FirstHotelEmptyFrame: a fresh game: room 0, the desk and its queue.
+//  - BM_FirstHotelEmptyFrame: a fresh game: room 0, the desk and its queue;
+//  - BM_FirstHotelStaffedFrame: the whole hotel bought (three areas, every
+//    room and toilet block, the utility room open), both loaders and the
+//    three cleaners hired and left to keep the rooms and cabins going on
+//    their own.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +51,20 @@ void SaveAreaOneBought(const std::filesystem::path& folder) {
     store->Save();
 }
 
+void SaveWholeHotelStaffed(const std::filesystem::path& folder) {
+    SaveAreaOneBought(folder);
+    auto store = bellhop::platform::StoredSettings::Open(folder);
+    store->SetInt("HotelLvl2", 3);
+    store->SetInt("HotelProgress2", 9);
+    for (const char* place : {"Area2", "Area3", "Room2", "Room3", "WC2", "Loader1", "Loader2",
+                              "Cleaner1", "Cleaner2", "Cleaner3"}) {
+        store->SetInt(std::string("IsPurchasedHotel2") + place, 1);
+    }
+    store->Save();
+}
+
+enum class Hotel { Empty, Busy, Staffed };
+
 GameManager* Manager(const GameRuntime& runtime) {
     return runtime.GameContext() ? runtime.GameContext()->Find<GameManager>() : nullptr;
 }
@@ -63,11 +81,16 @@ void KeepBusy(GameManager& manager) {
     }
 }
 
-void RunFrames(benchmark::State& state, bool busy) {
-    BenchFolder folder(busy ? "busy" : "empty");
-    if (busy) {
+void RunFrames(benchmark::State& state, Hotel hotel) {
+    BenchFolder folder(hotel == Hotel::Busy      ? "busy"
+                       : hotel == Hotel::Staffed ? "staffed"
+                                                 : "empty");
+    if (hotel == Hotel::Busy) {
         SaveAreaOneBought(folder.Path());
+    } else if (hotel == Hotel::Staffed) {
+        SaveWholeHotelStaffed(folder.Path());
     }
+    const bool busy = hotel == Hotel::Busy;
     GameRuntime::Options options;
     options.dataDir = folder.Path();
     options.seed = 5;
@@ -114,13 +137,18 @@ void RunFrames(benchmark::State& state, bool busy) {
 }
 
 void BM_FirstHotelBusyFrame(benchmark::State& state) {
-    RunFrames(state, true);
+    RunFrames(state, Hotel::Busy);
 }
 BENCHMARK(BM_FirstHotelBusyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstHotelEmptyFrame(benchmark::State& state) {
-    RunFrames(state, false);
+    RunFrames(state, Hotel::Empty);
 }
 BENCHMARK(BM_FirstHotelEmptyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstHotelStaffedFrame(benchmark::State& state) {
+    RunFrames(state, Hotel::Staffed);
+}
+BENCHMARK(BM_FirstHotelStaffedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,12 +22,14 @@
 #include "level/entity/HotelWallView.h"
 #include "level/entity/RoomView.h"
 #include "level/item/ItemToiletCabineView.h"
+#include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
 #include "level/line/RouteView.h"
 #include "level/reception/ReceptionView.h"
 #include "level/toilet/ToiletView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
+#include "level/utility/UtilityView.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
@@ -638,10 +640,30 @@ void CheckHidingWalls(const platform::Scene& scene, const std::string& sceneFile
     }
 }
 
-void ActivateAll(platform::GameObject& object) {
-    object.SetActive(true);
-    for (const auto& child : object.children()) {
-        ActivateAll(*child);
+// Spots of the utility room: the room keys its spots by their supply kind,
+// so two with one kind would leave one unreachable.
+void CheckUtilitySpots(const platform::Scene& scene, const std::string& sceneFile,
+                       Problems& problems) {
+    for (const auto& root : scene.roots()) {
+        for (const level::UtilityView* room :
+             root->GetComponentsInChildren<level::UtilityView>(true)) {
+            std::map<level::InventoryType, const level::ItemUtilityView*> byKind;
+            for (const level::ItemUtilityView* spot : room->Items()) {
+                if (spot == nullptr) {
+                    continue;
+                }
+                auto [other, added] = byKind.emplace(spot->Inventory(), spot);
+                if (!added) {
+                    problems.Add(
+                        sceneFile + ": " + spot->gameObject()->Path() +
+                            ": component ItemUtilityView",
+                        "field _inventory: " + std::to_string(static_cast<int>(spot->Inventory())) +
+                            " is also the supply of " + other->second->gameObject()->Path() +
+                            " in the utility room " + room->gameObject()->Path() +
+                            " (one spot per supply kind)");
+                }
+            }
+        }
     }
 }
 
@@ -718,9 +740,41 @@ private:
     Problems& _problems;
 };
 
+void CheckGuestSpots(const platform::Scene& scene, const std::string& sceneFile,
+                     Problems& problems) {
+    std::vector<platform::GameObject*> roots;
+    const platform::NavMeshBuilder* builder = nullptr;
+    for (const auto& root : scene.roots()) {
+        roots.push_back(root.get());
+        if (!builder) {
+            builder = root->GetComponent<platform::NavMeshBuilder>();
+        }
+    }
+    if (!builder) {
+        return;  // a hotel without a floor to walk on has no guests to check
+    }
+    std::unique_ptr<platform::NavMesh> mesh;
+    try {
+        mesh = platform::NavMeshBuilder::Build(roots, builder->settings(), sceneFile);
+    } catch (const platform::BellhopError& error) {
+        problems.Add(sceneFile, error.what());
+        return;
+    }
+    GuestSpots spots(*mesh, sceneFile, problems);
+    for (platform::GameObject* root : roots) {
+        spots.Check(*root);
+    }
+}
+
+void ActivateAll(platform::GameObject& object) {
+    object.SetActive(true);
+    for (const auto& child : object.children()) {
+        ActivateAll(*child);
+    }
+}
+
 // With every area bought (every object shown, every hiding wall gone), each
-// interaction spot must lie on the walkable floor, or nobody can reach it,
-// and each point guests walk to must lie on it, or they never arrive.
+// interaction spot must lie on the walkable floor, or nobody can reach it.
 void CheckSpotsOnFloor(platform::Scene& scene, const std::string& sceneFile, Problems& problems) {
     std::vector<platform::GameObject*> roots = scene.GetRootGameObjects();
     const platform::NavMeshBuilder* builder = nullptr;
@@ -764,10 +818,6 @@ void CheckSpotsOnFloor(platform::Scene& scene, const std::string& sceneFile, Pro
             }
         }
     }
-    GuestSpots guestSpots(*mesh, sceneFile, problems);
-    for (platform::GameObject* root : roots) {
-        guestSpots.Check(*root);
-    }
 }
 
 }  // namespace
@@ -800,7 +850,9 @@ void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::st
     CheckPlaces(places.elevators, "elevator", areas, problems);
     CheckValues(places, problems);
     CheckHidingWalls(*scene, sceneFile, areas, problems);
+    CheckUtilitySpots(*scene, sceneFile, problems);
     CheckSpotsOnFloor(*scene, sceneFile, problems);
+    CheckGuestSpots(*scene, sceneFile, problems);
     // The level table is only meaningful when its structure holds.
     if (problems.count() == 0) {
         CheckProgress(places, sceneFile, problems);

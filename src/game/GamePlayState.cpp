@@ -10,6 +10,8 @@
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -101,6 +103,7 @@ void GamePlayState::InitLevelModules() {
     AddModule<level::ReceptionModule, level::ReceptionModuleView>(_levelView);
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
     AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(_levelView);
     AddModule<level::CashModule, level::CashModuleView>(_gameView);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(_gameView);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(_gameView);

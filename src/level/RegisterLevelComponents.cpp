@@ -10,6 +10,10 @@
 #include "level/entity/ElevatorView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/staff/CleanerView.h"
+#include "level/staff/LoaderView.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "level/entity/EntityView.h"
 #include "level/entity/EntityWithHudView.h"
 #include "level/entity/HealthBarView.h"
@@ -70,6 +74,10 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
 
     registry.RegisterComponent<LevelView>("LevelView");
     registry.RegisterComponent<EntityModuleView>("EntityModuleView");
+    registry.RegisterComponent<LoaderView>("LoaderView");
+    registry.RegisterComponent<CleanerView>("CleanerView");
+    registry.RegisterComponent<UtilityView>("UtilityView");
+    registry.RegisterComponent<UtilityModuleView>("UtilityModuleView");
     registry.RegisterComponent<RouteView>("RouteView");
     registry.RegisterComponent<ReceptionView>("ReceptionView");
     registry.RegisterComponent<ReceptionModuleView>("ReceptionModuleView");

@@ -26,6 +26,9 @@
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -108,14 +111,16 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
     {"name": "Level", "components": [{"type": "LevelView"},
         {"type": "ReceptionModuleView", "ReceptionView": "Level/Reception"},
-        {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}],
+        {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}, {"type": "UtilityModuleView"}],
      "children": [{"name": "Reception",
         "components": [{"type": "ReceptionView", "_type": "Reception",
                         "_config": "records/Reception", "_itemBuyUpdateView": "Level/Reception/Upgrade",
                         "_line": "Level/Reception/Line"}],
         "children": [{"name": "Upgrade", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]},
                      {"name": "Line", "components": [{"type": "RouteView"}],
-                      "children": [{"name": "P0"}]}]}]}]})";
+                      "children": [{"name": "P0"}]}]},
+       {"name": "Utility", "components": [{"type": "UtilityView", "_type": "Utility",
+                                          "_config": "records/Utility"}]}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -138,6 +143,7 @@ protected:
             Write(std::string("scenes/") + hotel + ".json", kHotelScene);
         }
         Write("GameConfig.json", kConfig);
+        Write("records/Utility.json", R"({"type": "UtilityConfig", "Area": 1})");
         Write("records/Reception.json",
               R"({"type": "ReceptionConfig", "Lvls": [{"ReceptionistCount": 0, "Price": 0}]})");
 
@@ -237,13 +243,14 @@ protected:
     // The level modules a play adds, in the order added.
     static void ExpectPlayModules(const GamePlayState& play) {
         const auto& modules = play.LevelModules();
-        ASSERT_EQ(modules.size(), 6u);
+        ASSERT_EQ(modules.size(), 7u);
         EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
         EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
         EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
-        EXPECT_NE(dynamic_cast<level::CashModule*>(modules[3].get()), nullptr);
-        EXPECT_NE(dynamic_cast<ui::UISpritesModule*>(modules[4].get()), nullptr);
-        EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[5].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::UtilityModule*>(modules[3].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::CashModule*>(modules[4].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UISpritesModule*>(modules[5].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[6].get()), nullptr);
     }
 
     std::vector<std::string> moduleLog;
@@ -360,7 +367,6 @@ TEST_F(GameFlowTest, UnknownSavedCharacterFallsBackToTheFirst) {
     }
 }
 
-// The level modules of a play, in the order the play adds them.
 TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     Launch();
     GamePlayState* play = Playing();
@@ -369,7 +375,7 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     // The play's own modules in their order, then one of the test's own.
     ExpectPlayModules(*play);
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), 7u);
+    ASSERT_EQ(play->LevelModules().size(), 8u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 

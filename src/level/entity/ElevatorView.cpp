@@ -1,9 +1,9 @@
 #include "level/entity/ElevatorView.h"
 
+#include "records/config/ElevatorConfig.h"
 #include "level/item/ItemView.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
-#include "records/config/ElevatorConfig.h"
 
 namespace bellhop::level {
 

@@ -15,9 +15,9 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
 #include "level/entity/RoomModel.h"
-#include "level/entity/RoomView.h"
-#include "level/room/RoomController.h"
+#include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
+#include "level/room/RoomController.h"
 #include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
@@ -32,6 +32,13 @@ void EntityModule::Initialize() {
     CreateAreas();
     CreateRooms();
     CreateElevator();
+    CreateCleaners();
+}
+
+void EntityModule::CreateCleaners() {
+    for (CleanerView* view : _view->CleanerViews()) {
+        _cleaners.push_back(std::make_unique<CleanerController>(view, *_context));
+    }
 }
 
 void EntityModule::CreateAreas() {
@@ -85,18 +92,25 @@ void EntityModule::Dispose() {
     }
     _areas.clear();
     _gameManager->AreasMap.Clear();
-    for (auto& room : _rooms) {
+    for (const auto& room : _rooms) {
         room->Dispose();
-        core::DeferredRelease::Park(std::move(room));
     }
-    _rooms.clear();
     _gameManager->Rooms.clear();
+    for (auto& cleaner : _cleaners) {
+        cleaner->Dispose();
+        core::DeferredRelease::Park(std::move(cleaner));
+    }
+    _cleaners.clear();
     if (_elevator) {
         _elevator->Dispose();
         core::DeferredRelease::Park(std::move(_elevator));
     }
     _gameManager->Elevator = nullptr;
     _gameManager->Entities.clear();
+    for (auto& room : _rooms) {
+        core::DeferredRelease::Park(std::move(room));
+    }
+    _rooms.clear();
 }
 
 int32_t EntityModule::RoomProgressTotal(const RoomModel& room) {

@@ -2,6 +2,7 @@
 
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
+#include "level/staff/CleanerView.h"
 #include "level/entity/RoomView.h"
 #include "platform/scene/GameObject.h"
 
@@ -12,6 +13,8 @@ void EntityModuleView::Awake() {
     gameObject()->CollectInChildren(_areaViews, true);
     _elevatorViews.clear();
     gameObject()->CollectInChildren(_elevatorViews, true);
+    _cleanerViews.clear();
+    gameObject()->CollectInChildren(_cleanerViews, true);
     _roomViews.clear();
     gameObject()->CollectInChildren(_roomViews, true);
 }

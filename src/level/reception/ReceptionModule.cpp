@@ -1,6 +1,8 @@
 #include "records/GameModel.h"
 #include "level/reception/ReceptionModule.h"
 
+#include "records/GameModel.h"
+
 #include <algorithm>
 
 #include "core/DeferredRelease.h"
@@ -15,7 +17,6 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "records/GameModel.h"
 #include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::level {

@@ -177,12 +177,12 @@ TEST_F(CoreLoop, PlayBuildsTheLevelTableAndFindsPlacesNearThePlayer) {
     EXPECT_EQ(manager->Rooms.size(), 4u);
     EXPECT_EQ(manager->Toilets.size(), 2u);
     // Room 0 stands at (-8, 10.2), the lobby's toilet block at the middle of
-    // its cabins, (10.4, -2.6).
+    // its cabins, (7.6, 4.6).
     const level::EntityController* near =
         manager->FindClosestEntity(3.0f, glm::vec3(-8.0f, 0.0f, 9.0f));
     ASSERT_NE(near, nullptr);
     EXPECT_EQ(near, static_cast<const level::EntityController*>(manager->Rooms[0]));
-    EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(9.0f, 0.0f, -2.0f)),
+    EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(7.0f, 0.0f, 3.0f)),
               static_cast<const level::EntityController*>(manager->Toilets[0]));
     EXPECT_EQ(manager->FindClosestEntity(3.0f, glm::vec3(0.0f, 0.0f, 0.0f)), nullptr)
         << "nothing of the lobby's centre is a place the camera turns for";
