@@ -18,7 +18,7 @@ RELEASE_BUILD := build-release
 ASAN_CC ?= clang
 ASAN_CXX ?= clang++
 
-.PHONY: run test deps build build-asan test-normal test-asan bench fuzz-content format clean package
+.PHONY: run test deps build build-asan test-normal test-asan bench bench-all fuzz fuzz-content soak format clean package
 
 deps:
 	@scripts/deps
@@ -73,11 +73,50 @@ package: deps $(RELEASE_BUILD)/build.ninja
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && cpack
 
+# One table of every figure beside its goal (docs/performance.md keeps it);
+# `make bench-all` runs every benchmark program in full.
 bench: build
+	@bench/table.py $(BUILD)
+
+bench-all: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# libFuzzer targets (Clang, in process, with the address and undefined-
+# behaviour sanitizers): each runs FUZZ_SECONDS (default 600) from its
+# committed corpus, tests/fuzz/<target>/, with its findings and new inputs in
+# build-fuzz/corpus/<target>/; inputs that add coverage are merged back into
+# the committed corpus at the end. A finding stops the run (crash-* files).
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := fuzz_model fuzz_content fuzz_script
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELLHOP_SANITIZE=ON \
+	  -DBELLHOP_FUZZ=ON -DBELLHOP_TESTS=OFF -DBELLHOP_BENCHMARKS=OFF -DBELLHOP_WERROR=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+	  -DCMAKE_UNITY_BUILD=ON $(CMAKE_FLAGS)
+
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=detect_leaks=1 $(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ \
+	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/$$t || exit 1; \
+	  $(FUZZ_BUILD)/tests/fuzz/$$t -merge=1 tests/fuzz/$$t $(FUZZ_BUILD)/corpus/$$t 2>/dev/null; \
+	  echo "$$t: corpus $$(ls tests/fuzz/$$t | wc -l) files"; \
+	done
+
+# The long proofs: 100 kills of a running game, and two game hours of the
+# autopilot under the address, undefined-behaviour and leak sanitizers.
+soak: build build-asan
+	cd $(BUILD) && BELLHOP_KILLS=100 tests/tests_app --gtest_filter='Proof.*'
+	cd $(ASAN_BUILD) && BELLHOP_SOAK_MINUTES=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/tests_app --gtest_filter='Soak.*'
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "records/LoginManager.h"
+
 namespace bellhop::app {
 
 namespace {
@@ -31,6 +33,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::string CommandLine::Usage() {
     return "usage: bellhop [options]\n"
            "       bellhop validate [DIR]\n"
+           "       bellhop balance --out DIR [--seconds S] [--seed N]\n"
            "\n"
            "With no options Bellhop plays in a window (without a display it runs the\n"
            "headless demo instead).\n"
@@ -44,6 +47,12 @@ std::string CommandLine::Usage() {
            "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
            "                       (headless, screenshot)\n"
            "  --report FILE        write a JSON summary at the end (headless)\n"
+           "  --autoplay           the autopilot plays (headless, or in the window as a demo)\n"
+           "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                       start the game's calendar clock at this local time and move\n"
+           "                       it with game time (headless), so stored dates repeat\n"
+           "  --dump-settings FILE write every stored key and value as JSON at the end\n"
+           "                       (headless)\n"
            "  --screenshot FILE    render --frames N frames in a window at a fixed step of\n"
            "                       1/60 s, save the last one as a PNG, exit (needs a display)\n"
            "  --frames N           frames to render for --screenshot\n"
@@ -56,6 +65,9 @@ std::string CommandLine::Usage() {
            "  --launch-panel       headless and screenshot runs leave the launch panel up\n"
            "                       for the script to press (they confirm it otherwise)\n"
            "  --reset              delete the saved game in the data folder\n"
+           "  --out DIR            balance: the autopilot plays each hotel from a fresh save\n"
+           "                       for S game seconds (default 3600) and writes\n"
+           "                       DIR/balance.json and DIR/balance.svg\n"
            "  --help, --version\n"
            "\n"
            "The game's content is the folder given with --content, else the folder in\n"
@@ -126,6 +138,12 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
                 }
                 options.validateDir = args[++i];
             }
+        } else if (arg == "balance" && i == 0) {
+            setMode(Options::Mode::Balance, arg);
+        } else if (arg == "--out") {
+            if (!value(text))
+                return std::nullopt;
+            options.outDir = text;
         } else if (arg == "--seconds") {
             float seconds = 0;
             if (!value(text))
@@ -188,6 +206,21 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             options.store = text;
         } else if (arg == "--launch-panel") {
             options.launchPanel = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--now") {
+            if (!value(text))
+                return std::nullopt;
+            game::LoginManager::TimePoint now;
+            if (text.size() != 19 || !game::LoginManager::TryParseDate(text, now)) {
+                error.message = "--now: '" + text + "' is not a date and time YYYY-MM-DD HH:MM:SS";
+                return std::nullopt;
+            }
+            options.now = now;
+        } else if (arg == "--dump-settings") {
+            if (!value(text))
+                return std::nullopt;
+            options.dumpSettingsFile = text;
         } else if (arg == "--screenshot") {
             if (!value(text))
                 return std::nullopt;
@@ -215,18 +248,23 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         std::vector<std::string> allowed;
     };
     static const ModeOptions kModes[] = {
-        {Options::Mode::Play, "play in a window", {"--data-dir", "--content", "--seed", "--size"}},
+        {Options::Mode::Play,
+         "play in a window",
+         {"--data-dir", "--content", "--seed", "--size", "--store", "--autoplay"}},
         {Options::Mode::Headless,
          "--headless",
-         {"--headless", "--seconds", "--seed", "--script", "--report", "--data-dir", "--content"}},
+         {"--headless", "--seconds", "--seed", "--script", "--report", "--data-dir", "--content",
+          "--store", "--launch-panel", "--autoplay", "--now", "--dump-settings"}},
         {Options::Mode::Screenshot,
          "--screenshot",
-         {"--screenshot", "--frames", "--size", "--script", "--seed", "--data-dir", "--content"}},
+         {"--screenshot", "--frames", "--size", "--script", "--seed", "--data-dir", "--content",
+          "--store", "--launch-panel"}},
         {Options::Mode::BenchRender,
          "--bench-render",
-         {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content"}},
+         {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content", "--store"}},
         {Options::Mode::Reset, "--reset", {"--reset", "--data-dir"}},
         {Options::Mode::Validate, "validate", {"--content"}},
+        {Options::Mode::Balance, "balance", {"--out", "--seconds", "--seed", "--content"}},
         {Options::Mode::Help, "--help", {"--help", "-h"}},
         {Options::Mode::Version, "--version", {"--version"}},
     };
@@ -240,6 +278,29 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
                 return std::nullopt;
             }
         }
+    }
+    if (options.mode == Options::Mode::Balance && !options.outDir) {
+        error.message = "balance needs --out DIR";
+        return std::nullopt;
+    }
+    if (options.outDir && options.mode != Options::Mode::Balance) {
+        error.message = "--out goes with balance";
+        return std::nullopt;
+    }
+    const bool headless = options.mode == Options::Mode::Headless;
+    if (options.now && !headless) {
+        error.message = "--now goes with --headless";
+        return std::nullopt;
+    }
+    if (options.dumpSettingsFile && !headless) {
+        error.message = "--dump-settings goes with --headless";
+        return std::nullopt;
+    }
+    if (options.autoplay &&
+        (options.scriptFile || !(headless || options.mode == Options::Mode::Play))) {
+        error.message = options.scriptFile ? "--autoplay and --script cannot be combined"
+                                           : "--autoplay goes with --headless or a window";
+        return std::nullopt;
     }
     return options;
 }

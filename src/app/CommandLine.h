@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +9,17 @@ namespace bellhop::app {
 
 // What the player asked for on the command line.
 struct Options {
-    enum class Mode { Play, Headless, Screenshot, BenchRender, Validate, Help, Version, Reset };
+    enum class Mode {
+        Play,
+        Headless,
+        Screenshot,
+        BenchRender,
+        Validate,
+        Balance,
+        Help,
+        Version,
+        Reset
+    };
 
     Mode mode = Mode::Play;
     std::optional<float> seconds;
@@ -27,6 +38,15 @@ struct Options {
     // Headless and screenshot runs confirm the launch panel by themselves
     // unless this asks to leave it up (for a script to press).
     bool launchPanel = false;
+    // Where `balance` writes its report (--out).
+    std::optional<std::string> outDir;
+    // The wall-clock date the game starts at (--now), for runs that must
+    // store the same dates every time.
+    std::optional<std::chrono::system_clock::time_point> now;
+    // Where to write every stored key and value at the end (--dump-settings).
+    std::optional<std::string> dumpSettingsFile;
+    // The autopilot plays (--autoplay).
+    bool autoplay = false;
     int width = 720;
     int height = 1280;
 };

@@ -62,8 +62,9 @@ nlohmann::ordered_json BoughtPlaces(const level::GameManager& manager) {
     return bought;
 }
 
-// The cash lying in the piles of the paying places now.
-int64_t CashInPiles(const level::GameManager& manager) {
+}  // namespace
+
+int64_t GameReport::CashInPiles(const level::GameManager& manager) {
     int64_t piles = manager.Reception ? manager.Reception->Model()->Cash : 0;
     for (const level::RoomController* room : manager.Rooms) {
         piles += room->Model()->Cash;
@@ -73,8 +74,6 @@ int64_t CashInPiles(const level::GameManager& manager) {
     }
     return piles;
 }
-
-}  // namespace
 
 nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wallSeconds) {
     nlohmann::ordered_json report;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+
+namespace bellhop::level {
+class GameManager;
+}
 
 namespace bellhop::app {
 
@@ -15,6 +20,9 @@ public:
     // Game seconds without progress after which a walking unit counts as
     // stuck.
     static constexpr float kStuckSeconds = 60.0f;
+
+    // The cash lying in the piles of the desk, the rooms and the toilet blocks.
+    static int64_t CashInPiles(const level::GameManager& manager);
 
     static nlohmann::ordered_json Build(const GameRuntime& runtime, double wallSeconds);
 };

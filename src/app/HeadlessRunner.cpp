@@ -3,8 +3,10 @@
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
+#include "app/Autopilot.h"
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/OutputFile.h"
@@ -47,10 +49,17 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
     PosesUnapplied poses;
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(std::move(options.script), stick);
+    std::optional<Autopilot> autopilot;
+    if (options.autoplay) {
+        autopilot.emplace(stick);
+    }
     runtime.Start();
     bool reachedPlay = false;
     while (runtime.gameSeconds() + 1e-6 < options.seconds && !runtime.QuitRequested()) {
         input.BeforeFrame(runtime);
+        if (autopilot) {
+            autopilot->BeforeFrame(runtime);
+        }
         stick.Update(runtime.events());
         runtime.Frame(kStep);
         input.AfterFrame();

@@ -22,6 +22,8 @@ public:
         std::optional<InputScript> script;
         std::optional<std::filesystem::path> reportFile;
         bool printReport = false;
+        // The autopilot plays instead of a script.
+        bool autoplay = false;
     };
 
     // Returns the process exit code: 1 when the report cannot be saved, or

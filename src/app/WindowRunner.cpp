@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
 
+#include "app/Autopilot.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/OutputFile.h"
@@ -44,10 +46,20 @@ std::string Number(double value, const char* format) {
 }  // namespace
 
 int WindowRunner::Play(GameRuntime& runtime, FrontEnd& frontEnd,
-                       const std::function<void(int64_t frames)>& afterFrame) {
+                       const std::function<void(int64_t frames)>& afterFrame, bool autoplay) {
+    std::optional<Autopilot> autopilot;
+    if (autoplay) {
+        autopilot.emplace(frontEnd.input().stick());
+    }
     runtime.Start();
     Clock::time_point previous = Clock::now();
-    while (!runtime.QuitRequested() && frontEnd.HandleEvents()) {
+    while (true) {
+        if (autopilot) {
+            autopilot->BeforeFrame(runtime);
+        }
+        if (runtime.QuitRequested() || !frontEnd.HandleEvents()) {
+            break;
+        }
         frontEnd.DeliverFocusChanges(runtime.world());
         ApplyRunSettings(frontEnd.window());
         const Clock::time_point now = Clock::now();

@@ -46,9 +46,12 @@ public:
     // Returns the process exit code (0 once the window is closed).
     // `afterFrame`, when given, is called after each frame (presented, or at
     // start-up held back while it draws nothing) with the number of frames
-    // run so far (tests push window events from it).
+    // run so far (tests push window events from it). With `autoplay` the
+    // autopilot steers the window's stick (the keyboard still wins) and taps
+    // the screens: a demo.
     static int Play(GameRuntime& runtime, FrontEnd& frontEnd,
-                    const std::function<void(int64_t frames)>& afterFrame = {});
+                    const std::function<void(int64_t frames)>& afterFrame = {},
+                    bool autoplay = false);
 
     struct ScreenshotOptions {
         int frames = 1;

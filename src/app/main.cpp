@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/Allocator.h"
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
@@ -21,6 +23,8 @@
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
+#include "platform/LogSink.h"
+#include "platform/WallClock.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
@@ -61,6 +65,41 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     return runtime;
 }
 
+// Writes every stored key and value of the data folder as JSON; false with a
+// message when the file cannot be written.
+bool DumpSettings(const Options& options, const std::filesystem::path& file) {
+    auto folder = bellhop::platform::DataFolder::Prepare(options.dataDir.value_or(""));
+    auto settings = bellhop::platform::StoredSettings::Open(folder);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << settings->Dump().dump(2) << "\n";
+    if (!out) {
+        std::cerr << "bellhop: cannot write the settings dump to " << file.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The calendar clock pinned for one run.
+class PinnedWallClock {
+public:
+    explicit PinnedWallClock(const std::optional<bellhop::platform::WallClock::TimePoint>& start)
+        : _pinned(start.has_value()) {
+        if (start) {
+            bellhop::platform::WallClock::Pin(*start);
+        }
+    }
+    PinnedWallClock(const PinnedWallClock&) = delete;
+    PinnedWallClock& operator=(const PinnedWallClock&) = delete;
+    ~PinnedWallClock() {
+        if (_pinned) {
+            bellhop::platform::WallClock::Unpin();
+        }
+    }
+
+private:
+    bool _pinned;
+};
+
 int RunHeadless(const Options& options, float seconds, bool printReport) {
     bellhop::app::HeadlessRunner::Options run;
     run.seconds = seconds;
@@ -71,8 +110,18 @@ int RunHeadless(const Options& options, float seconds, bool printReport) {
         run.reportFile = *options.reportFile;
     }
     run.printReport = printReport;
-    GameRuntime runtime(RuntimeOptions(options, true));
-    return bellhop::app::HeadlessRunner::Run(runtime, std::move(run), std::cout);
+    run.autoplay = options.autoplay;
+    int code = 0;
+    {
+        PinnedWallClock clock(options.now);
+        GameRuntime runtime(RuntimeOptions(options, true));
+        code = bellhop::app::HeadlessRunner::Run(runtime, std::move(run), std::cout);
+    }  // the runtime flushes the stored settings as it goes
+    if (code == 0 && options.dumpSettingsFile &&
+        !DumpSettings(options, *options.dumpSettingsFile)) {
+        code = 1;
+    }
+    return code;
 }
 
 // The window as the command line asks for it. The front end opens before the
@@ -106,8 +155,10 @@ int Play(const Options& options) {
     std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
     if (!frontEnd) {
         std::cout << "bellhop: no window (" << reason
-                  << "); running the headless demo (60 game seconds) instead\n";
-        return RunHeadless(options, 60.0f, true);
+                  << "); the autopilot plays the headless demo (60 game seconds) instead\n";
+        Options demo = options;
+        demo.autoplay = true;
+        return RunHeadless(demo, 60.0f, true);
     }
     auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
     // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
@@ -128,7 +179,7 @@ int Play(const Options& options) {
             }
         };
     }
-    const int code = WindowRunner::Play(*runtime, *frontEnd, trace);
+    const int code = WindowRunner::Play(*runtime, *frontEnd, trace, options.autoplay);
     frontEnd.reset();
     runtime.reset();  // flushes the stored settings
     return code;
@@ -206,6 +257,14 @@ int Run(const Options& options) {
             return bellhop::app::Validation::Run(*options.contentDir, std::cout);
         case Options::Mode::Reset:
             return Reset(options);
+        case Options::Mode::Balance: {
+            bellhop::app::BalanceReport::Options balance;
+            balance.outDir = *options.outDir;
+            balance.secondsPerHotel = options.seconds.value_or(3600.0f);
+            balance.seed = options.seed.value_or(1);
+            balance.contentRoot = *options.contentDir;
+            return bellhop::app::BalanceReport::Run(balance, std::cout);
+        }
         case Options::Mode::Headless:
             return RunHeadless(options, options.seconds.value_or(60.0f), !options.reportFile);
         case Options::Mode::Play:
@@ -222,6 +281,10 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     bellhop::app::TuneAllocator();
+    // BELLHOP_LOG=debug shows the debug lines (the autopilot's decisions).
+    if (const char* level = std::getenv("BELLHOP_LOG"); level && std::string(level) == "debug") {
+        bellhop::platform::LogSink::SetMinimumLevel(bellhop::platform::LogLevel::Debug);
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     bellhop::app::CommandLineError error;
     auto options = CommandLine::Parse(args, error);

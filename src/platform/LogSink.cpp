@@ -22,6 +22,8 @@ LogLevel& MinimumLevel() {
 
 std::string_view LogSink::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:

@@ -5,7 +5,8 @@
 
 namespace bellhop::platform {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+// Debug lines (the autopilot's decisions) are dropped unless asked for.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 // Where every log line of the game ends up. The platform writes its own
 // warnings here; the core Log forwards to it. By default lines go to stderr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "platform/WallClock.h"
 #include "platform/storage/StoredSettings.h"
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
@@ -42,7 +43,7 @@ bool ReadChar(std::string_view text, size_t& position, char expected) {
 
 }  // namespace
 
-LoginManager::LoginManager() : LoginManager([] { return Clock::now(); }) {}
+LoginManager::LoginManager() : LoginManager([] { return platform::WallClock::Now(); }) {}
 
 LoginManager::LoginManager(NowProvider now) : _now(std::move(now)) {}
 

@@ -22,7 +22,7 @@ public:
     using TimePoint = std::chrono::time_point<Clock, std::chrono::seconds>;
     using NowProvider = std::function<Clock::time_point()>;
 
-    // On the system clock.
+    // On the game's wall clock (platform::WallClock).
     LoginManager();
     // On another clock (tests, replays).
     explicit LoginManager(NowProvider now);

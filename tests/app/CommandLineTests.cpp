@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "records/LoginManager.h"
 
 namespace bellhop::app {
 namespace {
@@ -24,6 +25,27 @@ TEST(CommandLine, ReadsTheHeadlessRun) {
     EXPECT_EQ(*options->dataDir, "/tmp/d");
     EXPECT_EQ(*options->scriptFile, "s.json");
     EXPECT_EQ(*options->reportFile, "r.json");
+}
+
+TEST(CommandLine, ReadsTheAutopilotRunWithItsPinnedDate) {
+    auto options = Parse(
+        {"--headless", "--autoplay", "--now", "2026-03-04 05:06:07", "--dump-settings", "d.json"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay);
+    ASSERT_TRUE(options->now);
+    EXPECT_EQ(
+        game::LoginManager::FormatDate(std::chrono::floor<std::chrono::seconds>(*options->now))
+            .substr(0, 19),
+        "2026-03-04 05:06:07");
+    EXPECT_EQ(*options->dumpSettingsFile, "d.json");
+    auto balance = Parse({"balance", "--out", "docs/balance", "--seconds", "1800"});
+    ASSERT_TRUE(balance);
+    EXPECT_EQ(balance->mode, Options::Mode::Balance);
+    EXPECT_EQ(*balance->outDir, "docs/balance");
+    auto demo = Parse({"--autoplay"});
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->mode, Options::Mode::Play);
+    EXPECT_TRUE(demo->autoplay);
 }
 
 TEST(CommandLine, ModesAndDefaults) {
@@ -66,7 +88,20 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a positive number of seconds"},
         {{"--headless", "--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
         {{"--size", "100"}, "--size: '100' is not WIDTHxHEIGHT (64 to 8192 pixels)"},
-        {{"--autoplay"}, "unknown argument '--autoplay' (try --help)"},
+        {{"--headless", "--now", "2026-13-01 10:00:00"},
+         "--now: '2026-13-01 10:00:00' is not a date and time YYYY-MM-DD HH:MM:SS"},
+        {{"--headless", "--now", "2026-01-01"},
+         "--now: '2026-01-01' is not a date and time YYYY-MM-DD HH:MM:SS"},
+        {{"--headless", "--now", "2026-01-01 10:00:00 +0100"},
+         "--now: '2026-01-01 10:00:00 +0100' is not a date and time YYYY-MM-DD HH:MM:SS"},
+        {{"--now", "2026-01-01 10:00:00"}, "--now goes with --headless"},
+        {{"balance"}, "balance needs --out DIR"},
+        {{"--headless", "--out", "d"}, "--out goes with balance"},
+        {{"--dump-settings", "d.json"}, "--dump-settings goes with --headless"},
+        {{"--headless", "--autoplay", "--script", "s.json"},
+         "--autoplay and --script cannot be combined"},
+        {{"--screenshot", "a.png", "--frames", "3", "--autoplay"},
+         "--autoplay goes with --headless or a window"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "3"}, "--frames goes with --screenshot"},
         {{"--headless", "--bench-render"},

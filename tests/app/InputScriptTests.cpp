@@ -63,6 +63,8 @@ TEST(InputScript, BrokenScriptsNameTheStep) {
         {R"([{"at": 1, "stick": [1e400, 0]}])", "s.json: not JSON: number overflow"},
         {std::string(100000, '[') + std::string(100000, ']'),
          "s.json: not JSON: nested more than 100 levels deep"},
+        // Found by fuzzing: a time a double holds but a float does not.
+        {R"([{"at": 4e48, "key": "C"}])", "s.json: step 0: \"at\" must be a number"},
     };
     for (const Case& c : cases) {
         try {

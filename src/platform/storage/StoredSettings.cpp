@@ -288,6 +288,62 @@ void StoredSettings::Connect() {
     _rollback = prepare("ROLLBACK");
 }
 
+nlohmann::ordered_json StoredSettings::Dump() const {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(_database.get(),
+                           "SELECT key, value, typeof(value) FROM settings ORDER BY key", -1, &raw,
+                           nullptr) != SQLITE_OK) {
+        Fail("list the keys");
+    }
+    Statement statement(raw);
+    nlohmann::ordered_json dump = nlohmann::ordered_json::object();
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+        const std::string keyText = key ? key : "";
+        switch (sqlite3_column_type(raw, 1)) {
+            case SQLITE_INTEGER:
+                dump[keyText] = sqlite3_column_int64(raw, 1);
+                break;
+            case SQLITE_TEXT:
+                dump[keyText] = text ? text : "";
+                break;
+            default:
+                dump[keyText] = {
+                    {"type", reinterpret_cast<const char*>(sqlite3_column_text(raw, 2))},
+                    {"text", text ? text : ""}};
+                break;
+        }
+    }
+    if (result != SQLITE_DONE) {
+        Fail("list the keys");
+    }
+    return dump;
+}
+
+std::string StoredSettings::IntegrityCheck() const {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(_database.get(), "PRAGMA integrity_check", -1, &raw, nullptr) !=
+        SQLITE_OK) {
+        Fail("check the file's integrity");
+    }
+    Statement statement(raw);
+    std::string report;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        if (!report.empty()) {
+            report += "\n";
+        }
+        report += line ? line : "";
+    }
+    if (result != SQLITE_DONE) {
+        Fail("check the file's integrity");
+    }
+    return report;
+}
+
 int32_t StoredSettings::GetInt(std::string_view key, int32_t defaultValue) const {
     sqlite3_stmt* statement = _select.get();
     StatementUse use(statement);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,14 @@ public:
     // keeps the transaction, and are lost when it rolled it back).
     void Save();
     bool HasUnsavedChanges() const { return _inTransaction; }
+
+    // Every stored key and its value, in key order, as one JSON object:
+    // integers as numbers, text as strings (a value of any other kind, which
+    // only a foreign writer can leave, as {"type": ..., "text": ...}). Pending
+    // writes are included.
+    nlohmann::ordered_json Dump() const;
+    // "ok", or the problems SQLite's full integrity check found, one a line.
+    std::string IntegrityCheck() const;
 
     // The database file.
     const std::filesystem::path& FilePath() const { return _filePath; }

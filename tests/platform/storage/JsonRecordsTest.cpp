@@ -170,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "content/place.json: member \"First\": expected an object, found an array"},
         BadText{R"([1, 2])", "content/place.json: expected an object, found an array"},
         BadText{R"({"Name": "x",)", "content/place.json: malformed JSON: parse error at line 1"},
-        BadText{"", "content/place.json: malformed JSON: parse error"}));
+        BadText{"", "content/place.json: malformed JSON: parse error"},
+        // Found by fuzzing: a number beyond a double's range is malformed
+        // JSON too, not an error of another kind that nobody catches.
+        BadText{R"({"Price": 3e590055900})",
+                "content/place.json: malformed JSON: number overflow parsing '3e590055900'"}));
 
 TEST(JsonRecordsTest, ErrorsAreContentErrorsAndTheFoundValueIsShortened) {
     SavedGame game;

@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""The one benchmark table: every figure the game is held to, beside its goal.
+
+    bench/table.py BUILD_DIR [--quick]
+
+Runs the benchmark programs of BUILD_DIR/bench (Google Benchmark, medians of
+repetitions) and the game itself (headless autopilot runs, and, under
+xvfb-run when it is installed, the window), then prints one Markdown table.
+A figure that cannot be measured here (no display) says so in its row.
+"""
+import argparse
+import json
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROWS = []
+
+
+def row(figure, goal, value, met=None):
+    mark = "" if met is None else (" ✓" if met else " ✗")
+    ROWS.append((figure, goal, value + mark))
+
+
+def gbench(build, program, pattern, repetitions):
+    """Median real time (µs) of each benchmark matching pattern."""
+    path = os.path.join(build, "bench", program)
+    if not os.path.exists(path):
+        return {}
+    out = subprocess.run(
+        [path, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
+         "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+        capture_output=True, text=True, check=False)
+    if out.returncode != 0:
+        return {}
+    medians = {}
+    for bench in json.loads(out.stdout)["benchmarks"]:
+        if bench.get("aggregate_name") != "median":
+            continue
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[bench["time_unit"]]
+        medians[bench["run_name"]] = bench["real_time"] * scale
+    return medians
+
+
+def headless(binary, seconds, extra=()):
+    """(report, wall seconds, peak RSS MiB) of one headless autopilot run."""
+    data = tempfile.mkdtemp(prefix="bellhop-bench-")
+    report = os.path.join(data, "report.json")
+    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    started = time.monotonic()
+    subprocess.run([binary, "--headless", "--autoplay", "--seconds", str(seconds), "--seed", "3",
+                    "--data-dir", data, "--report", report, *extra],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    wall = time.monotonic() - started
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    with open(report) as f:
+        result = json.load(f)
+    shutil.rmtree(data, ignore_errors=True)
+    # ru_maxrss of children is the largest child so far: only a new maximum shows.
+    return result, wall, max(peak, before) / 1024.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build")
+    parser.add_argument("--quick", action="store_true", help="fewer repetitions")
+    args = parser.parse_args()
+    reps = 3 if args.quick else 5
+    binary = os.path.join(args.build, "src", "bellhop")
+
+    logic = gbench(args.build, "bench_core_loop", "BM_FirstHotelBusyFrame", reps)
+    for name, micros in logic.items():
+        row("logic step, hotel 1 at full load (" + name + ")", "≤ 50 µs", f"{micros:.1f} µs",
+            micros <= 50)
+    if not logic:
+        row("logic step, hotel 1 at full load", "≤ 50 µs", "not built")
+    row("logic step, hotels 2 and 3", "≤ 50 µs", "no benchmark of their full load yet")
+
+    speeds = []
+    for _ in range(reps):
+        report, wall, _ = headless(binary, 1800)
+        speeds.append(report["game_seconds"] / report["wall_seconds"])
+    row("simulation speed, 30 autopilot minutes of hotel 1 (game s per wall s)", "≥ 2,000×",
+        f"{statistics.median(speeds):,.0f}×", statistics.median(speeds) >= 2000)
+
+    starts = []
+    for _ in range(reps):
+        data = tempfile.mkdtemp(prefix="bellhop-bench-")
+        started = time.monotonic()
+        subprocess.run([binary, "--headless", "--seconds", "0.02", "--data-dir", data],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        starts.append((time.monotonic() - started) * 1000)
+        shutil.rmtree(data, ignore_errors=True)
+    row("start-up to the first playable frame, headless (whole process, one frame)", "≤ 250 ms",
+        f"{statistics.median(starts):.0f} ms", statistics.median(starts) <= 250)
+
+    xvfb = shutil.which("xvfb-run")
+    first_frame = os.path.join(os.path.dirname(os.path.abspath(__file__)), "first_frame.py")
+    if xvfb:
+        out = subprocess.run([xvfb, "-a", "-s", "-screen 0 1920x1080x24", sys.executable,
+                              first_frame, binary, "--runs", str(reps)],
+                             capture_output=True, text=True, check=False)
+        line = next((l for l in out.stdout.splitlines() if "median" in l), "")
+        value = line.split("median ")[1].split(" ms")[0] + " ms" if line else "failed"
+        met = float(value.split()[0]) <= 250 if line else None
+        row("start-up to the first frame on screen, windowed (Xvfb)", "≤ 250 ms", value, met)
+    else:
+        row("start-up to the first frame on screen, windowed", "≤ 250 ms", "no xvfb-run here")
+
+    settings = gbench(args.build, "bench_settings_bench",
+                      "BM_StoredSettingsSetAndSave|BM_PreferencesFileRewrite", reps)
+    flush = next((v for k, v in settings.items() if "StoredSettings" in k), None)
+    rewrite = next((v for k, v in settings.items() if "Rewrite" in k), None)
+    if flush is not None and rewrite is not None:
+        row("settings flush against a whole-file rewrite", "flush faster",
+            f"{flush:.1f} µs against {rewrite:.1f} µs ({rewrite / flush:.1f}×)", flush < rewrite)
+    else:
+        row("settings flush against a whole-file rewrite", "flush faster", "not built")
+
+    nav = gbench(args.build, "bench_nav_bench", "BM_NavMeshAgentsFrame/100", reps)
+    for name, micros in nav.items():
+        row("navigation, 100 agents, one frame", "≤ 1,000 µs", f"{micros:.0f} µs", micros <= 1000)
+    opening = gbench(args.build, "bench_area_opening", ".", reps)
+    # Each opening beside the whole rebuild of the floor it replaces.
+    for name, micros in opening.items():
+        if not name.startswith("BM_Open"):
+            continue
+        floor = "FirstHotel" if "FirstHotel" in name else "OpenFloor"
+        rebuild = next((v for k, v in opening.items() if k.startswith("BM_FullRebuild" + floor)),
+                       None)
+        against = f" (a whole rebuild: {rebuild:,.0f} µs)" if rebuild else ""
+        row("opening an area (" + name.split("/")[0] + ")", "≤ 16,700 µs",
+            f"{micros:,.0f} µs{against}", micros <= 16700)
+    if not opening:
+        row("opening an area", "≤ 16.7 ms", "no benchmark in this build")
+    row("peak memory (RSS), windowed", "≤ 150 MB", "see \"Peak memory\" below (not in this table)")
+
+    for size in ("1280x720", "720x1280"):
+        if not xvfb:
+            row(f"rendering at {size}, software", "≤ 16.7 ms", "no xvfb-run here")
+            continue
+        data = tempfile.mkdtemp(prefix="bellhop-bench-")
+        out = subprocess.run([xvfb, "-a", "-s", "-screen 0 1920x1920x24", binary, "--bench-render",
+                              "--seconds", "5", "--size", size, "--data-dir", data],
+                             capture_output=True, text=True, check=False)
+        shutil.rmtree(data, ignore_errors=True)
+        frame = next((l.split() for l in out.stdout.splitlines() if l.startswith("frame ")), None)
+        if frame:
+            median, p95 = float(frame[1]), float(frame[2])
+            row(f"rendering at {size}, software (Xvfb), whole frame", "≤ 16.7 ms median",
+                f"{median:.2f} ms median, {p95:.2f} ms 95th pct", median <= 16.7)
+        else:
+            row(f"rendering at {size}, software", "≤ 16.7 ms median", "failed")
+
+    _, _, rss = headless(binary, 600)
+    row("peak memory (RSS), headless, 10 autopilot minutes", "≤ 150 MB", f"{rss:.0f} MiB",
+        rss <= 150)
+
+    print("| figure | goal | measured |")
+    print("|---|---|---|")
+    for figure, goal, value in ROWS:
+        print(f"| {figure} | {goal} | {value} |")
+
+
+if __name__ == "__main__":
+    main()

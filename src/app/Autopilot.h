@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace bellhop::level {
+class GameManager;
+class ItemController;
+}  // namespace bellhop::level
+
+namespace bellhop::core {
+class Context;
+}
+
+namespace bellhop::app {
+
+class GameRuntime;
+class VirtualStick;
+
+// A bot that plays the game the way a person does: it holds the on-screen
+// joystick towards the spot it has chosen and taps screen buttons, through
+// the same path as a scripted run (the virtual stick and the event system).
+// It never calls into the game; it only reads the game manager's state to
+// choose what to do next.
+//
+// What it does, most urgent first: closes a level-up pop-up, picks a look on
+// the room upgrade screen, works the desk while a guest waits there, cleans
+// a dirty room, carries supplies, pays towards the next purchase, collects
+// cash piles, and, once nothing else is on offer, takes the elevator. Each
+// spot is reached along the floor's walkable surface; a spot it cannot reach
+// or that gives nothing is left alone for a while.
+class Autopilot {
+public:
+    // The stick must outlive this.
+    explicit Autopilot(VirtualStick& stick);
+
+    // Chooses this frame's input. Call where a script's steps would run:
+    // before the stick's Update and the world's frame.
+    void BeforeFrame(GameRuntime& runtime);
+
+    int64_t Decisions() const { return _decisions; }
+
+private:
+    enum class Goal { None, Desk, Clean, Supply, Buy, Pile, Elevator };
+    struct Target {
+        Goal goal = Goal::None;
+        const level::ItemController* item = nullptr;
+        glm::vec3 position{0.0f};
+        float radius = 0.0f;
+        double chosenAt = 0.0;
+        // While standing on it: since when.
+        double arrivedAt = -1.0;
+        int64_t cashOnArrival = 0;
+        // Progress towards it, for noticing that the walk is stuck.
+        float bestDistance = 1e9f;
+        double bestAt = 0.0;
+    };
+
+    bool ClosePopUps(GameRuntime& runtime, double now);
+    void Choose(const level::GameManager& manager, glm::vec3 player, double now);
+    bool StillOnOffer(const level::GameManager& manager) const;
+    // True while the player should keep standing on the reached spot.
+    bool KeepWorking(const level::GameManager& manager, double now) const;
+    glm::vec2 SteerTowards(core::Context& context, glm::vec3 player, glm::vec3 goal, double now);
+    void Decide(double now, const std::string& what);
+    void LogProgress(const level::GameManager& manager, double now);
+
+    VirtualStick& _stick;
+    Target _target;
+    // Spots left alone until the time given (unreachable, or nothing to do).
+    std::unordered_map<const level::ItemController*, double> _restUntil;
+    std::vector<glm::vec3> _corners;
+    glm::vec3 _waypoint{0.0f};
+    double _nextPath = 0.0;
+    double _nextClick = 0.0;
+    double _nextChoice = 0.0;
+    int64_t _decisions = 0;
+    int64_t _minutesLogged = 0;
+    int64_t _lastCash = 0;
+};
+
+}  // namespace bellhop::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace bellhop::app {
+
+// How the content plays: the autopilot plays each hotel from a fresh save
+// for up to `secondsPerHotel` game seconds (or until it has taken the
+// elevator on), and the report says, per hotel, when each level was reached,
+// the income per minute, the cash minute by minute and when the elevator
+// was taken. Writes DIR/balance.json and DIR/balance.svg; a progress bar
+// shows on a terminal.
+class BalanceReport {
+public:
+    struct Options {
+        std::filesystem::path outDir;
+        float secondsPerHotel = 3600.0f;
+        int seed = 1;
+        // The content played (empty: the game's own).
+        std::filesystem::path contentRoot;
+    };
+
+    // Returns the process exit code; problems are said on `out`.
+    static int Run(const Options& options, std::ostream& out);
+};
+
+}  // namespace bellhop::app

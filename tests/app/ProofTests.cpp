@@ -1,0 +1,155 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BellhopProcess.h"
+#include "MoneyCheck.h"
+#include "platform/storage/StoredSettings.h"
+
+extern char** environ;
+
+namespace bellhop::app::testing {
+namespace {
+
+using nlohmann::json;
+
+json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+// The autopilot's run, as make test and make soak play it.
+std::vector<std::string> AutoplayArgs(const TestFolder& folder, const std::string& seconds) {
+    return {"--headless", "--autoplay",
+            "--seconds",  seconds,
+            "--seed",     "11",
+            "--now",      "2026-06-01 09:30:00",
+            "--data-dir", (folder / "data").string()};
+}
+
+TEST(Proof, TheSameAutoplayStoresTheSameSettingsEveryTime) {
+    // Ten game minutes of the autopilot, twice, on fresh folders: every key
+    // and value stored must match, the calendar dates included (pinned).
+    json dumps[2];
+    for (json& dump : dumps) {
+        TestFolder folder;
+        std::vector<std::string> args = AutoplayArgs(folder, "600");
+        args.insert(args.end(), {"--dump-settings", (folder / "dump.json").string(), "--report",
+                                 (folder / "report.json").string()});
+        const BellhopRun run = RunBellhop(args, false);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        dump = ReadJson(folder / "dump.json");
+        const json report = ReadJson(folder / "report.json");
+        // A run that did nothing would be trivially repeatable.
+        EXPECT_GT(report["spent"].get<int64_t>(), 0) << report.dump(2);
+        EXPECT_GT(report["guests_served"].get<int64_t>(), 0);
+        EXPECT_EQ(MoneyImbalance(report), 0) << report.dump(2);
+        EXPECT_EQ(report["stuck"], 0);
+    }
+    EXPECT_EQ(dumps[0], dumps[1]) << "first:\n"
+                                  << dumps[0].dump(2) << "\nsecond:\n"
+                                  << dumps[1].dump(2);
+    EXPECT_EQ(dumps[0]["login_date"].get<std::string>().substr(0, 19), "2026-06-01 09:30:00");
+}
+
+// Starts bellhop with no display and its output thrown away; returns its pid.
+pid_t Spawn(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {BELLHOP_EXECUTABLE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv) {
+        pointers.push_back(arg.data());
+    }
+    pointers.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+            environment.push_back(text);
+        }
+    }
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environment) {
+        environmentPointers.push_back(entry.data());
+    }
+    environmentPointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(),
+                                    environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+// What a kill must never undo: a key once stored stays, a purchase stays
+// bought, a level never drops, the hotel never goes back.
+void ExpectNothingFlushedLost(const json& before, const json& after, int kill) {
+    for (const auto& [key, value] : before.items()) {
+        ASSERT_TRUE(after.contains(key)) << "kill " << kill << " lost the key " << key;
+        const bool monotone = key.rfind("IsPurchased", 0) == 0 || key.rfind("Lvl", 0) == 0;
+        if (monotone && value.is_number()) {
+            EXPECT_GE(after[key].get<int64_t>(), value.get<int64_t>())
+                << "kill " << kill << " took " << key << " back";
+        }
+    }
+    if (before.contains("model")) {
+        const json was = json::parse(before["model"].get<std::string>());
+        const json now = json::parse(after["model"].get<std::string>());
+        EXPECT_GE(now["Hotel"].get<int>(), was["Hotel"].get<int>()) << "kill " << kill;
+    }
+}
+
+TEST(Proof, SigkillAtRandomMomentsLosesNothingSaved) {
+    // BELLHOP_KILLS sets how many (make soak: 100).
+    const char* wanted = std::getenv("BELLHOP_KILLS");
+    const int kills = wanted ? std::atoi(wanted) : 20;
+    TestFolder folder;
+    std::mt19937 random(2026);
+    // Early kills hit the start-up (the store opened, the hotel built);
+    // later ones hit play with payments and piles being saved.
+    std::uniform_int_distribution<int> waitMs(20, 700);
+    json previous = json::object();
+    for (int kill = 1; kill <= kills; ++kill) {
+        const pid_t pid = Spawn(AutoplayArgs(folder, "100000"));
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs(random)));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended on its own";
+
+        auto store = platform::StoredSettings::Open(folder / "data");
+        ASSERT_EQ(store->IntegrityCheck(), "ok") << "kill " << kill;
+        const json now = store->Dump();
+        store.reset();
+        ExpectNothingFlushedLost(previous, now, kill);
+        previous = now;
+    }
+    // And the game plays on from what the last kill left.
+    const BellhopRun run = RunBellhop(AutoplayArgs(folder, "30"), false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string text = run.output.substr(run.output.find('{'));
+    const json report = json::parse(text.substr(0, text.rfind('}') + 1));
+    EXPECT_NE(report["hotel"], nullptr);
+    auto store = platform::StoredSettings::Open(folder / "data");
+    EXPECT_EQ(store->IntegrityCheck(), "ok");
+    ExpectNothingFlushedLost(previous, store->Dump(), kills + 1);
+}
+
+}  // namespace
+}  // namespace bellhop::app::testing
