@@ -18,7 +18,8 @@ RELEASE_BUILD := build-release
 ASAN_CC ?= clang
 ASAN_CXX ?= clang++
 
-.PHONY: run test deps build build-asan test-normal test-asan bench format clean package
+.PHONY: run test deps build build-asan test-normal test-asan bench format clean package \
+  deps-web web serve-web test-web
 
 deps:
 	@scripts/deps
@@ -69,5 +70,34 @@ bench: build
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
+# The browser build (Emscripten, Debian's package): build-web/site/ holds the
+# page. Debian's Emscripten needs its Node modules on NODE_PATH and Node's
+# own fetch off; the libraries are built from sources scripts/deps-web
+# fetched, once per build folder.
+WEB_BUILD := build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
+WEB_PORT ?= 8080
+
+deps-web:
+	@scripts/deps-web
+
+$(WEB_BUILD)/build.ninja:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DBELLHOP_WERROR=ON -DCMAKE_UNITY_BUILD=ON $(CMAKE_FLAGS)
+
+web: deps-web $(WEB_BUILD)/build.ninja
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target bellhop
+
+# For a phone on the same network, forward the port or pass WEB_HOST=0.0.0.0.
+WEB_HOST ?= 127.0.0.1
+serve-web: web
+	@echo "Bellhop: open http://$(WEB_HOST):$(WEB_PORT)/ in a browser"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory $(WEB_BUILD)/site
+
+# The page in headless Chromium: loads, draws the hotel, a finger on the
+# joystick moves the view, the saved game survives a reload.
+test-web: web
+	node tests/web/browser-test.mjs $(WEB_BUILD)/site
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

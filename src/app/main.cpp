@@ -12,6 +12,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
+#include "app/WebRunner.h"
 #include "app/Validation.h"
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
@@ -180,6 +181,13 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__EMSCRIPTEN__)
+    // A page has no command line: it plays. The frames run after main returns.
+    (void)argc;
+    (void)argv;
+    bellhop::app::WebRunner::Start();
+    return 0;
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     bellhop::app::CommandLineError error;
     auto options = CommandLine::Parse(args, error);

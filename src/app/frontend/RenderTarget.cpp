@@ -1,6 +1,6 @@
 #include "app/frontend/RenderTarget.h"
 
-#include <GL/glcorearb.h>
+#include "app/render/GlApi.h"
 
 #include <string>
 #include <utility>

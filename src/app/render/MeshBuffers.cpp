@@ -1,6 +1,6 @@
 #include "app/render/MeshBuffers.h"
 
-#include <GL/glcorearb.h>
+#include "app/render/GlApi.h"
 
 #include <cstddef>
 

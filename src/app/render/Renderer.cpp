@@ -1,6 +1,6 @@
 #include "app/render/Renderer.h"
 
-#include <GL/glcorearb.h>
+#include "app/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

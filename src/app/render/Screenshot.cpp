@@ -1,6 +1,6 @@
 #include "app/render/Screenshot.h"
 
-#include <GL/glcorearb.h>
+#include "app/render/GlApi.h"
 #include <stb_image_write.h>
 
 #include <algorithm>

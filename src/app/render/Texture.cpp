@@ -1,6 +1,6 @@
 #include "app/render/Texture.h"
 
-#include <GL/glcorearb.h>
+#include "app/render/GlApi.h"
 #include <stb_image.h>
 
 #include <memory>
