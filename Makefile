@@ -19,7 +19,7 @@ ASAN_CC ?= clang
 ASAN_CXX ?= clang++
 
 .PHONY: run test deps build build-asan test-normal test-asan bench format clean package \
-  deps-web web serve-web test-web
+  deps-web web serve-web test-web test-web-if-installed
 
 deps:
 	@scripts/deps
@@ -52,7 +52,13 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# With Emscripten installed (scripts/deps-web; CI installs it), the browser
+# build and its test in headless Chromium run too.
+test: test-normal test-asan test-web-if-installed
+
+test-web-if-installed:
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory test-web; \
+	else echo "make test: no Emscripten (scripts/deps-web installs it): the browser test is skipped"; fi
 
 # The game alone, as a distribution builds it: no tests, no benchmarks, and
 # warnings are not errors.

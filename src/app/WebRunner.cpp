@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -99,6 +100,9 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
         // page comes back.
         page.frontEnd->HandleEvents();
         page.frontEnd->DeliverFocusChanges(page.runtime->world());
+        // A phone may end a hidden page without warning: the saved game
+        // goes to the browser's storage now.
+        platform::BrowserStorage::Persist();
     } else {
         page.previous = Clock::now();
     }
@@ -141,6 +145,9 @@ void Open() {
 }  // namespace
 
 void WebRunner::Start() {
+    // Where the game looks for its content when it is not told (the
+    // animation library does): the preloaded folder.
+    setenv("BELLHOP_CONTENT", kContentFolder, 1);
     platform::BrowserStorage::Mount(kDataFolder, Open);
 }
 
@@ -158,6 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* bellhop_report() {
     }
     nlohmann::ordered_json report = bellhop::app::GameReport::Build(*page.runtime, 0.0);
     report["persisted"] = bellhop::platform::BrowserStorage::PersistedCount();
+    report["persisting"] = bellhop::platform::BrowserStorage::IsPersisting();
     report["paused"] = page.paused;
     page.report = report.dump();
     return page.report.c_str();

@@ -100,6 +100,10 @@ int BrowserStorage::PersistedCount() {
     return g_persisted;
 }
 
+bool BrowserStorage::IsPersisting() {
+    return g_persisting;
+}
+
 #else
 
 void BrowserStorage::Mount(const std::filesystem::path&, std::function<void()> ready) {
@@ -112,6 +116,10 @@ void BrowserStorage::Persist() {}
 
 int BrowserStorage::PersistedCount() {
     return 0;
+}
+
+bool BrowserStorage::IsPersisting() {
+    return false;
 }
 
 #endif

@@ -25,8 +25,10 @@ public:
     // Starts copying the mounted folder to IndexedDB. A call while a copy
     // is under way runs one more copy after it.
     static void Persist();
-    // Copies finished since the page loaded (the browser test waits on it).
+    // Copies finished since the page loaded, and whether one is under way
+    // (the browser test reads both).
     static int PersistedCount();
+    static bool IsPersisting();
 };
 
 }  // namespace bellhop::platform
