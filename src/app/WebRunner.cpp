@@ -11,9 +11,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
@@ -76,7 +75,8 @@ void Frame() {
     }
     if (page.runtime->frames() == 1) {
         EM_ASM({
-            if (Module.onFirstFrame) Module.onFirstFrame();
+            if (Module.onFirstFrame)
+                Module.onFirstFrame();
         });
     }
 }

@@ -9,8 +9,8 @@
 #include <glm/trigonometric.hpp>
 #include <numbers>
 
-#include "platform/FloatText.h"
 #include "platform/BellhopError.h"
+#include "platform/FloatText.h"
 
 namespace bellhop::utilities {
 

@@ -1,13 +1,12 @@
 #include "app/render/Renderer.h"
 
-#include "app/render/GlApi.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
+#include "app/render/GlApi.h"
 #include "app/render/MeshBuffers.h"
 #include "app/render/PrimitiveMeshBuilder.h"
 #include "app/render/ShaderProgram.h"

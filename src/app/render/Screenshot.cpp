@@ -1,10 +1,10 @@
 #include "app/render/Screenshot.h"
 
-#include "app/render/GlApi.h"
 #include <stb_image_write.h>
 
 #include <algorithm>
 
+#include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {

@@ -1,9 +1,8 @@
 #include "app/render/ShaderProgram.h"
 
-#include "app/render/GlApi.h"
-
 #include <string>
 
+#include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {

@@ -1,7 +1,8 @@
 #include "app/window/Window.h"
 
-#include "app/render/GlApi.h"
 #include <SDL.h>
+
+#include "app/render/GlApi.h"
 #if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #include <link.h>
@@ -81,7 +82,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // The page's canvas is the display.
     const bool hasDisplay = true;
 #else
-    const bool hasDisplay = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+    const bool hasDisplay =
+        IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
 #endif
     if (!hasDisplay) {
         reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
