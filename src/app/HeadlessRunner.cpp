@@ -9,12 +9,33 @@
 #include "app/GameRuntime.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/EventSystem.h"
 
 namespace bellhop::app {
 
+namespace {
+
+// Nothing is drawn and nothing in the game reads the figures' limbs, so
+// the animators only keep time while the run lasts.
+class PosesUnapplied {
+public:
+    PosesUnapplied() : _before(platform::Animator::PosesAppliedEachFrame()) {
+        platform::Animator::SetPosesAppliedEachFrame(false);
+    }
+    PosesUnapplied(const PosesUnapplied&) = delete;
+    PosesUnapplied& operator=(const PosesUnapplied&) = delete;
+    ~PosesUnapplied() { platform::Animator::SetPosesAppliedEachFrame(_before); }
+
+private:
+    bool _before;
+};
+
+}  // namespace
+
 int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
+    PosesUnapplied poses;
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(std::move(options.script), stick);
     runtime.Start();

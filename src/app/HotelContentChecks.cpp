@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -14,13 +17,19 @@
 #include "level/HotelRules.h"
 #include "level/LevelTable.h"
 #include "level/LevelView.h"
+#include "level/entity/AreaView.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/entity/HotelWallView.h"
+#include "level/item/ItemView.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "records/EntityType.h"
 #include "records/GameModel.h"
@@ -590,6 +599,92 @@ void CheckProgress(const HotelPlaces& places, const std::string& sceneFile, Prob
     }
 }
 
+// Every hiding wall gives way to an area of this hotel, and an area holds
+// at most one wall toward each neighbour (its purchased state keeps one wall
+// per neighbour).
+void CheckHidingWalls(const platform::Scene& scene, const std::string& sceneFile,
+                      const std::map<int32_t, const Placed<game::AreaConfig>*>& areas,
+                      Problems& problems) {
+    std::map<std::pair<const level::AreaView*, int32_t>, const level::HotelWallView*> toward;
+    for (const auto& root : scene.roots()) {
+        for (const level::HotelWallView* wall :
+             root->GetComponentsInChildren<level::HotelWallView>(true)) {
+            const level::AreaView* area =
+                wall->gameObject()->GetComponentInParent<level::AreaView>();
+            {
+                const std::string where =
+                    sceneFile + ": " + wall->gameObject()->Path() + ": component HotelWallView";
+                const int32_t number = wall->HideOnArea();
+                if (!areas.count(number)) {
+                    problems.Add(where,
+                                 "field _hideOnArea: no area numbered " + std::to_string(number) +
+                                     " in this hotel (its areas: " + NumberList(areas) + ")");
+                } else if (auto [other, added] = toward.emplace(std::pair(area, number), wall);
+                           !added) {
+                    problems.Add(where, "field _hideOnArea: " + std::to_string(number) +
+                                            " is also the area of the hiding wall at " +
+                                            other->second->gameObject()->Path() +
+                                            " in the same area (one wall per neighbour)");
+                }
+            }
+        }
+    }
+}
+
+void ActivateAll(platform::GameObject& object) {
+    object.SetActive(true);
+    for (const auto& child : object.children()) {
+        ActivateAll(*child);
+    }
+}
+
+// With every area bought (every object shown, every hiding wall gone), each
+// interaction spot must lie on the walkable floor, or nobody can reach it.
+void CheckSpotsOnFloor(platform::Scene& scene, const std::string& sceneFile, Problems& problems) {
+    std::vector<platform::GameObject*> roots = scene.GetRootGameObjects();
+    const platform::NavMeshBuilder* builder = nullptr;
+    for (platform::GameObject* root : roots) {
+        ActivateAll(*root);
+        if (!builder) {
+            builder = root->GetComponentInChildren<platform::NavMeshBuilder>(true);
+        }
+    }
+    if (!builder) {
+        return;  // no floor plan to hold the spots against
+    }
+    for (platform::GameObject* root : roots) {
+        for (level::HotelWallView* wall :
+             root->GetComponentsInChildren<level::HotelWallView>(true)) {
+            wall->gameObject()->SetActive(false);
+        }
+    }
+    std::unique_ptr<platform::NavMesh> mesh;
+    try {
+        mesh = platform::NavMeshBuilder::Build(roots, builder->settings(), sceneFile);
+    } catch (const platform::BellhopError& error) {
+        problems.Add(sceneFile, std::string("with every area open: ") + error.what());
+        return;
+    }
+    // How far a spot may lie from the walkable floor: figures stop that
+    // close to walls and furniture.
+    constexpr float kReach = 0.5f;
+    for (platform::GameObject* root : roots) {
+        for (const level::ItemView* spot : root->GetComponentsInChildren<level::ItemView>(true)) {
+            if (!spot->gameObject()->activeInHierarchy()) {
+                continue;  // under a hiding wall
+            }
+            const glm::vec3 p = spot->transform()->position();
+            const std::optional<glm::vec3> floor = mesh->ClosestPoint(p);
+            if (!floor || glm::distance(*floor, p) > kReach) {
+                problems.Add(sceneFile + ": " + spot->gameObject()->Path() + ": component ItemView",
+                             "the spot at (" + utilities::MathUtil::FloatToString(p.x) + ", " +
+                                 utilities::MathUtil::FloatToString(p.z) +
+                                 ") is not on the walkable floor once its area is open");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::string>& errors) {
@@ -619,6 +714,8 @@ void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::st
     CheckPlaces(places.utilities, "utility room", areas, problems);
     CheckPlaces(places.elevators, "elevator", areas, problems);
     CheckValues(places, problems);
+    CheckHidingWalls(*scene, sceneFile, areas, problems);
+    CheckSpotsOnFloor(*scene, sceneFile, problems);
     // The level table is only meaningful when its structure holds.
     if (problems.count() == 0) {
         CheckProgress(places, sceneFile, problems);

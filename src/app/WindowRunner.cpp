@@ -56,7 +56,14 @@ int WindowRunner::Play(GameRuntime& runtime, FrontEnd& frontEnd,
         previous = now;
         runtime.Frame(std::clamp(elapsed, 0.0f, kLongestStep));
         frontEnd.Render(runtime.world());
-        frontEnd.Present();
+        // The launch scene takes a few frames to put up the splash screen:
+        // until then nothing is drawn, and the window shows nothing rather
+        // than an empty background, so the first picture is the splash.
+        const bool holdBack = frontEnd.PresentedFrames() == 0 && !frontEnd.DrewAnything() &&
+                              runtime.frames() < kLongestStartUpWait;
+        if (!holdBack) {
+            frontEnd.Present();
+        }
         if (afterFrame) {
             afterFrame(runtime.frames());
         }

@@ -39,10 +39,14 @@ public:
     static constexpr float kLongestStep = 0.1f;
     // The window's pace while the game asks for no rate of its own.
     static constexpr int kDefaultFrameRate = 60;
+    // At start-up, frames that draw nothing are not presented, for at most
+    // this many frames.
+    static constexpr int64_t kLongestStartUpWait = 30;
 
     // Returns the process exit code (0 once the window is closed).
-    // `afterFrame`, when given, is called after each frame is presented with
-    // the number of frames run so far (tests push window events from it).
+    // `afterFrame`, when given, is called after each frame (presented, or at
+    // start-up held back while it draws nothing) with the number of frames
+    // run so far (tests push window events from it).
     static int Play(GameRuntime& runtime, FrontEnd& frontEnd,
                     const std::function<void(int64_t frames)>& afterFrame = {});
 

@@ -1,12 +1,16 @@
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Allocator.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
@@ -90,7 +94,25 @@ int Play(const Options& options) {
         return RunHeadless(options, 60.0f, true);
     }
     auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
-    const int code = WindowRunner::Play(*runtime, *frontEnd);
+    // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
+    // swapped to the screen (steady clock, nanoseconds) and how many UI items
+    // it drew, for measuring start-up from outside (bench/first_frame.py).
+    std::function<void(int64_t)> trace;
+    if (std::getenv("BELLHOP_FRAME_TRACE")) {
+        trace = [&frontEnd, presented = int64_t{0}](int64_t frames) mutable {
+            if (frontEnd->PresentedFrames() != presented && ++presented <= 5) {
+                const auto now = frontEnd->LastSwap().time_since_epoch();
+                std::fprintf(
+                    stderr,
+                    "bellhop: frame %lld presented at %lld ns, game frame %lld, %zu UI items\n",
+                    static_cast<long long>(presented),
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    static_cast<long long>(frames), frontEnd->UiItemCount());
+            }
+        };
+    }
+    const int code = WindowRunner::Play(*runtime, *frontEnd, trace);
     frontEnd.reset();
     runtime.reset();  // flushes the stored settings
     return code;
@@ -188,6 +210,7 @@ int main(int argc, char** argv) {
     bellhop::app::WebRunner::Start();
     return 0;
 #endif
+    bellhop::app::TuneAllocator();
     std::vector<std::string> args(argv + 1, argv + argc);
     bellhop::app::CommandLineError error;
     auto options = CommandLine::Parse(args, error);

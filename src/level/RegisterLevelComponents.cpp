@@ -4,6 +4,7 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "level/entity/ConstructionItemView.h"
+#include "level/entity/ElevatorView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModuleView.h"
 #include "level/entity/EntityView.h"
@@ -42,6 +43,7 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<HotelWallView>("HotelWallView");
     registry.RegisterComponent<AreaView>("AreaView");
     registry.RegisterComponent<RoomView>("RoomView");
+    registry.RegisterComponent<ElevatorView>("ElevatorView");
 
     registry.RegisterComponent<EntityView>("EntityView");
     registry.RegisterComponent<EntityWithHudView>("EntityWithHudView");

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <set>
 
 #include "WindowFixture.h"
@@ -170,3 +171,25 @@ TEST_F(RendererTest, InstancedBatchesDrawEachItemWithItsOwnTransformAndColour) {
 
 }  // namespace
 }  // namespace bellhop::app::testing
+
+namespace bellhop::app {
+namespace {
+
+// The facets of a level stray under a pixel from the outline of a circle of
+// the given size on screen: 6 segments up to about 5.6 pixels, 8 up to 9.8,
+// 12 up to 22, 16 up to 39, 24 beyond; degenerate sizes take full detail.
+TEST(RendererLevelOfDetail, FewestSegmentsWithinAPixelOfTheOutline) {
+    struct Case {
+        float pixels;
+        int segments;
+    };
+    for (const Case& c :
+         {Case{0.0f, 6}, Case{5.0f, 6}, Case{6.0f, 8}, Case{9.0f, 8}, Case{11.0f, 12},
+          Case{21.0f, 12}, Case{23.0f, 16}, Case{38.0f, 16}, Case{40.0f, 24}, Case{5000.0f, 24},
+          Case{std::numeric_limits<float>::quiet_NaN(), 24}}) {
+        EXPECT_EQ(Renderer::kLodSegments[Renderer::LodLevel(c.pixels)], c.segments) << c.pixels;
+    }
+}
+
+}  // namespace
+}  // namespace bellhop::app

@@ -94,6 +94,31 @@ TEST_F(WindowRunnerPlayTest, RunsUntilTheWindowIsAskedToClose) {
     EXPECT_LE(platform::Time::DeltaTime(), WindowRunner::kLongestStep);
 }
 
+// The game's launch scene shows nothing for its first frames: those are run
+// but not presented, so the first picture on screen is the splash screen.
+TEST_F(WindowRunnerPlayTest, TheFirstPresentedFrameShowsSomething) {
+    GameRuntime::Options game;
+    game.dataDir = folder / "game-data";
+    runtime.reset();  // one store open at a time
+    runtime = std::make_unique<GameRuntime>(game);
+    std::vector<std::pair<int64_t, bool>> presented;  // game frame, drew anything
+    int64_t last = 0;
+    WindowRunner::Play(*runtime, *frontEnd, [&](int64_t frames) {
+        if (frontEnd->PresentedFrames() != last) {
+            last = frontEnd->PresentedFrames();
+            presented.emplace_back(frames, frontEnd->DrewAnything());
+        }
+        if (frames == 8) {
+            PushQuit();
+        }
+    });
+    ASSERT_FALSE(presented.empty());
+    EXPECT_TRUE(presented.front().second);
+    EXPECT_GT(presented.front().first, 1) << "the game's first frames show nothing";
+    EXPECT_EQ(presented.back().first, 8) << "once one frame is shown, every frame is";
+    EXPECT_EQ(static_cast<int64_t>(presented.size()), 8 - presented.front().first + 1);
+}
+
 TEST_F(WindowRunnerPlayTest, MovementKeysSteerTheJoystickAndCSavesAScreenshot) {
     bool pressedWhileHeld = true;
     bool pressedAfter = true;

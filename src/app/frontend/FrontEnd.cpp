@@ -223,7 +223,17 @@ void FrontEnd::Render(platform::World& world) {
 }
 
 void FrontEnd::Present() {
-    _window->Present();
+    _window->Swap();
+    _lastSwap = std::chrono::steady_clock::now();
+    if (++_presented == 1) {
+        // The first picture is on screen: now the programs it did not need.
+        _renderer->PrepareShaders();
+    }
+    _window->WaitForNextFrame();
+}
+
+bool FrontEnd::DrewAnything() const {
+    return _list.Size() > 0 || UiItemCount() > 0;
 }
 
 Image FrontEnd::CaptureFrame() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,6 +73,11 @@ public:
     // until Present.
     void Render(platform::World& world);
     void Present();
+    // Frames presented so far, and when the last one was swapped to the screen.
+    int64_t PresentedFrames() const { return _presented; }
+    std::chrono::steady_clock::time_point LastSwap() const { return _lastSwap; }
+    // Whether the last Render drew any scene item or UI item.
+    bool DrewAnything() const;
 
     // The last rendered frame (before Present). SaveScreenshot throws
     // BellhopError naming the file when it cannot be written. The front end
@@ -134,6 +141,8 @@ private:
     RenderEnvironment _environment;
     UiSpace _space;
     std::function<void(UiPainter&)> _overlay;
+    int64_t _presented = 0;
+    std::chrono::steady_clock::time_point _lastSwap;
     std::vector<platform::Camera*> _cameras;
     std::vector<const platform::Scene*> _scenes;
     // Pictures asked for through platform::ScreenCapture during the world's

@@ -1,8 +1,10 @@
 #include "app/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
@@ -104,23 +106,17 @@ void Reserve(GLuint buffer, size_t& capacity, size_t bytes) {
 }  // namespace
 
 Renderer::Renderer() {
-    _meshShader = std::make_unique<ShaderProgram>("mesh", kMeshVertexShader, kMeshFragmentShader);
-    _shadowShader =
-        std::make_unique<ShaderProgram>("blob shadow", kShadowVertexShader, kShadowFragmentShader);
-    _meshViewProjection = _meshShader->Uniform("uViewProjection");
-    _meshToLight = _meshShader->Uniform("uToLight");
-    _meshLightColour = _meshShader->Uniform("uLightColour");
-    _meshAmbient = _meshShader->Uniform("uAmbient");
-    _shadowViewProjection = _shadowShader->Uniform("uViewProjection");
-    _shadowGroundY = _shadowShader->Uniform("uGroundY");
-    _shadowOpacity = _shadowShader->Uniform("uOpacity");
-
     glGenBuffers(1, &_instanceBuffer);
     Reserve(_instanceBuffer, _instanceCapacity, 256 * sizeof(Instance));
-    for (size_t shape = 0; shape < kPrimitiveShapeCount; ++shape) {
-        _meshes[shape] = std::make_unique<MeshBuffers>(
-            PrimitiveMeshBuilder::Build(static_cast<PrimitiveShape>(shape)));
-        _meshes[shape]->Bind();
+    for (size_t mesh = 0; mesh < _meshes.size(); ++mesh) {
+        const auto shape = static_cast<PrimitiveShape>(mesh / kLodLevels);
+        const bool curved = shape != PrimitiveShape::Box && shape != PrimitiveShape::Plane;
+        if (!curved && mesh % kLodLevels != 0) {
+            continue;  // one level only
+        }
+        _meshes[mesh] = std::make_unique<MeshBuffers>(
+            PrimitiveMeshBuilder::Build(shape, kLodSegments[mesh % kLodLevels]));
+        _meshes[mesh]->Bind();
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         for (GLuint column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(kWorldAttribute + column);
@@ -150,6 +146,34 @@ Renderer::Renderer() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+void Renderer::PrepareShaders() {
+    MeshShader();
+    ShadowShader();
+}
+
+ShaderProgram& Renderer::MeshShader() {
+    if (!_meshShader) {
+        _meshShader =
+            std::make_unique<ShaderProgram>("mesh", kMeshVertexShader, kMeshFragmentShader);
+        _meshViewProjection = _meshShader->Uniform("uViewProjection");
+        _meshToLight = _meshShader->Uniform("uToLight");
+        _meshLightColour = _meshShader->Uniform("uLightColour");
+        _meshAmbient = _meshShader->Uniform("uAmbient");
+    }
+    return *_meshShader;
+}
+
+ShaderProgram& Renderer::ShadowShader() {
+    if (!_shadowShader) {
+        _shadowShader = std::make_unique<ShaderProgram>("blob shadow", kShadowVertexShader,
+                                                        kShadowFragmentShader);
+        _shadowViewProjection = _shadowShader->Uniform("uViewProjection");
+        _shadowGroundY = _shadowShader->Uniform("uGroundY");
+        _shadowOpacity = _shadowShader->Uniform("uOpacity");
+    }
+    return *_shadowShader;
+}
+
 Renderer::~Renderer() {
     glDeleteBuffers(1, &_shadowInstanceBuffer);
     glDeleteBuffers(1, &_shadowQuadBuffer);
@@ -167,7 +191,7 @@ Renderer::Winding Renderer::FrontFaceWinding(const glm::mat4& viewProjection) {
 }
 
 void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize) {
-    Collect(list, camera);
+    Collect(list, camera, viewportSize);
     Upload();
 
     glViewport(0, 0, viewportSize.x, viewportSize.y);
@@ -175,11 +199,18 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glDepthMask(GL_TRUE);
     glClearColor(_environment.ClearColour.r, _environment.ClearColour.g, _environment.ClearColour.b,
                  _environment.ClearColour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The stencil too, though nothing draws into it: a software rasteriser
+    // clears depth and stencil together in one pass, but keeping the stencil
+    // makes it mask every pixel of the depth clear.
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (_batches.empty() && _shadows.empty()) {
+        return;  // a background alone (the splash screen): no program needed yet
+    }
 
     const glm::mat4 viewProjection = camera.Projection * camera.View;
     const glm::vec3 toLight = -glm::normalize(_environment.LightDirection);
-    _meshShader->Use();
+    MeshShader().Use();
     glUniformMatrix4fv(_meshViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(_meshToLight, 1, glm::value_ptr(toLight));
     glUniform3fv(_meshLightColour, 1, glm::value_ptr(_environment.LightColour));
@@ -199,7 +230,7 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glDepthMask(GL_FALSE);
     DrawShadows(viewProjection);
 
-    _meshShader->Use();
+    MeshShader().Use();
     DrawBatches(_opaqueBatchCount, _batches.size());
 
     glDepthMask(GL_TRUE);
@@ -207,14 +238,47 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glBindVertexArray(0);
 }
 
-void Renderer::Collect(const RenderList& list, const Camera& camera) {
+size_t Renderer::LodLevel(float radiusPixels) {
+    // A facet of an n-gon round a circle of r pixels strays r (1 - cos(pi/n))
+    // from it; the first level within tolerance wins.
+    constexpr float kTolerancePixels = 0.75f;
+    static const std::array<float, kLodLevels> largestRadius = [] {
+        std::array<float, kLodLevels> radii{};
+        for (size_t level = 0; level < kLodLevels; ++level) {
+            const float n = static_cast<float>(kLodSegments[level]);
+            radii[level] = kTolerancePixels / (1.0f - std::cos(glm::pi<float>() / n));
+        }
+        return radii;
+    }();
+    size_t level = 0;
+    while (level + 1 < kLodLevels && !(radiusPixels <= largestRadius[level])) {
+        ++level;
+    }
+    return level;
+}
+
+void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize) {
     const std::span<const RenderItem> items = list.Items();
     _batches.clear();
     _transparent.clear();
+    _transparentMeshes.resize(items.size());
     _shadows.clear();
     _stats = RenderStats{};
     _stats.Items = static_cast<int>(items.size());
     const glm::mat4 viewProjection = camera.Projection * camera.View;
+    // Pixels per world unit at clip w = 1, vertically.
+    const float pixelsPerUnit =
+        std::abs(camera.Projection[1][1]) * 0.5f * static_cast<float>(viewportSize.y);
+    auto meshFor = [&](const RenderItem& item, float radius) {
+        const auto shape = static_cast<uint32_t>(item.Shape);
+        if (item.Shape == PrimitiveShape::Box || item.Shape == PrimitiveShape::Plane) {
+            return shape * static_cast<uint32_t>(kLodLevels);
+        }
+        const float w = (viewProjection * item.World[3]).w;
+        // Behind the eye, or the camera inside the item: full detail.
+        const size_t level = w > radius ? LodLevel(radius * pixelsPerUnit / w) : kLodLevels - 1;
+        return shape * static_cast<uint32_t>(kLodLevels) + static_cast<uint32_t>(level);
+    };
 
     // Opaque items go into the instance array grouped by shape, and within a
     // shape near to far by the far side of their bounds: what is in front is
@@ -235,13 +299,15 @@ void Renderer::Collect(const RenderList& list, const Camera& camera) {
         // the camera for every OpenGL projection, right- or left-handed,
         // perspective or orthographic.
         const float depth = -(viewProjection * item.World[3]).z;
+        // Half the diagonal of the scaled unit cube: the item's bounding radius.
+        const float radius = 0.5f * std::sqrt(glm::dot(item.World[0], item.World[0]) +
+                                              glm::dot(item.World[1], item.World[1]) +
+                                              glm::dot(item.World[2], item.World[2]));
         if (item.Colour.a < 1.0f) {
             _transparent.emplace_back(depth, i);
+            _transparentMeshes[i] = meshFor(item, radius);
         } else {
-            const float radius = 0.5f * std::sqrt(glm::dot(item.World[0], item.World[0]) +
-                                                  glm::dot(item.World[1], item.World[1]) +
-                                                  glm::dot(item.World[2], item.World[2]));
-            _opaque.push_back({static_cast<uint32_t>(item.Shape), -depth + radius, i});
+            _opaque.push_back({meshFor(item, radius), -depth + radius, i});
         }
     }
     std::sort(_transparent.begin(), _transparent.end());
@@ -251,23 +317,24 @@ void Renderer::Collect(const RenderList& list, const Camera& camera) {
     _instances.resize(opaqueCount + _transparent.size());
     for (uint32_t slot = 0; slot < opaqueCount; ++slot) {
         const RenderItem& item = items[_opaque[slot].Index];
-        const auto shape = static_cast<PrimitiveShape>(_opaque[slot].Shape);
-        if (_batches.empty() || _batches.back().Shape != shape) {
-            _batches.push_back({shape, slot, 0});
+        const uint32_t mesh = _opaque[slot].Mesh;
+        if (_batches.empty() || _batches.back().Mesh != mesh) {
+            _batches.push_back({mesh, slot, 0});
         }
         ++_batches.back().Count;
         _instances[slot] = {item.World, item.Colour};
     }
     _opaqueBatchCount = _batches.size();
 
-    // Transparent items keep their depth order; neighbours of one shape share a draw.
+    // Transparent items keep their depth order; neighbours of one mesh share a draw.
     uint32_t slot = opaqueCount;
     for (const auto& [depth, index] : _transparent) {
         const RenderItem& item = items[index];
-        if (_batches.size() > _opaqueBatchCount && _batches.back().Shape == item.Shape) {
+        const uint32_t mesh = _transparentMeshes[index];
+        if (_batches.size() > _opaqueBatchCount && _batches.back().Mesh == mesh) {
             ++_batches.back().Count;
         } else {
-            _batches.push_back({item.Shape, slot, 1});
+            _batches.push_back({mesh, slot, 1});
         }
         _instances[slot++] = {item.World, item.Colour};
     }
@@ -294,7 +361,7 @@ void Renderer::Upload() {
 void Renderer::DrawBatches(size_t firstBatch, size_t endBatch) {
     for (size_t b = firstBatch; b < endBatch; ++b) {
         const Batch& batch = _batches[b];
-        const MeshBuffers& mesh = *_meshes[static_cast<size_t>(batch.Shape)];
+        const MeshBuffers& mesh = *_meshes[batch.Mesh];
         mesh.Bind();
         // GL 3.3 has no base instance: point the per-instance attributes at
         // the batch's first instance instead.
@@ -316,7 +383,7 @@ void Renderer::DrawShadows(const glm::mat4& viewProjection) {
     if (_shadows.empty() || _environment.BlobShadowOpacity <= 0.0f) {
         return;
     }
-    _shadowShader->Use();
+    ShadowShader().Use();
     glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(_shadowGroundY, _environment.GroundHeight + kShadowLift);
     glUniform1f(_shadowOpacity, _environment.BlobShadowOpacity);

@@ -40,6 +40,11 @@ public:
 
     const RenderStats& LastFrameStats() const { return _stats; }
 
+    // The shader programs are compiled when first needed, so that a first
+    // frame that draws no scene (the splash screen) does not wait for them;
+    // the front end compiles the rest here once that frame is on screen.
+    void PrepareShaders();
+
     // How the outside of the meshes winds on screen under this camera. Both
     // right-handed (glm::lookAt with glm::perspective) and left-handed
     // cameras (the scene's, perspectiveLH_NO) draw the same faces; only the
@@ -47,28 +52,39 @@ public:
     enum class Winding { CounterClockwise, Clockwise };
     static Winding FrontFaceWinding(const glm::mat4& viewProjection);
 
+    // Curved shapes come in levels of detail: the fewest segments whose
+    // facets stray from the true outline by under a pixel where the item is
+    // drawn, so a small or distant figure costs a fraction of a near one.
+    static constexpr std::array<int, 5> kLodSegments{6, 8, 12, 16, 24};
+    static constexpr size_t kLodLevels = kLodSegments.size();
+    // The level for a bounding radius of this many pixels on screen.
+    static size_t LodLevel(float radiusPixels);
+
 private:
     struct Instance {
         glm::mat4 World;
         glm::vec4 Colour;
     };
+    // A mesh is a shape at a level: shape * kLodLevels + level.
     struct Batch {
-        PrimitiveShape Shape;
+        uint32_t Mesh;
         uint32_t First;
         uint32_t Count;
     };
 
-    void Collect(const RenderList& list, const Camera& camera);
+    void Collect(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize);
     void Upload();
     void DrawBatches(size_t firstBatch, size_t endBatch);
     void DrawShadows(const glm::mat4& viewProjection);
+    ShaderProgram& MeshShader();
+    ShaderProgram& ShadowShader();
 
     RenderEnvironment _environment;
     RenderStats _stats;
 
     std::unique_ptr<ShaderProgram> _meshShader;
     std::unique_ptr<ShaderProgram> _shadowShader;
-    std::array<std::unique_ptr<MeshBuffers>, kPrimitiveShapeCount> _meshes;
+    std::array<std::unique_ptr<MeshBuffers>, kPrimitiveShapeCount * kLodLevels> _meshes;
     int _meshViewProjection = -1;
     int _meshToLight = -1;
     int _meshLightColour = -1;
@@ -89,13 +105,14 @@ private:
     std::vector<Batch> _batches;
     size_t _opaqueBatchCount = 0;
     std::vector<std::pair<float, uint32_t>> _transparent;
-    // Opaque items by shape, then near to far (see Collect).
+    std::vector<uint32_t> _transparentMeshes;
+    // Opaque items by mesh, then near to far (see Collect).
     struct OpaqueKey {
-        uint32_t Shape;
+        uint32_t Mesh;
         float Depth;
         uint32_t Index;
         bool operator<(const OpaqueKey& other) const {
-            return Shape != other.Shape ? Shape < other.Shape : Depth < other.Depth;
+            return Mesh != other.Mesh ? Mesh < other.Mesh : Depth < other.Depth;
         }
     };
     std::vector<OpaqueKey> _opaque;

@@ -109,32 +109,37 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
     SDL_Window* sdlWindow = nullptr;
     SDL_GLContext context = nullptr;
-    // Multisampling is a nicety: retry without it before giving up.
-    for (int samples : {options.Multisamples, 0}) {
+    auto create = [&](int samples) {
         SetContextAttributes(samples);
         sdlWindow = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
-        if (sdlWindow != nullptr) {
-            context = SDL_GL_CreateContext(sdlWindow);
-            if (context != nullptr && samples > 0 && SoftwareRenderer(sdlWindow, context)) {
-                // A rasteriser on the CPU pays for every sample: on such a
-                // machine frame rate matters more than smooth edges.
-                platform::LogSink::Write(platform::LogLevel::Info,
-                                         "software renderer: multisampling off");
-                SDL_GL_DeleteContext(context);
-                context = nullptr;
-                SDL_DestroyWindow(sdlWindow);
-                sdlWindow = nullptr;
-                continue;
-            }
-            if (context != nullptr) {
-                break;
-            }
+        context = sdlWindow != nullptr ? SDL_GL_CreateContext(sdlWindow) : nullptr;
+        if (sdlWindow != nullptr && context == nullptr) {
             SDL_DestroyWindow(sdlWindow);
             sdlWindow = nullptr;
         }
-        if (samples == 0) {
-            break;
+    };
+    // Without multisampling first: a rasteriser on the CPU pays for every
+    // sample, so there frame rate matters more than smooth edges, and a
+    // software context takes a tenth of a second to make, which a second
+    // try would add to start-up. A hardware renderer gets the samples asked
+    // for on a second try, and keeps the first window if that fails.
+    create(0);
+    if (context != nullptr && options.Multisamples > 0) {
+        if (SoftwareRenderer(sdlWindow, context)) {
+            platform::LogSink::Write(platform::LogLevel::Info,
+                                     "software renderer: multisampling off");
+        } else {
+            SDL_Window* plainWindow = sdlWindow;
+            SDL_GLContext plainContext = context;
+            create(options.Multisamples);
+            if (context != nullptr) {
+                SDL_GL_DeleteContext(plainContext);
+                SDL_DestroyWindow(plainWindow);
+            } else {
+                sdlWindow = plainWindow;
+                context = plainContext;
+            }
         }
     }
     if (context == nullptr) {
@@ -224,7 +229,15 @@ void Window::SetFocused(bool focused) {
 }
 
 void Window::Present() {
+    Swap();
+    WaitForNextFrame();
+}
+
+void Window::Swap() {
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::WaitForNextFrame() {
     _limiter.Wait();
 }
 

@@ -42,6 +42,9 @@ public:
     // Swaps the back buffer to the screen, then waits as the frame limiter
     // says (throttled while unfocused unless running in the background).
     void Present();
+    // The two halves of Present.
+    void Swap();
+    void WaitForNextFrame();
 
     void SetEventCallback(EventCallback callback) { _eventCallback = std::move(callback); }
     void SetFocusCallback(FocusCallback callback) { _focusCallback = std::move(callback); }

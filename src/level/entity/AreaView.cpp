@@ -37,4 +37,44 @@ void AreaView::Awake() {
     Gather(_permanentWallsHolder, _permanentWallsViews);
 }
 
+void AreaView::HideFloors() {
+    for (ConstructionItemView* floor : _floorViews) {
+        floor->HideAllMeshes();
+    }
+}
+
+void AreaView::UpdateFloors(int32_t lvl) {
+    for (ConstructionItemView* floor : _floorViews) {
+        floor->MeshesVisibilityLvl(lvl);
+    }
+}
+
+void AreaView::HideHidingWalls() {
+    for (HotelWallView* wall : _hidingWallsViews) {
+        if (wall->Walls()) {
+            wall->Walls()->HideAllMeshes();
+        }
+    }
+}
+
+void AreaView::UpdateHidingWalls(int32_t lvl) {
+    for (HotelWallView* wall : _hidingWallsViews) {
+        if (wall->Walls()) {
+            wall->Walls()->MeshesVisibilityLvl(lvl);
+        }
+    }
+}
+
+void AreaView::HidePermanentWalls() {
+    for (ConstructionItemView* wall : _permanentWallsViews) {
+        wall->HideAllMeshes();
+    }
+}
+
+void AreaView::UpdatePermanentWalls(int32_t lvl) {
+    for (ConstructionItemView* wall : _permanentWallsViews) {
+        wall->MeshesVisibilityLvl(lvl);
+    }
+}
+
 }  // namespace bellhop::level

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "level/entity/EntityWithHudView.h"
@@ -37,6 +38,15 @@ public:
     const std::vector<ConstructionItemView*>& PermanentWallsViews() const {
         return _permanentWallsViews;
     }
+
+    // The floors, the hiding walls' meshes and the walls that stay: all
+    // hidden, or each in the look of a hotel level.
+    void HideFloors();
+    void UpdateFloors(int32_t lvl);
+    void HideHidingWalls();
+    void UpdateHidingWalls(int32_t lvl);
+    void HidePermanentWalls();
+    void UpdatePermanentWalls(int32_t lvl);
 
 protected:
     void Awake() override;

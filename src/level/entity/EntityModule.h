@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/Context.h"
 #include "core/Inject.h"
@@ -11,6 +13,8 @@
 
 namespace bellhop::level {
 
+class AreaController;
+class ElevatorController;
 class RoomModel;
 
 // The level module that creates the hotel's areas, rooms, elevator and
@@ -20,6 +24,7 @@ class RoomModel;
 class EntityModule : public Module<EntityModuleView> {
 public:
     explicit EntityModule(EntityModuleView* view);
+    ~EntityModule() override;
 
     // In this order: areas (controller per area view, entered in the area
     // map under its target level, a level of the table per area number, then
@@ -39,6 +44,12 @@ public:
     static int32_t RoomProgressTotal(const RoomModel& room);
 
 private:
+    void CreateAreas();
+    void CreateElevator();
+
+    std::vector<std::unique_ptr<AreaController>> _areas;
+    std::unique_ptr<ElevatorController> _elevator;
+
     core::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
     LevelView* _levelView = nullptr;

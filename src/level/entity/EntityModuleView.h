@@ -1,16 +1,28 @@
 #pragma once
 
+#include <vector>
+
 #include "core/BehaviourComponent.h"
 
 namespace bellhop::level {
 
+class AreaView;
+class ElevatorView;
+
 // The entity module's view, on the hotel's level view object. When it wakes
 // it gathers, in hierarchy order, every place view of the kinds the module
-// creates controllers for, found among its descendants: AreaViews,
-// RoomViews, CleanerViews, ToiletViews, the first UtilityView and the
-// ElevatorViews. Each list joins this view together with its place's view
-// class (areas, rooms, cleaners, toilet blocks, the utility room, the
-// elevator), in that order.
-class EntityModuleView : public core::BehaviourComponent {};
+// creates controllers for, found among its descendants (inactive ones too).
+class EntityModuleView : public core::BehaviourComponent {
+public:
+    const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+    const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<AreaView*> _areaViews;
+    std::vector<ElevatorView*> _elevatorViews;
+};
 
 }  // namespace bellhop::level

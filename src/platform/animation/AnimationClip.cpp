@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -113,7 +114,14 @@ void Bracket(const std::vector<Key>& keys, float t, float length, bool loop, con
 }  // namespace
 
 AnimationClip::AnimationClip(std::string source, float length, bool loop, std::vector<Track> tracks)
-    : _source(std::move(source)), _length(length), _loop(loop), _tracks(std::move(tracks)) {}
+    : _source(std::move(source)), _length(length), _loop(loop), _tracks(std::move(tracks)) {
+    // Room for every cached pose now: playing allocates nothing.
+    _cachedPoses.resize(kCachedPoses);
+    for (CachedPose& cached : _cachedPoses) {
+        cached.pose.rotations.resize(_tracks.size());
+        cached.pose.offsets.resize(_tracks.size());
+    }
+}
 
 AnimationClip AnimationClip::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -217,6 +225,24 @@ glm::quat AnimationClip::SampleRotation(const Track& track, float clipTime) cons
     float f = 0.0f;
     Bracket(track.rotation, clipTime, _length, _loop, a, b, f);
     return f <= 0.0f ? a->rotation : glm::slerp(a->rotation, b->rotation, f);
+}
+
+const AnimationClip::Pose& AnimationClip::SamplePose(float clipTime) const {
+    for (const CachedPose& cached : _cachedPoses) {
+        // Bit for bit: the same time gives the same pose.
+        if (cached.filled && std::memcmp(&cached.time, &clipTime, sizeof(float)) == 0) {
+            return cached.pose;
+        }
+    }
+    CachedPose& slot = _cachedPoses[_nextCachedPose];
+    _nextCachedPose = (_nextCachedPose + 1) % kCachedPoses;
+    slot.time = clipTime;
+    slot.filled = true;
+    for (size_t i = 0; i < _tracks.size(); ++i) {
+        slot.pose.rotations[i] = SampleRotation(_tracks[i], clipTime);
+        slot.pose.offsets[i] = SampleOffset(_tracks[i], clipTime);
+    }
+    return slot.pose;
 }
 
 }  // namespace bellhop::platform

@@ -65,11 +65,28 @@ public:
     glm::vec3 SampleOffset(const Track& track, float clipTime) const;
     glm::quat SampleRotation(const Track& track, float clipTime) const;
 
+    // Every track sampled at a clip time, track by track. Figures that play
+    // the clip at the same time share one sampling: the clip keeps the last
+    // few times asked for (main thread only). Valid until the next call.
+    struct Pose {
+        std::vector<glm::quat> rotations;
+        std::vector<glm::vec3> offsets;
+    };
+    const Pose& SamplePose(float clipTime) const;
+
 private:
+    struct CachedPose {
+        float time = 0.0f;
+        bool filled = false;
+        Pose pose;
+    };
+    static constexpr size_t kCachedPoses = 8;
     std::string _source;
     float _length;
     bool _loop;
     std::vector<Track> _tracks;
+    mutable std::vector<CachedPose> _cachedPoses;
+    mutable size_t _nextCachedPose = 0;
 };
 
 }  // namespace bellhop::platform

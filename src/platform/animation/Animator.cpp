@@ -130,19 +130,29 @@ void Animator::PlayAt(std::string_view state, int32_t layer, float time, bool no
 }
 
 void Animator::Update() {
-    Update(Time::DeltaTime());
+    if (!EnsureBound()) {
+        return;
+    }
+    Advance(Time::DeltaTime());
+    if (posesAppliedEachFrame) {
+        ApplyPose();
+    }
 }
 
 void Animator::Update(float deltaTime) {
     if (!EnsureBound()) {
         return;
     }
+    Advance(deltaTime);
+    ApplyPose();
+}
+
+void Animator::Advance(float deltaTime) {
     for (Layer& layer : _layers) {
         if (layer.state >= 0) {
             layer.time += deltaTime * _speed;
         }
     }
-    ApplyPose();
 }
 
 void Animator::ApplyPose() {
@@ -156,7 +166,7 @@ void Animator::ApplyPose() {
         }
         const AnimationClip& clip = _controller->states()[static_cast<size_t>(layer.state)].clip;
         const std::vector<int32_t>& trackParts = _trackParts[static_cast<size_t>(layer.state)];
-        const float t = clip.ClipTime(layer.time);
+        const AnimationClip::Pose& sampled = clip.SamplePose(clip.ClipTime(layer.time));
         const auto& tracks = clip.tracks();
         for (size_t i = 0; i < tracks.size(); ++i) {
             if (trackParts[i] < 0) {
@@ -165,12 +175,12 @@ void Animator::ApplyPose() {
             Part& part = _parts[static_cast<size_t>(trackParts[i])];
             const AnimationClip::Track& track = tracks[i];
             if (!track.rotation.empty()) {
-                const glm::quat pose = part.restRotation * clip.SampleRotation(track, t);
+                const glm::quat pose = part.restRotation * sampled.rotations[i];
                 part.rotation =
                     layer.weight >= 1.0f ? pose : glm::slerp(part.rotation, pose, layer.weight);
             }
             if (!track.position.empty()) {
-                const glm::vec3 pose = part.restPosition + clip.SampleOffset(track, t);
+                const glm::vec3 pose = part.restPosition + sampled.offsets[i];
                 part.position = part.position + (pose - part.position) * layer.weight;
             }
         }

@@ -60,6 +60,14 @@ public:
     float speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    // Whether the per-frame hook puts the sampled pose on the parts. A run
+    // that draws nothing turns it off: layer times and states still advance
+    // every frame, and Update(deltaTime) called directly (Update(0) by
+    // whoever needs a part where the clip puts it) still applies the pose.
+    // On by default.
+    static void SetPosesAppliedEachFrame(bool applied) { posesAppliedEachFrame = applied; }
+    static bool PosesAppliedEachFrame() { return posesAppliedEachFrame; }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -83,9 +91,12 @@ private:
     void Bind();
     void RestoreRest();
     void PlayAt(std::string_view state, int32_t layer, float time, bool normalized);
+    void Advance(float deltaTime);
     void ApplyPose();
     bool ValidLayer(int32_t layer) const;
     void Warn(const std::string& problem) const;
+
+    static inline bool posesAppliedEachFrame = true;
 
     // Settings.
     std::string _controllerPath;

@@ -194,7 +194,7 @@ const TypeInfo& TypeInfoOf() {
         if constexpr (std::is_base_of_v<Component, T>) {
             TypeInfo::CreateComponentFn create = nullptr;
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-                create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+                create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
             }
             built.SetComponentFactory(
                 create, [](Component* component) -> void* { return static_cast<T*>(component); });

@@ -116,6 +116,7 @@ bool NavAgentMotor::Plan() {
     NavMesh::PathStatus status = mesh != nullptr ? mesh->FindPath(_position, _destination, _corners)
                                                  : NavMesh::PathStatus::None;
     _next = 0;
+    _plannedRevision = mesh != nullptr ? mesh->Revision() : 0;
     _partial = status == NavMesh::PathStatus::Partial;
     _hasPath = status != NavMesh::PathStatus::None;
     if (!_hasPath) {
@@ -158,6 +159,11 @@ void NavAgentMotor::Update(float deltaTime) {
     _velocity = glm::vec3(0.0f);
     if (!_enabled || !_hasPath || deltaTime <= 0.0f) {
         return;
+    }
+    if (const NavMesh* mesh = Mesh(); mesh != nullptr && mesh->Revision() != _plannedRevision) {
+        if (!Plan()) {
+            return;
+        }
     }
     const glm::vec3 start = _position;
     float step = _speed * deltaTime;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <span>
 #include <string>
@@ -75,7 +76,9 @@ public:
     // Direction and speed of the last frame's walk.
     const glm::vec3& Velocity() const { return _velocity; }
 
-    // One frame: walks speed * deltaTime along the path.
+    // One frame: walks speed * deltaTime along the path. When the mesh has
+    // changed since the walk was planned (part of it rebuilt, or another mesh
+    // active), the walk is planned again from where the agent stands.
     void Update(float deltaTime);
 
 private:
@@ -95,6 +98,8 @@ private:
     bool _partial = false;
     std::vector<glm::vec3> _corners;
     std::size_t _next = 0;
+    // The mesh revision the path was planned on.
+    std::uint32_t _plannedRevision = 0;
 };
 
 }  // namespace bellhop::platform

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMesh.h"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -7,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -21,6 +24,16 @@
 
 namespace bellhop::platform {
 
+// The voxel settings every tile shares, and how the floor plan is cut into
+// tiles.
+struct NavTileGrid {
+    rcConfig base{};
+    // Tiles across x and z, and the side of one in world units.
+    int tilesX = 0;
+    int tilesZ = 0;
+    float tileWorld = 0.0f;
+};
+
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
@@ -28,11 +41,15 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxVisited = 32;
+constexpr int kMaxAround = 4096;
 // At most this many voxel columns in one floor plan (about 200 x 200 units at
 // the default cell size), which keeps a build within a few hundred megabytes.
 constexpr long kMaxGridCells = 2048L * 2048L;
 // Path ends closer than this to the surface are kept exactly as given.
 constexpr float kKeepEndTolerance = 0.05f;
+// Voxel columns along one side of a tile: a change to the floor plan rebuilds
+// the tiles it touches, each in well under a millisecond.
+constexpr int kTileCells = 48;
 
 const NavMesh*& ActiveMesh() {
     static const NavMesh* active = nullptr;
@@ -214,6 +231,144 @@ bool AddSolidObstacle(BuildContext* context, rcHeightfield& solid,
     return true;
 }
 
+struct RecastTile {
+    unsigned char* data = nullptr;
+    int size = 0;
+    std::size_t polygons = 0;
+};
+
+// Builds one tile of the grid from the whole geometry: everything that lies
+// over the tile and its border is rasterised, so a tile comes out exactly as
+// the same part of a mesh built in one piece would. An empty tile gives no
+// data.
+RecastTile BuildTile(const NavMeshGeometry& geometry, const NavMeshSettings& settings,
+                     const NavTileGrid& grid, int tx, int tz) {
+    rcConfig config = grid.base;
+    const float cs = config.cs;
+    const float ch = config.ch;
+    config.tileSize = kTileCells;
+    config.borderSize = config.walkableRadius + 3;
+    config.width = config.tileSize + config.borderSize * 2;
+    config.height = config.tileSize + config.borderSize * 2;
+    const float border = static_cast<float>(config.borderSize) * cs;
+    config.bmin[0] = grid.base.bmin[0] + static_cast<float>(tx) * grid.tileWorld - border;
+    config.bmin[2] = grid.base.bmin[2] + static_cast<float>(tz) * grid.tileWorld - border;
+    config.bmax[0] = grid.base.bmin[0] + static_cast<float>(tx + 1) * grid.tileWorld + border;
+    config.bmax[2] = grid.base.bmin[2] + static_cast<float>(tz + 1) * grid.tileWorld + border;
+
+    BuildContext context;
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    Check(solid && rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, cs, ch),
+          context, "allocating the voxel grid");
+
+    // Floors first, then obstacles: where an obstacle's voxels merge with a
+    // floor's, the obstacle's blocked top wins.
+    const std::vector<float>& walkable = geometry.WalkableVertices();
+    const float minUp = std::cos(settings.agentMaxSlopeDegrees * 3.14159265f / 180.0f);
+    std::vector<unsigned char> areas(geometry.WalkableTriangleCount());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        areas[i] = geometry.WalkableUpness()[i] >= minUp ? RC_WALKABLE_AREA : RC_NULL_AREA;
+    }
+    Check(Succeeded(context,
+                    [&] {
+                        return rcRasterizeTriangles(&context, walkable.data(), areas.data(),
+                                                    static_cast<int>(areas.size()), *solid,
+                                                    config.walkableClimb);
+                    }),
+          context, "rasterising the floors");
+    for (const NavMeshGeometry::Obstacle& obstacle : geometry.Obstacles()) {
+        Check(AddSolidObstacle(&context, *solid, obstacle), context, "adding the obstacles");
+    }
+    // No low-obstacle filter: it would let figures step onto low furniture.
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+
+    RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
+    Check(compact && rcBuildCompactHeightfield(&context, config.walkableHeight,
+                                               config.walkableClimb, *solid, *compact),
+          context, "building the compact voxel grid");
+    solid.reset();
+    // Keeps figures a radius away from walls, obstacles and floor edges.
+    Check(rcErodeWalkableArea(&context, config.walkableRadius, *compact), context,
+          "keeping the agent radius from walls");
+    Check(rcBuildDistanceField(&context, *compact), context, "building the distance field");
+    Check(rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea,
+                         config.mergeRegionArea),
+          context, "building regions");
+
+    RecastPtr<rcContourSet> contours(rcAllocContourSet());
+    Check(contours && rcBuildContours(&context, *compact, config.maxSimplificationError,
+                                      config.maxEdgeLen, *contours),
+          context, "tracing contours");
+    if (contours->nconts == 0) {
+        return {};
+    }
+    RecastPtr<rcPolyMesh> polyMesh(rcAllocPolyMesh());
+    Check(polyMesh && rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polyMesh),
+          context, "building polygons");
+    if (polyMesh->npolys == 0) {
+        return {};
+    }
+    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    Check(detail && rcBuildPolyMeshDetail(&context, *polyMesh, *compact, config.detailSampleDist,
+                                          config.detailSampleMaxError, *detail),
+          context, "building the height detail");
+    compact.reset();
+    contours.reset();
+
+    // A flat floor's voxels end one cell above it; take that cell back so
+    // the surface lies at the floor's own height.
+    polyMesh->bmin[1] -= ch;
+    polyMesh->bmax[1] -= ch;
+    for (int i = 0; i < detail->nverts; ++i) {
+        detail->verts[i * 3 + 1] -= ch;
+    }
+
+    for (int i = 0; i < polyMesh->npolys; ++i) {
+        polyMesh->flags[i] = polyMesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = polyMesh->verts;
+    params.vertCount = polyMesh->nverts;
+    params.polys = polyMesh->polys;
+    params.polyAreas = polyMesh->areas;
+    params.polyFlags = polyMesh->flags;
+    params.polyCount = polyMesh->npolys;
+    params.nvp = polyMesh->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentMaxClimb;
+    params.tileX = tx;
+    params.tileY = tz;
+    params.tileLayer = 0;
+    rcVcopy(params.bmin, polyMesh->bmin);
+    rcVcopy(params.bmax, polyMesh->bmax);
+    params.cs = cs;
+    params.ch = ch;
+    params.buildBvTree = true;
+
+    RecastTile tile;
+    if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) {
+        throw BellhopError(Format(
+            "navigation mesh build failed while packing %d polygons and %d vertices for queries",
+            polyMesh->npolys, polyMesh->nverts));
+    }
+    tile.polygons = static_cast<std::size_t>(polyMesh->npolys);
+    return tile;
+}
+
+std::uint32_t NextRevision() {
+    static std::uint32_t revision = 0;
+    return ++revision;
+}
+
 }  // namespace
 
 struct NavMesh::Impl {
@@ -225,13 +380,99 @@ struct NavMesh::Impl {
     std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
     dtQueryFilter filter;
+    NavTileGrid grid;
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
-    std::size_t polygonCount = 0;
+    // Polygons per tile, row by row.
+    std::vector<std::size_t> tilePolygons;
+    // Tiles waiting to be built again, oldest first, and a flag per tile.
+    std::vector<int> pending;
+    std::vector<bool> queued;
+    std::uint32_t revision = NextRevision();
     // Search buffers shared by all queries (main thread only).
     std::array<dtPolyRef, kMaxPathPolys> polys{};
     std::array<float, kMaxCorners * 3> straight{};
     std::array<dtPolyRef, kMaxVisited> visited{};
+    std::array<dtPolyRef, kMaxCorners> straightRefs{};
+    std::array<dtPolyRef, kMaxAround> around{};
+
+    // Replaces tile (tx, tz) with a build from the geometry.
+    void PutTile(const NavMeshGeometry& geometry, const NavMeshSettings& settings, int tx, int tz) {
+        RecastTile tile = BuildTile(geometry, settings, grid, tx, tz);
+        if (dtTileRef old = mesh->getTileRefAt(tx, tz, 0)) {
+            mesh->removeTile(old, nullptr, nullptr);
+        }
+        const std::size_t index = static_cast<std::size_t>(tz * grid.tilesX + tx);
+        tilePolygons[index] = 0;
+        if (tile.data == nullptr) {
+            return;
+        }
+        if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(tile.data);
+            throw BellhopError(Format(
+                "navigation mesh build failed while adding tile (%d, %d) to the mesh", tx, tz));
+        }
+        tilePolygons[index] = tile.polygons;
+    }
+
+    // The straight path's corners, leaving out every corner that a straight
+    // walk across the surface can skip: the search runs over polygons, and
+    // where tiles meet it may round a corner that the open floor does not
+    // have.
+    void Shortcut(int cornerCount, std::vector<glm::vec3>& corners) const {
+        corners.reserve(static_cast<std::size_t>(cornerCount));
+        auto corner = [&](int i) { return ToVec(&straight[static_cast<std::size_t>(i) * 3]); };
+        int at = 0;
+        corners.push_back(corner(0));
+        while (at < cornerCount - 1) {
+            int next = at + 1;
+            for (int far = cornerCount - 1; far > at + 1; --far) {
+                const glm::vec3 a = corner(at);
+                const glm::vec3 b = corner(far);
+                float t = 0.0f;
+                float normal[3];
+                int visited = 0;
+                if (straightRefs[static_cast<std::size_t>(at)] != 0 &&
+                    dtStatusSucceed(query->raycast(straightRefs[static_cast<std::size_t>(at)], &a.x,
+                                                   &b.x, &filter, &t, normal, nullptr, &visited,
+                                                   0)) &&
+                    t == FLT_MAX) {
+                    next = far;
+                    break;
+                }
+            }
+            corners.push_back(corner(next));
+            at = next;
+        }
+    }
+
+    // The point of the surface reachable from `startRef` that is nearest to
+    // `goal`, and its polygon.
+    bool NearestReachable(dtPolyRef startRef, const glm::vec3& start, const glm::vec3& goal,
+                          dtPolyRef& ref, glm::vec3& point) {
+        int count = 0;
+        const float radius = 2.0f * glm::distance(start, goal) + 1.0f;
+        if (dtStatusFailed(query->findPolysAroundCircle(startRef, &start.x, radius, &filter,
+                                                        around.data(), nullptr, nullptr, &count,
+                                                        kMaxAround)) ||
+            count == 0) {
+            return false;
+        }
+        float best = FLT_MAX;
+        for (int i = 0; i < count; ++i) {
+            glm::vec3 candidate;
+            if (dtStatusSucceed(query->closestPointOnPoly(around[static_cast<std::size_t>(i)],
+                                                          &goal.x, &candidate.x, nullptr))) {
+                const float distance = glm::distance(candidate, goal);
+                if (distance < best) {
+                    best = distance;
+                    ref = around[static_cast<std::size_t>(i)];
+                    point = candidate;
+                }
+            }
+        }
+        return best < FLT_MAX;
+    }
 
     // The nearest polygon and point, searching outwards so that near points
     // cost little and far points still find the surface.
@@ -279,7 +520,7 @@ NavMesh::NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& setting
     bmin.y = (std::floor(bmin.y / ch) - 1.0f) * ch;
     bmax.y = top + ch;
 
-    rcConfig config{};
+    rcConfig& config = _impl->grid.base;
     config.cs = cs;
     config.ch = ch;
     config.walkableSlopeAngle = settings.agentMaxSlopeDegrees;
@@ -303,111 +544,39 @@ NavMesh::NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& setting
             bmax.x - bmin.x, bmax.z - bmin.z, config.width, config.height, cs, kMaxGridCells));
     }
 
-    BuildContext context;
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    Check(solid && rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
-                                       config.bmax, cs, ch),
-          context, "allocating the voxel grid");
-
-    // Floors first, then obstacles: where an obstacle's voxels merge with a
-    // floor's, the obstacle's blocked top wins.
-    const float minUp = std::cos(settings.agentMaxSlopeDegrees * 3.14159265f / 180.0f);
-    std::vector<unsigned char> areas(geometry.WalkableTriangleCount());
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        areas[i] = geometry.WalkableUpness()[i] >= minUp ? RC_WALKABLE_AREA : RC_NULL_AREA;
+    // The floor plan in square tiles, so that a change rebuilds only the
+    // tiles it touches.
+    NavTileGrid& grid = _impl->grid;
+    grid.tilesX = (config.width + kTileCells - 1) / kTileCells;
+    grid.tilesZ = (config.height + kTileCells - 1) / kTileCells;
+    grid.tileWorld = static_cast<float>(kTileCells) * cs;
+    const int tileCount = grid.tilesX * grid.tilesZ;
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, config.bmin);
+    params.tileWidth = grid.tileWorld;
+    params.tileHeight = grid.tileWorld;
+    params.maxTiles = tileCount;
+    // Polygon references share 32 bits between tile, polygon and salt.
+    const int tileBits = static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tileCount))));
+    params.maxPolys = 1 << std::min(16, 22 - tileBits);
+    _impl->mesh.reset(dtAllocNavMesh());
+    if (!_impl->mesh || dtStatusFailed(_impl->mesh->init(&params))) {
+        throw BellhopError(
+            Format("navigation mesh build failed while preparing %d tiles", tileCount));
     }
-    Check(Succeeded(context,
-                    [&] {
-                        return rcRasterizeTriangles(&context, walkable.data(), areas.data(),
-                                                    static_cast<int>(areas.size()), *solid,
-                                                    config.walkableClimb);
-                    }),
-          context, "rasterising the floors");
-    for (const NavMeshGeometry::Obstacle& obstacle : geometry.Obstacles()) {
-        Check(AddSolidObstacle(&context, *solid, obstacle), context, "adding the obstacles");
+    _impl->tilePolygons.assign(static_cast<std::size_t>(tileCount), 0);
+    _impl->queued.assign(static_cast<std::size_t>(tileCount), false);
+    for (int tz = 0; tz < grid.tilesZ; ++tz) {
+        for (int tx = 0; tx < grid.tilesX; ++tx) {
+            _impl->PutTile(geometry, settings, tx, tz);
+        }
     }
-    // No low-obstacle filter: it would let figures step onto low furniture.
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
-    Check(compact && rcBuildCompactHeightfield(&context, config.walkableHeight,
-                                               config.walkableClimb, *solid, *compact),
-          context, "building the compact voxel grid");
-    solid.reset();
-    // Keeps figures a radius away from walls, obstacles and floor edges.
-    Check(rcErodeWalkableArea(&context, config.walkableRadius, *compact), context,
-          "keeping the agent radius from walls");
-    Check(rcBuildDistanceField(&context, *compact), context, "building the distance field");
-    Check(rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea),
-          context, "building regions");
-
-    RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    Check(contours && rcBuildContours(&context, *compact, config.maxSimplificationError,
-                                      config.maxEdgeLen, *contours),
-          context, "tracing contours");
-    RecastPtr<rcPolyMesh> polyMesh(rcAllocPolyMesh());
-    Check(polyMesh && rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polyMesh),
-          context, "building polygons");
-    if (polyMesh->npolys == 0) {
+    if (PolygonCount() == 0) {
         throw BellhopError(Format(
             "navigation mesh: no walkable area is left once obstacles are removed and %.2f is kept "
             "from edges (%zu floor triangles, %zu obstacles, floor plan %.1f x %.1f)",
             settings.agentRadius, geometry.WalkableTriangleCount(), geometry.ObstacleCount(),
             bmax.x - bmin.x, bmax.z - bmin.z));
-    }
-    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    Check(detail && rcBuildPolyMeshDetail(&context, *polyMesh, *compact, config.detailSampleDist,
-                                          config.detailSampleMaxError, *detail),
-          context, "building the height detail");
-    compact.reset();
-    contours.reset();
-
-    // A flat floor's voxels end one cell above it; take that cell back so
-    // the surface lies at the floor's own height.
-    polyMesh->bmin[1] -= ch;
-    polyMesh->bmax[1] -= ch;
-    for (int i = 0; i < detail->nverts; ++i) {
-        detail->verts[i * 3 + 1] -= ch;
-    }
-
-    for (int i = 0; i < polyMesh->npolys; ++i) {
-        polyMesh->flags[i] = polyMesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = polyMesh->verts;
-    params.vertCount = polyMesh->nverts;
-    params.polys = polyMesh->polys;
-    params.polyAreas = polyMesh->areas;
-    params.polyFlags = polyMesh->flags;
-    params.polyCount = polyMesh->npolys;
-    params.nvp = polyMesh->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentMaxClimb;
-    rcVcopy(params.bmin, polyMesh->bmin);
-    rcVcopy(params.bmax, polyMesh->bmax);
-    params.cs = cs;
-    params.ch = ch;
-    params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-        throw BellhopError(Format(
-            "navigation mesh build failed while packing %d polygons and %d vertices for queries",
-            polyMesh->npolys, polyMesh->nverts));
-    }
-    _impl->mesh.reset(dtAllocNavMesh());
-    if (!_impl->mesh || dtStatusFailed(_impl->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        throw BellhopError("navigation mesh build failed while loading the packed mesh");
     }
     _impl->query.reset(dtAllocNavMeshQuery());
     if (!_impl->query || dtStatusFailed(_impl->query->init(_impl->mesh.get(), kMaxSearchNodes))) {
@@ -415,9 +584,16 @@ NavMesh::NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& setting
     }
     _impl->filter.setIncludeFlags(kWalkableFlag);
     _impl->filter.setExcludeFlags(0);
-    _impl->boundsMin = ToVec(polyMesh->bmin);
-    _impl->boundsMax = ToVec(polyMesh->bmax);
-    _impl->polygonCount = static_cast<std::size_t>(polyMesh->npolys);
+    // The surface's bounds: the floors across, the tiles' surfaces up and down.
+    _impl->boundsMin = glm::vec3(bmin.x, bmax.y, bmin.z);
+    _impl->boundsMax = glm::vec3(bmax.x, bmin.y, bmax.z);
+    for (int i = 0; i < _impl->mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*_impl->mesh).getTile(i);
+        if (tile != nullptr && tile->header != nullptr) {
+            _impl->boundsMin.y = std::min(_impl->boundsMin.y, tile->header->bmin[1]);
+            _impl->boundsMax.y = std::max(_impl->boundsMax.y, tile->header->bmax[1]);
+        }
+    }
 }
 
 NavMesh::~NavMesh() {
@@ -457,24 +633,31 @@ NavMesh::PathStatus NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to
         start = from;
     }
     if (partial) {
-        impl.query->closestPointOnPoly(impl.polys[polyCount - 1], &to.x, &end.x, nullptr);
+        // The search stops at the polygon it reached first near the goal;
+        // the walk goes to the nearest point of all the reachable surface.
+        if (impl.NearestReachable(startRef, start, to, endRef, end)) {
+            status = impl.query->findPath(startRef, endRef, &start.x, &end.x, &impl.filter,
+                                          impl.polys.data(), &polyCount, kMaxPathPolys);
+            if (dtStatusFailed(status) || polyCount == 0) {
+                return PathStatus::None;
+            }
+        } else {
+            impl.query->closestPointOnPoly(impl.polys[polyCount - 1], &to.x, &end.x, nullptr);
+        }
     } else if (glm::distance(to, end) <= kKeepEndTolerance) {
         end = to;
     }
     int cornerCount = 0;
     status = impl.query->findStraightPath(&start.x, &end.x, impl.polys.data(), polyCount,
-                                          impl.straight.data(), nullptr, nullptr, &cornerCount,
-                                          kMaxCorners, 0);
+                                          impl.straight.data(), nullptr, impl.straightRefs.data(),
+                                          &cornerCount, kMaxCorners, 0);
     if (dtStatusFailed(status) || cornerCount == 0) {
         return PathStatus::None;
-    }
-    corners.reserve(static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) {
-        corners.push_back(ToVec(&impl.straight[static_cast<std::size_t>(i) * 3]));
     }
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         partial = true;
     }
+    impl.Shortcut(cornerCount, corners);
     return partial ? PathStatus::Partial : PathStatus::Complete;
 }
 
@@ -527,7 +710,71 @@ bool NavMesh::IsOnMesh(const glm::vec3& point, float tolerance) const {
 }
 
 std::size_t NavMesh::PolygonCount() const {
-    return _impl->polygonCount;
+    std::size_t count = 0;
+    for (std::size_t polygons : _impl->tilePolygons) {
+        count += polygons;
+    }
+    return count;
+}
+
+std::size_t NavMesh::TileCount() const {
+    return _impl->tilePolygons.size();
+}
+
+std::uint32_t NavMesh::Revision() const {
+    return _impl->revision;
+}
+
+std::size_t NavMesh::MarkChanged(const glm::vec3& min, const glm::vec3& max) {
+    Impl& impl = *_impl;
+    const NavTileGrid& grid = impl.grid;
+    // A change reaches as far as the agent radius and the region building
+    // around it: a tile's border.
+    const float reach = static_cast<float>(grid.base.walkableRadius + 3) * grid.base.cs;
+    auto tileOf = [&](float coordinate, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((coordinate - origin) / grid.tileWorld)), 0,
+                          count - 1);
+    };
+    if (max.x + reach < grid.base.bmin[0] || min.x - reach > grid.base.bmax[0] ||
+        max.z + reach < grid.base.bmin[2] || min.z - reach > grid.base.bmax[2]) {
+        return 0;
+    }
+    const int x0 = tileOf(min.x - reach, grid.base.bmin[0], grid.tilesX);
+    const int x1 = tileOf(max.x + reach, grid.base.bmin[0], grid.tilesX);
+    const int z0 = tileOf(min.z - reach, grid.base.bmin[2], grid.tilesZ);
+    const int z1 = tileOf(max.z + reach, grid.base.bmin[2], grid.tilesZ);
+    std::size_t added = 0;
+    for (int tz = z0; tz <= z1; ++tz) {
+        for (int tx = x0; tx <= x1; ++tx) {
+            const int index = tz * grid.tilesX + tx;
+            if (!impl.queued[static_cast<std::size_t>(index)]) {
+                impl.queued[static_cast<std::size_t>(index)] = true;
+                impl.pending.push_back(index);
+                ++added;
+            }
+        }
+    }
+    return added;
+}
+
+std::size_t NavMesh::PendingTiles() const {
+    return _impl->pending.size();
+}
+
+std::size_t NavMesh::RebuildPending(const NavMeshGeometry& geometry, std::size_t maxTiles) {
+    Impl& impl = *_impl;
+    std::size_t built = 0;
+    while (built < maxTiles && !impl.pending.empty()) {
+        const int index = impl.pending.front();
+        impl.pending.erase(impl.pending.begin());
+        impl.queued[static_cast<std::size_t>(index)] = false;
+        impl.PutTile(geometry, _settings, index % impl.grid.tilesX, index / impl.grid.tilesX);
+        ++built;
+    }
+    if (built > 0 && impl.pending.empty()) {
+        impl.revision = NextRevision();
+    }
+    return built;
 }
 
 glm::vec3 NavMesh::BoundsMin() const {

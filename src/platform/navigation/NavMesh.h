@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -13,9 +14,14 @@ namespace bellhop::platform {
 class NavMeshGeometry;
 
 // The walkable surface of one floor plan and the queries figures walk by.
-// Built once from walkable pieces and obstacles; a build that cannot produce a
+// Built from walkable pieces and obstacles; a build that cannot produce a
 // surface throws BellhopError saying why. Queries are main-thread only (they
 // share one search buffer).
+//
+// The floor plan is cut into square tiles. When pieces come or go (a wall
+// taken down once an area is bought), only the tiles around them are built
+// again, a few per frame, while figures go on walking on the rest. The
+// floor plan's extent is fixed by the first build.
 class NavMesh {
 public:
     enum class PathStatus {
@@ -48,8 +54,22 @@ public:
     // Whether the surface passes within `tolerance` of the point.
     bool IsOnMesh(const glm::vec3& point, float tolerance) const;
 
+    // Queues for rebuilding every tile that a piece added or removed inside
+    // the box (world space) can change. Returns how many tiles were queued
+    // that were not already.
+    std::size_t MarkChanged(const glm::vec3& min, const glm::vec3& max);
+    std::size_t PendingTiles() const;
+    // Builds up to `maxTiles` of the queued tiles, oldest first, from the
+    // floor plan's current geometry. Returns how many were built; a tile that
+    // fails to build throws BellhopError and stays queued no longer.
+    std::size_t RebuildPending(const NavMeshGeometry& geometry, std::size_t maxTiles);
+    // Changes whenever the last queued tile has been rebuilt (and differs
+    // between meshes): walkers plan again when it does.
+    std::uint32_t Revision() const;
+
     const NavMeshSettings& Settings() const { return _settings; }
     std::size_t PolygonCount() const;
+    std::size_t TileCount() const;
     // The surface's bounds (world space).
     glm::vec3 BoundsMin() const;
     glm::vec3 BoundsMax() const;

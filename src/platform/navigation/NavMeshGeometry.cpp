@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
@@ -148,6 +149,25 @@ void NavMeshGeometry::AddObstacleBox(const glm::mat4& world, const glm::vec3& ce
     }
     obstacle.outline = ConvexHull(std::move(points));
     _obstacles.push_back(std::move(obstacle));
+}
+
+bool NavMeshGeometry::Bounds(glm::vec3& min, glm::vec3& max) const {
+    bool any = false;
+    auto take = [&](const glm::vec3& p) {
+        min = any ? glm::min(min, p) : p;
+        max = any ? glm::max(max, p) : p;
+        any = true;
+    };
+    for (std::size_t i = 0; i + 2 < _walkableVertices.size(); i += 3) {
+        take({_walkableVertices[i], _walkableVertices[i + 1], _walkableVertices[i + 2]});
+    }
+    for (const Obstacle& obstacle : _obstacles) {
+        for (const glm::vec2& p : obstacle.outline) {
+            take({p.x, obstacle.minY, p.y});
+            take({p.x, obstacle.maxY, p.y});
+        }
+    }
+    return any;
 }
 
 }  // namespace bellhop::platform

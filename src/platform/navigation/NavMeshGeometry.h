@@ -36,6 +36,9 @@ public:
     std::size_t WalkableTriangleCount() const { return _walkableUp.size(); }
     std::size_t ObstacleCount() const { return _obstacles.size(); }
 
+    // The box around every piece added so far; false when there is none.
+    bool Bounds(glm::vec3& min, glm::vec3& max) const;
+
     // Flat x, y, z triples of the walkable triangles, three vertices a triangle.
     const std::vector<float>& WalkableVertices() const { return _walkableVertices; }
     // Per walkable triangle: how upward it faces (the y of its unit normal),

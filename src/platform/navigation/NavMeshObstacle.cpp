@@ -2,6 +2,7 @@
 
 #include "platform/BellhopError.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,6 +19,14 @@ void NavMeshObstacle::AddTo(NavMeshGeometry& geometry) const {
                            "': size must not be negative");
     }
     geometry.AddObstacleBox(transform()->localToWorldMatrix(), _center, _size);
+}
+
+void NavMeshObstacle::OnEnable() {
+    NavMeshBuilder::PieceChanged(*this, true);
+}
+
+void NavMeshObstacle::OnDisable() {
+    NavMeshBuilder::PieceChanged(*this, false);
 }
 
 }  // namespace bellhop::platform

@@ -13,7 +13,7 @@ class NavMeshGeometry;
 
 // Marks a wall or a piece of furniture: a solid box of `size` around
 // `center`, in the object's own space, that nobody walks through. It counts
-// while its object is inactive; a disabled component does not.
+// while its object is active and the component enabled.
 class NavMeshObstacle : public Component {
 public:
     static void Describe(TypeBuilder<NavMeshObstacle>& t);
@@ -26,6 +26,11 @@ public:
     // Adds the box, placed by the object's world transform. Throws
     // ContentError naming the object when the size is negative.
     void AddTo(NavMeshGeometry& geometry) const;
+
+protected:
+    // Coming and going later rebuilds the navigation mesh around the piece.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec3 _size{1.0f};

@@ -13,8 +13,8 @@ class NavMeshGeometry;
 
 // Marks a floor piece as walkable: a box of `size` around `center`, both in
 // the object's own space, whose upward face is walked on. A size with height
-// 0 is a plane. Surfaces count while their objects are inactive (the floor
-// plan includes areas not bought yet); a disabled component does not.
+// 0 is a plane. It counts while its object is active and the component
+// enabled.
 class NavMeshSurface : public Component {
 public:
     static void Describe(TypeBuilder<NavMeshSurface>& t);
@@ -27,6 +27,11 @@ public:
     // Adds the box, placed by the object's world transform. Throws
     // ContentError naming the object when the size is negative.
     void AddTo(NavMeshGeometry& geometry) const;
+
+protected:
+    // Coming and going later rebuilds the navigation mesh around the piece.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec3 _size{1.0f, 0.0f, 1.0f};

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    GameObject::NoteStructureChange();
     if (_gameObject && _gameObject->isLive()) {
         RefreshEnabled(_gameObject->activeInHierarchy());
     }

@@ -47,6 +47,7 @@ void GameObject::RefreshActive(bool parentActive) {
         return;
     }
     _activeInHierarchy = now;
+    NoteStructureChange();
     if (isLive()) {
         // By index: a hook may add components or children.
         for (size_t i = 0; i < _components.size(); ++i) {
@@ -71,6 +72,7 @@ void GameObject::WakeRecursive() {
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
+    NoteStructureChange();
     _scene = scene;
     for (auto& child : _children) {
         child->SetSceneRecursive(scene);
@@ -91,6 +93,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    NoteStructureChange();
     if (_parent) {
         MoveElement(_parent->_children, static_cast<size_t>(GetSiblingIndex()), index);
     } else if (_scene) {
@@ -104,6 +107,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, int index) {
     }
     GameObject* raw = child.get();
     bool wasLive = raw->isLive();
+    NoteStructureChange();
     raw->_parent = this;
     if (index < 0 || static_cast<size_t>(index) >= _children.size()) {
         _children.push_back(std::move(child));
@@ -135,6 +139,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it == _children.end()) {
         return nullptr;
     }
+    NoteStructureChange();
     std::unique_ptr<GameObject> owned = std::move(*it);
     _children.erase(it);
     owned->_parent = nullptr;
@@ -213,6 +218,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     }
     Component* raw = component.get();
     raw->_gameObject = this;
+    NoteStructureChange();
     _components.push_back(std::move(component));
     if (isLive()) {
         raw->RefreshEnabled(_activeInHierarchy);
@@ -241,6 +247,7 @@ void GameObject::Destroy(Component* component) {
         owner->_scene->world().ScheduleDestroy(component);
     } else {
         component->_destroyed = true;
+        NoteStructureChange();
     }
 }
 
@@ -264,6 +271,7 @@ void GameObject::DestroyNow() {
             }
         }
     };
+    NoteStructureChange();
     Marker::Mark(*this);
     Marker::RunHooks(*this);
 }

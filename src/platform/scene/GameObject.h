@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,7 +66,7 @@ public:
     // Components.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         AddComponent(std::move(component));
         return raw;
@@ -133,6 +134,13 @@ public:
         return nullptr;
     }
 
+    // Counts changes to any scene's structure: objects added, moved, removed,
+    // activated or deactivated, components added, enabled, disabled or
+    // destroyed. Whoever keeps lists of scene objects (the world's hook
+    // lists, a canvas's layout) rebuilds them when the count has moved.
+    static uint64_t StructureVersion() { return structureVersion; }
+    static void NoteStructureChange() { ++structureVersion; }
+
     // Schedules the object (and its children) for destruction at the end of
     // the frame; a detached object is destroyed at once.
     static void Destroy(GameObject* object);
@@ -152,6 +160,8 @@ private:
     // Wakes the components of a freshly live subtree in hierarchy order.
     void WakeRecursive();
     void DestroyNow();
+
+    static inline uint64_t structureVersion = 0;
 
     std::string _name;
     Transform _transform;

@@ -22,6 +22,7 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
     }
     GameObject* raw = object.get();
     bool wasLive = raw->isLive();
+    GameObject::NoteStructureChange();
     raw->_parent = nullptr;
     if (index < 0 || static_cast<size_t>(index) >= _roots.size()) {
         _roots.push_back(std::move(object));
@@ -69,6 +70,7 @@ void Scene::MakeLive() {
         return;
     }
     _live = true;
+    GameObject::NoteStructureChange();
     for (size_t i = 0; i < _roots.size(); ++i) {
         _roots[i]->WakeRecursive();
     }
@@ -80,6 +82,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
     if (it == _roots.end()) {
         return nullptr;
     }
+    GameObject::NoteStructureChange();
     std::unique_ptr<GameObject> owned = std::move(*it);
     _roots.erase(it);
     return owned;
@@ -99,6 +102,7 @@ void Scene::MoveRoot(GameObject* root, int index) {
     if (from < 0) {
         return;
     }
+    GameObject::NoteStructureChange();
     std::unique_ptr<GameObject> owned = std::move(_roots[static_cast<size_t>(from)]);
     _roots.erase(_roots.begin() + from);
     size_t target = index < 0 ? _roots.size() : std::min(static_cast<size_t>(index), _roots.size());

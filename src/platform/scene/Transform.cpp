@@ -38,21 +38,38 @@ glm::vec3 Transform::ToEuler(const glm::quat& rotation) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     _localRotation = glm::normalize(rotation);
+    _matrices = kNoMatrix;
+}
+
+const glm::mat4& Transform::CachedLocalMatrix() const {
+    if (!(_matrices & kLocalMatrix)) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+        m *= glm::mat4_cast(_localRotation);
+        _localMatrix = glm::scale(m, _localScale);
+        _matrices |= kLocalMatrix;
+    }
+    return _localMatrix;
+}
+
+const glm::mat4& Transform::CachedInverseLocal() const {
+    if (!(_matrices & kInverseLocal)) {
+        _inverseLocal = glm::inverse(CachedLocalMatrix());
+        _matrices |= kInverseLocal;
+    }
+    return _inverseLocal;
 }
 
 glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
-    m *= glm::mat4_cast(_localRotation);
-    return glm::scale(m, _localScale);
+    return CachedLocalMatrix();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    return p ? p->localToWorldMatrix() * CachedLocalMatrix() : CachedLocalMatrix();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    return parent() ? glm::inverse(localToWorldMatrix()) : CachedInverseLocal();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -71,6 +88,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(position) : position;
+    _matrices = kNoMatrix;
 }
 
 glm::quat Transform::rotation() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -22,11 +23,17 @@ public:
     GameObject* gameObject() const { return _gameObject; }
 
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        _matrices = kNoMatrix;
+    }
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        _matrices = kNoMatrix;
+    }
     glm::vec3 localEulerAngles() const { return ToEuler(_localRotation); }
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
@@ -68,10 +75,20 @@ public:
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
 private:
+    // The local matrix and its inverse are worked out when first asked for
+    // after a change: world positions multiply the parents' local matrices
+    // on every query, and parents rarely move.
+    enum : uint8_t { kNoMatrix = 0, kLocalMatrix = 1, kInverseLocal = 2 };
+    const glm::mat4& CachedLocalMatrix() const;
+    const glm::mat4& CachedInverseLocal() const;
+
     GameObject* _gameObject;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    mutable uint8_t _matrices = kNoMatrix;
+    mutable glm::mat4 _localMatrix{1.0f};
+    mutable glm::mat4 _inverseLocal{1.0f};
 };
 
 }  // namespace bellhop::platform

@@ -60,7 +60,8 @@ void World::DestroyScene(Scene* scene) {
     auto inScene = [scene](GameObject* object) { return object->scene() == scene; };
     std::erase_if(_pendingObjects, inScene);
     std::erase_if(_pendingComponents, [&](Component* c) { return inScene(c->gameObject()); });
-    _frameComponents.clear();
+    // A frame under way ends its hook passes here.
+    DropHookLists();
     // Hooks may have opened scenes: look the scene up again before freeing it.
     auto it = std::find_if(_scenes.begin(), _scenes.end(), owns);
     std::unique_ptr<Scene> owned = std::move(*it);
@@ -93,6 +94,7 @@ void World::ScheduleDestroy(GameObject* object) {
         return;
     }
     object->_destroyed = true;
+    GameObject::NoteStructureChange();
     _pendingObjects.push_back(object);
 }
 
@@ -101,26 +103,65 @@ void World::ScheduleDestroy(Component* component) {
         return;
     }
     component->_destroyed = true;
+    GameObject::NoteStructureChange();
     _pendingComponents.push_back(component);
 }
 
-void World::CollectLiveComponents() {
-    _frameComponents.clear();
+void World::DropHookLists() {
+    _unstarted.clear();
+    _fixedList.clear();
+    _updateList.clear();
+    _lateList.clear();
+    _focusList.clear();
+    _listsBuilt = false;
+}
+
+void World::RefreshHookLists() {
+    if (_listsBuilt && _listsVersion == GameObject::StructureVersion()) {
+        return;
+    }
+    DropHookLists();
+    std::vector<Component*> live;
     for (const auto& scene : _scenes) {
         if (!scene->isLive()) {
             continue;
         }
         for (const auto& root : scene->roots()) {
-            Collect(*root, _frameComponents);
+            Collect(*root, live);
         }
     }
+    for (Component* component : live) {
+        uint8_t hooks = component->hooks();
+        if (!component->isStarted()) {
+            _unstarted.push_back(component);
+        }
+        if (hooks & Component::kFixedUpdate) {
+            _fixedList.push_back(component);
+        }
+        if (hooks & Component::kUpdate) {
+            _updateList.push_back(component);
+        }
+        if (hooks & Component::kLateUpdate) {
+            _lateList.push_back(component);
+        }
+        if (hooks & Component::kApplicationFocus) {
+            _focusList.push_back(component);
+        }
+    }
+    _listsVersion = GameObject::StructureVersion();
+    _listsBuilt = true;
 }
 
 void World::RunHook(Hook hook) {
-    // By index over the frame's snapshot: hooks may add objects (they join
-    // next frame) or destroy them (freed only at the end of the frame).
-    for (size_t i = 0; i < _frameComponents.size(); ++i) {
-        Component* component = _frameComponents[i];
+    std::vector<Component*>& list = hook == Hook::Fixed    ? _fixedList
+                                    : hook == Hook::Update ? _updateList
+                                    : hook == Hook::Late   ? _lateList
+                                                           : _focusList;
+    // By index over the lists as they were at the start of the frame: hooks
+    // may add objects (they join next frame) or destroy them (freed only at
+    // the end of the frame); a scene destroyed now empties the lists.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
         if (!component->isActiveAndEnabled()) {
             continue;
         }
@@ -149,9 +190,8 @@ void World::RunHook(Hook hook) {
 }
 
 void World::ApplicationFocus(bool hasFocus) {
-    CollectLiveComponents();
+    RefreshHookLists();
     RunHook(hasFocus ? Hook::FocusGained : Hook::FocusLost);
-    _frameComponents.clear();
 }
 
 void World::ReportHookError(const Component& component, const std::exception& error) {
@@ -168,16 +208,20 @@ void World::Frame(float deltaTime) {
                            std::make_move_iterator(_nextFrame.end()));
         _nextFrame.clear();
     }
-    CollectLiveComponents();
-    for (size_t i = 0; i < _frameComponents.size(); ++i) {
-        Component* component = _frameComponents[i];
-        if (component->isActiveAndEnabled() && !component->isStarted()) {
-            try {
-                component->RunStart();
-            } catch (const std::exception& error) {
-                ReportHookError(*component, error);
+    RefreshHookLists();
+    if (!_unstarted.empty()) {
+        for (size_t i = 0; i < _unstarted.size(); ++i) {
+            Component* component = _unstarted[i];
+            if (component->isActiveAndEnabled() && !component->isStarted()) {
+                try {
+                    component->RunStart();
+                } catch (const std::exception& error) {
+                    ReportHookError(*component, error);
+                }
             }
         }
+        // Started components never start again; the others wait in order.
+        std::erase_if(_unstarted, [](const Component* c) { return c->isStarted(); });
     }
     _fixedAccumulator += deltaTime;
     // At most a few fixed steps per frame, so a long stall does not snowball.
@@ -194,7 +238,6 @@ void World::Frame(float deltaTime) {
 }
 
 void World::EndOfFrame() {
-    _frameComponents.clear();
     while (!_pendingObjects.empty() || !_pendingComponents.empty() || !_endOfFrame.empty()) {
         std::vector<Component*> components;
         components.swap(_pendingComponents);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -56,7 +57,10 @@ private:
     enum class Hook { Fixed, Update, Late, FocusGained, FocusLost };
     void RunHook(Hook hook);
     static void ReportHookError(const Component& component, const std::exception& error);
-    void CollectLiveComponents();
+    // Rebuilds the hook lists when the scenes' structure has changed since
+    // they were built.
+    void RefreshHookLists();
+    void DropHookLists();
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _persistent = nullptr;
@@ -65,8 +69,16 @@ private:
     std::vector<std::function<void()>> _endOfFrame;
     std::vector<std::function<void()>> _runningEndOfFrame;
     std::vector<std::function<void()>> _nextFrame;
-    // Reused every frame: the components that take part in this frame.
-    std::vector<Component*> _frameComponents;
+    // The components of the live scenes in hierarchy order, as of the start
+    // of the frame, split by the hooks their types override: a pass visits
+    // only its own list. Rebuilt when the structure changes, not per frame.
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _fixedList;
+    std::vector<Component*> _updateList;
+    std::vector<Component*> _lateList;
+    std::vector<Component*> _focusList;
+    uint64_t _listsVersion = 0;
+    bool _listsBuilt = false;
     float _fixedDeltaTime = 0.02f;
     float _fixedAccumulator = 0.0f;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/camera/Screen.h"
@@ -30,101 +31,55 @@ std::vector<Canvas*>& Registry() {
 
 uint64_t enableCounter = 0;
 
-// What the groups and masks above an object pass down to it.
-struct Inherited {
-    float alpha = 1.0f;
-    bool blocksRaycasts = true;
-    bool clipped = false;
-    Rect clip;
-};
+// What a rectangle's sync reads, and writes back: the same inputs give the
+// same result.
+std::array<float, 19> SyncInputs(const RectTransform& rect, const glm::vec2& placedLocal,
+                                 bool placed) {
+    const Transform& t = *rect.transform();
+    const glm::vec3& p = t.localPosition();
+    const glm::vec3& s = t.localScale();
+    return {rect.anchorMin.x,
+            rect.anchorMin.y,
+            rect.anchorMax.x,
+            rect.anchorMax.y,
+            rect.pivot.x,
+            rect.pivot.y,
+            rect.anchoredPosition.x,
+            rect.anchoredPosition.y,
+            rect.sizeDelta.x,
+            rect.sizeDelta.y,
+            placedLocal.x,
+            placedLocal.y,
+            p.x,
+            p.y,
+            p.z,
+            s.x,
+            s.y,
+            s.z,
+            placed ? 1.0f : 0.0f};
+}
 
-struct DrawWalk {
-    std::vector<UiDrawItem>& items;
-    std::vector<const GameObject*>* objects;
+// Bit for bit, so that -0 and 0, equal as numbers, count as a change; one
+// pass without branches, as most frames find nothing changed.
+uint32_t BitDifference(float a, float b) {
+    return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b);
+}
 
-    void Visit(const GameObject& node, const RectTransform::Resolved& frame, Inherited state) {
-        if (objects) {
-            objects->push_back(&node);
-        }
-        const RectMask2D* mask = nullptr;
-        for (const auto& component : node.components()) {
-            Component* c = component.get();
-            if (!c->isActiveAndEnabled()) {
-                continue;
-            }
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-                state.blocksRaycasts =
-                    group->blocksRaycasts && (group->ignoreParentGroups || state.blocksRaycasts);
-            } else if (auto* maskHere = dynamic_cast<RectMask2D*>(c)) {
-                mask = maskHere;
-            }
-        }
-        Rect worldRect = frame.WorldRect();
-        for (const auto& component : node.components()) {
-            auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || !graphic->isActiveAndEnabled()) {
-                continue;
-            }
-            if (state.clipped) {
-                Rect visible = worldRect.Intersect(state.clip);
-                if (visible.width <= 0.0f || visible.height <= 0.0f) {
-                    continue;  // scrolled out of its viewport
-                }
-            }
-            UiDrawItem& item = items.emplace_back();
-            item.graphic = graphic;
-            item.rect = worldRect;
-            const Color& c = graphic->color;
-            const Color& t = graphic->tint();
-            item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * state.alpha};
-            item.clipped = state.clipped;
-            item.clipRect = state.clip;
-            item.raycastTarget = graphic->raycastTarget && state.blocksRaycasts;
-        }
-        if (mask) {
-            state.clip = state.clipped ? state.clip.Intersect(worldRect) : worldRect;
-            state.clipped = true;
-        }
-        for (const auto& child : node.children()) {
-            const GameObject& c = *child;
-            if (!c.activeInHierarchy() || c.isDestroyed()) {
-                continue;
-            }
-            if (auto* nested = c.GetComponent<Canvas>(); nested && nested->enabled()) {
-                continue;
-            }
-            // An object without a RectTransform passes its parent's frame on.
-            auto* rect = c.GetComponent<RectTransform>();
-            Visit(c, rect ? rect->ResolveIn(frame) : frame, state);
-        }
-    }
-};
+uint32_t BitDifference(glm::vec2 a, glm::vec2 b) {
+    return BitDifference(a.x, b.x) | BitDifference(a.y, b.y);
+}
 
-// Layout first (it sets the rectangles below), then the Transform, then
-// the children: parents before children throughout.
-void UpdateTree(GameObject& node, const RectTransform::Resolved* parent) {
-    // By index: layout may not add components, but stay safe if it does.
-    for (size_t i = 0; i < node.components().size(); ++i) {
-        Component* c = node.components()[i].get();
-        if (auto* layout = dynamic_cast<ILayoutController*>(c); layout && c->isActiveAndEnabled()) {
-            layout->ApplyLayout();
-        }
+bool SameBits(const RectTransform::Resolved& a, const RectTransform::Resolved& b) {
+    return (BitDifference(a.origin, b.origin) | BitDifference(a.scale, b.scale) |
+            BitDifference(a.size, b.size) | BitDifference(a.pivot, b.pivot)) == 0;
+}
+
+bool SameInputs(const std::array<float, 19>& a, const std::array<float, 19>& b) {
+    uint32_t difference = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        difference |= BitDifference(a[i], b[i]);
     }
-    RectTransform::Resolved frame = parent ? *parent : RectTransform::Resolved{};
-    if (auto* rect = node.GetComponent<RectTransform>()) {
-        frame = rect->Sync(parent);
-    }
-    for (size_t i = 0; i < node.children().size(); ++i) {
-        GameObject& child = *node.children()[i];
-        if (!child.activeInHierarchy() || child.isDestroyed()) {
-            continue;
-        }
-        if (auto* nested = child.GetComponent<Canvas>(); nested && nested->enabled()) {
-            continue;  // updates itself
-        }
-        UpdateTree(child, &frame);
-    }
+    return difference == 0;
 }
 
 }  // namespace
@@ -162,14 +117,72 @@ void Canvas::CollectDrawList(std::vector<UiDrawItem>& items,
     if (!root.activeInHierarchy() || root.isDestroyed()) {
         return;
     }
+    EnsureLayoutPlan();
     // Groups above a nested canvas still fade it.
     CanvasGroup::State above = CanvasGroup::Resolve(root.parent());
-    Inherited state;
-    state.alpha = above.alpha;
-    state.blocksRaycasts = above.blocksRaycasts;
-    RectTransform* rect = rectTransform();
-    DrawWalk walk{items, objects};
-    walk.Visit(root, rect ? rect->Resolve() : RectTransform::Resolved{}, state);
+    Inherited rootState;
+    rootState.alpha = above.alpha;
+    rootState.blocksRaycasts = above.blocksRaycasts;
+    _drawFrames.resize(_layout.size());
+    _drawStates.resize(_layout.size());
+    for (size_t i = 0; i < _layout.size(); ++i) {
+        const LayoutNode& node = _layout[i];
+        if (objects) {
+            objects->push_back(node.object);
+        }
+        // An object without a RectTransform passes its parent's frame on.
+        RectTransform::Resolved& frame = _drawFrames[i];
+        Inherited state = rootState;
+        if (node.parent < 0) {
+            frame = node.rect ? node.rect->Resolve() : RectTransform::Resolved{};
+        } else {
+            const auto parent = static_cast<size_t>(node.parent);
+            frame = node.rect ? node.rect->ResolveIn(_drawFrames[parent]) : _drawFrames[parent];
+            state = _drawStates[parent];
+        }
+        const DrawPart* parts = _drawParts.data() + node.firstPart;
+        bool masked = false;
+        for (uint32_t p = 0; p < node.partCount; ++p) {
+            const DrawPart& part = parts[p];
+            if ((!part.group && !part.mask) || !part.component->isActiveAndEnabled()) {
+                continue;
+            }
+            if (const CanvasGroup* group = part.group) {
+                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+                state.blocksRaycasts =
+                    group->blocksRaycasts && (group->ignoreParentGroups || state.blocksRaycasts);
+            } else {
+                masked = true;
+            }
+        }
+        const Rect worldRect = frame.WorldRect();
+        for (uint32_t p = 0; p < node.partCount; ++p) {
+            const Graphic* graphic = parts[p].graphic;
+            if (!graphic || !graphic->isActiveAndEnabled()) {
+                continue;
+            }
+            if (state.clipped) {
+                Rect visible = worldRect.Intersect(state.clip);
+                if (visible.width <= 0.0f || visible.height <= 0.0f) {
+                    continue;  // scrolled out of its viewport
+                }
+            }
+            UiDrawItem& item = items.emplace_back();
+            item.graphic = graphic;
+            item.rect = worldRect;
+            const Color& c = graphic->color;
+            const Color& t = graphic->tint();
+            item.color = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * state.alpha};
+            item.clipped = state.clipped;
+            item.clipRect = state.clip;
+            item.raycastTarget = graphic->raycastTarget && state.blocksRaycasts;
+        }
+        if (masked) {
+            state.clip = state.clipped ? state.clip.Intersect(worldRect) : worldRect;
+            state.clipped = true;
+        }
+        _drawStates[i] = state;
+    }
 }
 
 void Canvas::SortedCanvases(std::vector<Canvas*>& out) {
@@ -191,15 +204,95 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+void Canvas::AddToLayoutPlan(GameObject& node, int parent) const {
+    LayoutNode entry;
+    entry.object = &node;
+    entry.rect = node.GetComponent<RectTransform>();
+    entry.parent = parent;
+    entry.firstController = static_cast<uint32_t>(_controllers.size());
+    entry.firstPart = static_cast<uint32_t>(_drawParts.size());
+    for (const auto& component : node.components()) {
+        Component* c = component.get();
+        if (auto* layout = dynamic_cast<ILayoutController*>(c)) {
+            _controllers.emplace_back(c, layout);
+        }
+        DrawPart part;
+        part.component = c;
+        part.group = dynamic_cast<const CanvasGroup*>(c);
+        part.mask = !part.group && dynamic_cast<const RectMask2D*>(c) != nullptr;
+        part.graphic = dynamic_cast<const Graphic*>(c);
+        if (part.group || part.mask || part.graphic) {
+            _drawParts.push_back(part);
+        }
+    }
+    entry.controllerCount = static_cast<uint32_t>(_controllers.size()) - entry.firstController;
+    entry.partCount = static_cast<uint32_t>(_drawParts.size()) - entry.firstPart;
+    int index = static_cast<int>(_layout.size());
+    _layout.push_back(entry);
+    for (const auto& child : node.children()) {
+        if (!child->activeInHierarchy() || child->isDestroyed()) {
+            continue;
+        }
+        if (auto* nested = child->GetComponent<Canvas>(); nested && nested->enabled()) {
+            continue;  // lays itself out
+        }
+        AddToLayoutPlan(*child, index);
+    }
+}
+
+void Canvas::EnsureLayoutPlan() const {
+    if (_layoutBuilt && _layoutVersion == GameObject::StructureVersion()) {
+        return;
+    }
+    _layout.clear();
+    _controllers.clear();
+    _drawParts.clear();
+    AddToLayoutPlan(*gameObject(), -1);
+    _layoutVersion = GameObject::StructureVersion();
+    _layoutBuilt = true;
+}
+
+// Layout first (it sets the rectangles below), then the Transform, then the
+// children: parents before children throughout.
 void Canvas::UpdateLayout() {
     GameObject& root = *gameObject();
     if (!root.activeInHierarchy() || root.isDestroyed()) {
         return;
     }
-    RectTransform::Resolved parent;
-    RectTransform* rect = rectTransform();
-    bool nested = rect && rect->ResolveParent(parent);
-    UpdateTree(root, nested ? &parent : nullptr);
+    EnsureLayoutPlan();
+    RectTransform::Resolved nestedIn;
+    RectTransform* rootRect = rectTransform();
+    bool nested = rootRect && rootRect->ResolveParent(nestedIn);
+    for (size_t i = 0; i < _layout.size(); ++i) {
+        for (uint32_t c = 0; c < _layout[i].controllerCount; ++c) {
+            auto [component, layout] = _controllers[_layout[i].firstController + c];
+            if (component->isActiveAndEnabled()) {
+                layout->ApplyLayout();
+            }
+        }
+        LayoutNode& node = _layout[i];
+        const RectTransform::Resolved* parent =
+            node.parent >= 0 ? &_layout[static_cast<size_t>(node.parent)].frame
+            : nested         ? &nestedIn
+                             : nullptr;
+        if (!node.rect) {
+            node.frame = parent ? *parent : RectTransform::Resolved{};
+            continue;
+        }
+        RectTransform& rect = *node.rect;
+        // The root follows the screen and whatever holds the canvas: it is
+        // synced every time.
+        if (node.parent >= 0 && node.synced && SameBits(*parent, node.parentFrame) &&
+            SameInputs(SyncInputs(rect, rect._placedLocal, rect._placed), node.inputs)) {
+            continue;
+        }
+        node.frame = rect.Sync(parent);
+        if (parent) {
+            node.parentFrame = *parent;
+        }
+        node.inputs = SyncInputs(rect, rect._placedLocal, rect._placed);
+        node.synced = true;
+    }
 }
 
 void Canvas::LateUpdate() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawItem.h"
 
 namespace bellhop::platform {
@@ -14,8 +17,10 @@ namespace bellhop::platform {
 template <typename T>
 class TypeBuilder;
 
+class CanvasGroup;
 class GameObject;
-class RectTransform;
+class Graphic;
+class ILayoutController;
 
 // The root of a UI tree. A screen-space overlay canvas covers the screen and
 // is drawn over the 3D view; its units are reference pixels, scaled to the
@@ -75,7 +80,50 @@ protected:
     void OnDisable() override;
 
 private:
+    // The canvas's tree as the layout and the drawing walk it, parents
+    // first, with what each rectangle's last sync left behind. A rectangle
+    // whose inputs and parent are as the last sync left them would be set to
+    // the same values again, so it is skipped. Rebuilt when the scenes'
+    // structure changes; the components the walks act on are found then.
+    struct LayoutNode {
+        GameObject* object = nullptr;
+        RectTransform* rect = nullptr;
+        int parent = -1;
+        uint32_t firstController = 0;
+        uint32_t controllerCount = 0;
+        uint32_t firstPart = 0;
+        uint32_t partCount = 0;
+        bool synced = false;
+        std::array<float, 19> inputs{};
+        RectTransform::Resolved parentFrame;
+        RectTransform::Resolved frame;
+    };
+    // A component the drawing acts on, in its object's order.
+    struct DrawPart {
+        Component* component = nullptr;
+        const CanvasGroup* group = nullptr;
+        bool mask = false;
+        const Graphic* graphic = nullptr;
+    };
+    void EnsureLayoutPlan() const;
+    void AddToLayoutPlan(GameObject& node, int parent) const;
+
     uint64_t _enableOrder = 0;
+    mutable std::vector<LayoutNode> _layout;
+    mutable std::vector<std::pair<Component*, ILayoutController*>> _controllers;
+    mutable std::vector<DrawPart> _drawParts;
+    mutable uint64_t _layoutVersion = 0;
+    mutable bool _layoutBuilt = false;
+    // What the groups and masks above a node pass down to its children.
+    struct Inherited {
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        bool clipped = false;
+        Rect clip;
+    };
+    // Scratch of the drawing walk, per plan node.
+    mutable std::vector<RectTransform::Resolved> _drawFrames;
+    mutable std::vector<Inherited> _drawStates;
 };
 
 template <>

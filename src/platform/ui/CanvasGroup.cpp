@@ -12,11 +12,19 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
     t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-CanvasGroup::State CanvasGroup::Resolve(const GameObject* object) {
-    State state;
+void CanvasGroup::CollectChain(const GameObject* object, std::vector<const CanvasGroup*>& out) {
+    out.clear();
     for (const GameObject* node = object; node; node = node->parent()) {
-        auto* group = node->GetComponent<CanvasGroup>();
-        if (!group || !group->enabled()) {
+        if (auto* group = node->GetComponent<CanvasGroup>()) {
+            out.push_back(group);
+        }
+    }
+}
+
+CanvasGroup::State CanvasGroup::Resolve(const std::vector<const CanvasGroup*>& chain) {
+    State state;
+    for (const CanvasGroup* group : chain) {
+        if (!group->enabled()) {
             continue;
         }
         state.alpha *= group->alpha;
@@ -27,6 +35,12 @@ CanvasGroup::State CanvasGroup::Resolve(const GameObject* object) {
         }
     }
     return state;
+}
+
+CanvasGroup::State CanvasGroup::Resolve(const GameObject* object) {
+    std::vector<const CanvasGroup*> chain;
+    CollectChain(object, chain);
+    return Resolve(chain);
 }
 
 }  // namespace bellhop::platform

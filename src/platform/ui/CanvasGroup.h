@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace bellhop::platform {
@@ -30,6 +32,11 @@ public:
         bool blocksRaycasts = true;
     };
     static State Resolve(const GameObject* object);
+    // The groups that can act on an object, nearest first (one per object
+    // up the hierarchy), and their combined effect: a widget keeps the list
+    // while the hierarchy stays as it is.
+    static void CollectChain(const GameObject* object, std::vector<const CanvasGroup*>& out);
+    static State Resolve(const std::vector<const CanvasGroup*>& chain);
 };
 
 }  // namespace bellhop::platform

@@ -30,13 +30,30 @@ Rect RectTransform::Resolved::WorldRect() const {
     return Rect::MinMax(glm::min(a, b), glm::max(a, b));
 }
 
-RectTransform* RectTransform::parentRect() const {
+void RectTransform::RefreshLinks() const {
+    if (_linked && _linksVersion == GameObject::StructureVersion()) {
+        return;
+    }
+    _parentRect = nullptr;
     for (GameObject* node = gameObject()->parent(); node; node = node->parent()) {
         if (auto* rect = node->GetComponent<RectTransform>()) {
-            return rect;
+            _parentRect = rect;
+            break;
         }
     }
-    return nullptr;
+    _ownCanvas = gameObject()->GetComponent<Canvas>();
+    _linksVersion = GameObject::StructureVersion();
+    _linked = true;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    RefreshLinks();
+    return _parentRect;
+}
+
+Canvas* RectTransform::ownCanvas() const {
+    RefreshLinks();
+    return _ownCanvas;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -44,7 +61,7 @@ Canvas* RectTransform::canvas() const {
     while (RectTransform* up = root->parentRect()) {
         root = up;
     }
-    return root->gameObject()->GetComponent<Canvas>();
+    return root->ownCanvas();
 }
 
 bool RectTransform::ResolveParent(Resolved& out) const {
@@ -64,7 +81,7 @@ RectTransform::Resolved RectTransform::Resolve() const {
 RectTransform::Resolved RectTransform::ResolveRoot() const {
     Resolved root;
     root.pivot = pivot;
-    Canvas* canvasHere = gameObject()->GetComponent<Canvas>();
+    Canvas* canvasHere = ownCanvas();
     if (canvasHere && canvasHere->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
         // A screen-space canvas covers the screen whatever it says itself.
         glm::vec2 screen = Screen::size();
@@ -109,7 +126,7 @@ RectTransform::Resolved RectTransform::Sync(const Resolved* parent) {
     Transform& t = *transform();
     if (!parent) {
         Resolved root = ResolveRoot();
-        Canvas* canvasHere = gameObject()->GetComponent<Canvas>();
+        Canvas* canvasHere = ownCanvas();
         if (canvasHere && canvasHere->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
             t.SetPosition(glm::vec3(root.origin, 0.0f));
             t.SetLocalScale(glm::vec3(root.scale, 1.0f));

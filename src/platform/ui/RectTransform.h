@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
@@ -99,6 +100,12 @@ public:
     Canvas* canvas() const;
 
 private:
+    friend class Canvas;
+
+    // The parent rectangle and the canvas on this object, looked up again
+    // only when the scenes' structure has changed.
+    void RefreshLinks() const;
+    Canvas* ownCanvas() const;
     Resolved ResolveRoot() const;
     glm::vec2 AnchorReference(glm::vec2 parentSize) const;
     // Where the pivot sits relative to the parent's pivot, in parent units,
@@ -108,6 +115,10 @@ private:
     // The local position this component last gave the Transform.
     glm::vec2 _placedLocal{0.0f};
     bool _placed = false;
+    mutable RectTransform* _parentRect = nullptr;
+    mutable Canvas* _ownCanvas = nullptr;
+    mutable uint64_t _linksVersion = 0;
+    mutable bool _linked = false;
 };
 
 }  // namespace bellhop::platform

@@ -17,7 +17,15 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::Resolve(gameObject()).interactable;
+    if (!interactable) {
+        return false;
+    }
+    if (!_groupsKnown || _groupsVersion != GameObject::StructureVersion()) {
+        CanvasGroup::CollectChain(gameObject(), _groups);
+        _groupsVersion = GameObject::StructureVersion();
+        _groupsKnown = true;
+    }
+    return CanvasGroup::Resolve(_groups).interactable;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
@@ -56,7 +64,9 @@ void Selectable::ApplyTint() {
     if (transition == Transition::ColorTint) {
         tint = !IsInteractable() ? disabledColor : _pressed ? pressedColor : normalColor;
     }
-    targetGraphic->SetTint(tint);
+    if (!(targetGraphic->tint() == tint)) {
+        targetGraphic->SetTint(tint);
+    }
 }
 
 }  // namespace bellhop::platform

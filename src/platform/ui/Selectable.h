@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/Color.h"
 #include "platform/content/EnumNames.h"
 #include "platform/scene/Component.h"
@@ -11,6 +14,7 @@ namespace bellhop::platform {
 template <typename T>
 class TypeBuilder;
 
+class CanvasGroup;
 class Graphic;
 
 // Base of the widgets the player presses (buttons, toggles, sliders): the
@@ -47,6 +51,11 @@ protected:
 
 private:
     bool _pressed = false;
+    // The canvas groups above the widget, looked up again only when the
+    // scenes' structure has changed.
+    mutable std::vector<const CanvasGroup*> _groups;
+    mutable uint64_t _groupsVersion = 0;
+    mutable bool _groupsKnown = false;
 };
 
 template <>

@@ -201,5 +201,43 @@ TEST_F(Animators, AnimatingFramesAllocateNothing) {
     EXPECT_EQ(counter.Count(), 0);
 }
 
+TEST_F(Animators, WithoutPosesEachFrameTimeRunsOnAndUpdateZeroShowsThePose) {
+    animator->Play("Swing");
+    world.Frame(0.0f);
+    Animator::SetPosesAppliedEachFrame(false);
+    for (int i = 0; i < 15; ++i) {
+        world.Frame(0.01f);  // a quarter of the swing
+    }
+    Animator::SetPosesAppliedEachFrame(true);
+    EXPECT_NEAR(LegPitch(), 10.0f, 1e-3f) << "the leg stays at rest";
+    EXPECT_NEAR(Height(), 2.0f, 1e-5f);
+    EXPECT_NEAR(animator->GetStateTime(0), 0.15f, 1e-5f);
+    animator->Update(0.0f);
+    EXPECT_NEAR(LegPitch(), 10.0f + 0.3f * 40.0f, 1e-2f);
+    EXPECT_NEAR(Height(), 2.3f, 1e-4f);
+}
+
+// The clip keeps the last few sampled times for figures in step; any time
+// beyond them is sampled afresh, so a figure never gets another's pose.
+TEST(SharedPoses, EveryTimeGetsItsOwnPoseWhateverTheCacheHolds) {
+    const AnimationClip clip = AnimationClip::Parse(R"({
+        "length": 1.0, "loop": true,
+        "tracks": {
+            "Leg": { "rotation": [[0.0, 0, 0, 0], [0.5, 40, 0, 0]] },
+            "Body": { "position": [[0.0, 0, 0, 0], [0.5, 0, 1, 0]] }
+        }})",
+                                                    "Shared.json");
+    const size_t leg = clip.tracks()[0].part == "Leg" ? 0 : 1;
+    const size_t body = 1 - leg;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            const float t = 0.5f * static_cast<float>((i * 7) % 20) / 20.0f;
+            const AnimationClip::Pose& pose = clip.SamplePose(t);
+            EXPECT_NEAR(PitchOf(pose.rotations[leg]), 80.0f * t, 1e-2f) << t;
+            ExpectNear(pose.offsets[body], {0.0f, 2.0f * t, 0.0f}, 1e-5f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bellhop::platform

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -33,18 +34,17 @@ float WallClearance(const glm::vec3& p) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// A small hotel: an 8 x 8 lobby around the origin, an east wing not bought
-// yet (inactive) beside it, a wall between them with a 2-unit opening at the
-// north end, and a balcony whose surface is switched off.
+// A small hotel: an 8 x 8 lobby around the origin, an east wing beside it,
+// a wall between them with a 2-unit opening at the north end, and a balcony
+// whose surface is switched off.
 class HotelSceneTest : public ::testing::Test {
 protected:
     HotelSceneTest() {
         scene = world.CreateScene("Hotel1", 2);
         GameObject* hotel = scene->CreateGameObject("Hotel");
         AddFloor(hotel->CreateChild("Lobby"), {0.0f, 0.0f, 0.0f});
-        GameObject* wing = hotel->CreateChild("East Wing");
+        wing = hotel->CreateChild("East Wing");
         AddFloor(wing, {8.0f, 0.0f, 0.0f});
-        wing->SetActive(false);
         AddFloor(hotel->CreateChild("Balcony"), {0.0f, 0.0f, 8.0f})->SetEnabled(false);
 
         // Placed through a turned parent, as walls are in the scenes.
@@ -93,15 +93,20 @@ protected:
 
     World world;
     Scene* scene = nullptr;
+    GameObject* wing = nullptr;
     GameObject* guests = nullptr;
 };
 
-TEST_F(HotelSceneTest, MeshCoversTheWholeFloorPlanButNotSwitchedOffSurfaces) {
+TEST_F(HotelSceneTest, MeshCoversActiveFloorsButNotSwitchedOffSurfacesOrInactiveObjects) {
     std::vector<GameObject*> roots = scene->GetRootGameObjects();
+    wing->SetActive(false);
+    EXPECT_FALSE(NavMeshBuilder::Build(roots)->IsOnMesh({8.0f, 0.0f, -2.0f}, 0.05f))
+        << "the inactive wing";
+    wing->SetActive(true);
     std::unique_ptr<NavMesh> mesh = NavMeshBuilder::Build(roots);
 
     EXPECT_TRUE(mesh->IsOnMesh({-2.0f, 0.0f, -2.0f}, 0.05f));
-    EXPECT_TRUE(mesh->IsOnMesh({8.0f, 0.0f, -2.0f}, 0.05f)) << "the wing not bought yet";
+    EXPECT_TRUE(mesh->IsOnMesh({8.0f, 0.0f, -2.0f}, 0.05f)) << "the wing";
     EXPECT_FALSE(mesh->IsOnMesh({0.0f, 0.0f, 8.0f}, 0.05f)) << "the switched-off balcony";
     EXPECT_FALSE(mesh->IsOnMesh({4.0f, 0.0f, -1.0f}, 0.05f)) << "the wall";
 
@@ -262,6 +267,86 @@ TEST_F(HotelSceneTest, OffMeshDestinationWarningNamesTheObject) {
     EXPECT_THAT(log.lines[0].second, HasSubstr("'Guests/Guest 3'"));
     RunUntilStopped(*figure);
     EXPECT_LE(glm::distance(figure->transform()->position(), figure->destination()), 1e-4f);
+}
+
+// The same hotel with a gate closing the opening in the wall, as an area not
+// bought yet is closed off: taking the gate down opens the wing.
+class GateTest : public HotelSceneTest {
+protected:
+    GateTest() {
+        gate = scene->CreateGameObject("Gate");
+        gate->transform()->SetPosition({4.0f, 1.25f, 3.0f});
+        gate->AddComponent<NavMeshObstacle>()->SetSize({0.1f, 2.5f, 2.2f});
+        BakeAndGoLive();
+        builder = scene->Find("Navigation")->GetComponent<NavMeshBuilder>();
+    }
+
+    // Frames until the builder has caught up; how many it took.
+    int FramesUntilUpToDate(int maxFrames = 60) {
+        int frames = 0;
+        while (!builder->UpToDate() && frames < maxFrames) {
+            world.Frame(kFrame);
+            ++frames;
+        }
+        return frames;
+    }
+
+    NavMesh::PathStatus PathToWing() {
+        std::vector<glm::vec3> corners;
+        return NavMesh::Active()->FindPath({-2.0f, 0.0f, -2.0f}, wingSpot, corners);
+    }
+
+    const glm::vec3 wingSpot{8.0f, 0.0f, -2.0f};
+    GameObject* gate = nullptr;
+    NavMeshBuilder* builder = nullptr;
+};
+
+TEST_F(GateTest, TakingTheGateDownRebuildsOnlyTheTilesAroundIt) {
+    ASSERT_EQ(PathToWing(), NavMesh::PathStatus::Partial);
+    const NavMesh* mesh = builder->mesh();
+    const std::uint32_t revision = mesh->Revision();
+
+    gate->SetActive(false);
+
+    EXPECT_FALSE(builder->UpToDate());
+    EXPECT_GE(mesh->PendingTiles(), 1u);
+    EXPECT_LT(mesh->PendingTiles(), mesh->TileCount());
+    EXPECT_LE(FramesUntilUpToDate(), 4);
+    EXPECT_EQ(builder->mesh(), mesh) << "the same mesh, partly rebuilt";
+    EXPECT_NE(mesh->Revision(), revision);
+    EXPECT_EQ(PathToWing(), NavMesh::PathStatus::Complete);
+    EXPECT_FALSE(mesh->IsOnMesh({4.0f, 0.0f, -1.0f}, 0.05f)) << "the wall is still there";
+
+    gate->SetActive(true);
+    FramesUntilUpToDate();
+    EXPECT_EQ(PathToWing(), NavMesh::PathStatus::Partial) << "the gate is back";
+}
+
+TEST_F(GateTest, FiguresWalkingWhileTheMeshChangesKeepToTheSurface) {
+    // One walks across the lobby while the gate goes, one walks into the
+    // wing and meets the gate coming back on its way.
+    NavMeshAgent* lobbyWalker = AddFigure("Guest 1", {-3.0f, 0.0f, -3.0f});
+    const glm::vec3 lobbySpot(-3.0f, 0.0f, 3.0f);
+    ASSERT_TRUE(lobbyWalker->SetDestination(lobbySpot));
+    gate->SetActive(false);
+    world.Frame(kFrame);
+    FramesUntilUpToDate();
+    NavMeshAgent* wingWalker = AddFigure("Guest 2", {-2.0f, 0.0f, -2.0f});
+    ASSERT_TRUE(wingWalker->SetDestination(wingSpot));
+    EXPECT_FALSE(wingWalker->pathPartial());
+
+    LogCapture log;
+    world.Frame(kFrame);
+    gate->SetActive(true);
+    std::vector<glm::vec3> trail = RunUntilStopped(*wingWalker);
+    RunUntilStopped(*lobbyWalker);
+
+    EXPECT_LE(glm::distance(lobbyWalker->transform()->position(), lobbySpot), 1e-4f);
+    for (const glm::vec3& p : trail) {
+        ASSERT_LT(p.x, 4.0f - 0.05f - 0.2f) << "never through the gate or the wall";
+    }
+    EXPECT_TRUE(wingWalker->pathPartial() || !wingWalker->hasPath());
+    EXPECT_GE(log.Warnings(), 1u) << "the walk planned again cannot reach the wing";
 }
 
 }  // namespace
