@@ -21,21 +21,27 @@ function(bellhop_web_library name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
 endfunction()
 
-# SDL2 from its own CMake project, as a static library.
-set(SDL_SHARED OFF CACHE BOOL "" FORCE)
-set(SDL_STATIC ON CACHE BOOL "" FORCE)
-set(SDL_TEST OFF CACHE BOOL "" FORCE)
-set(SDL2_DISABLE_SDL2MAIN ON CACHE BOOL "" FORCE)
-set(SDL_THREADS OFF CACHE BOOL "" FORCE)
-set(_unity ${CMAKE_UNITY_BUILD})
-set(CMAKE_UNITY_BUILD OFF)
-add_subdirectory("${_web}/src/libsdl2" "${CMAKE_BINARY_DIR}/sdl2" EXCLUDE_FROM_ALL SYSTEM)
-set(CMAKE_UNITY_BUILD ${_unity})
-# Its project names the static library SDL2::SDL2 too, as the desktop's
-# package does.
-if(NOT TARGET SDL2::SDL2)
-  add_library(SDL2::SDL2 ALIAS SDL2-static)
-endif()
+# SDL2 as a static library of its sources, configured by the header SDL
+# keeps for this platform (SDL_config_emscripten.h, picked by SDL_config.h):
+# its own CMake project would spend minutes probing the compiler, and only
+# these drivers are wanted: the page's video, input and audio, generic
+# threads (there are none), the dummy sensor and haptic back ends.
+set(_sdl "${_web}/src/libsdl2")
+set(_sdl_globs src/*.c)
+foreach(_dir atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file
+             filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten
+             joystick/virtual libm loadso/dlopen locale locale/emscripten misc misc/emscripten
+             power power/emscripten render render/opengles2 render/software sensor sensor/dummy
+             stdlib thread thread/generic timer timer/unix video video/dummy video/emscripten
+             video/yuv2rgb)
+  list(APPEND _sdl_globs "src/${_dir}/*.c")
+endforeach()
+list(TRANSFORM _sdl_globs PREPEND "${_sdl}/")
+file(GLOB _sdl_sources ${_sdl_globs})
+bellhop_web_library(bellhop_web_sdl2 ${_sdl_sources})
+target_include_directories(bellhop_web_sdl2 SYSTEM PUBLIC "${_sdl}/include")
+target_include_directories(bellhop_web_sdl2 PRIVATE "${_sdl}/src")
+add_library(SDL2::SDL2 ALIAS bellhop_web_sdl2)
 
 # WebGL 2 comes with the linker's -lGL.
 add_library(bellhop_web_gl INTERFACE)
