@@ -4,12 +4,63 @@
 
 #include "app/GameRuntime.h"
 #include "core/Context.h"
+#include "game/GamePlayState.h"
+#include "game/GameStateManager.h"
 #include "level/GameManager.h"
+#include "level/area/AreaController.h"
 #include "level/player/PlayerController.h"
+#include "level/reception/ReceptionController.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/room/RoomController.h"
+#include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
 #include "records/GameModel.h"
 
 namespace bellhop::app {
+
+namespace {
+
+// The reception module of the hotel being played, or nullptr.
+const level::ReceptionModule* FindReceptionModule(const core::Context* context) {
+    const auto* machine = context ? context->Find<game::GameStateManager>() : nullptr;
+    const auto* play =
+        machine ? dynamic_cast<const game::GamePlayState*>(machine->Current()) : nullptr;
+    if (!play) {
+        return nullptr;
+    }
+    for (const auto& module : play->LevelModules()) {
+        if (const auto* reception = dynamic_cast<const level::ReceptionModule*>(module.get())) {
+            return reception;
+        }
+    }
+    return nullptr;
+}
+
+// The bought places of the hotel by entity identifier, in registry order:
+// the reception, the areas, the rooms, the toilet blocks.
+nlohmann::ordered_json BoughtPlaces(const level::GameManager& manager) {
+    nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+    auto add = [&bought](const level::EntityModel* model) {
+        if (model && model->IsPurchased) {
+            bought.push_back(model->ID);
+        }
+    };
+    if (manager.Reception) {
+        add(manager.Reception->Model());
+    }
+    for (const auto& [targetLvl, area] : manager.AreasMap) {
+        add(area->Model());
+    }
+    for (const level::RoomController* room : manager.Rooms) {
+        add(room->Model());
+    }
+    for (const level::ToiletController* toilet : manager.Toilets) {
+        add(toilet->Model());
+    }
+    return bought;
+}
+
+}  // namespace
 
 nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wallSeconds) {
     nlohmann::ordered_json report;
@@ -28,6 +79,23 @@ nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wall
         report["progress"] = nullptr;
         report["cash"] = nullptr;
     }
+    if (manager) {
+        const level::GuestStats& stats = manager->Stats;
+        report["guests_spawned"] = stats.GuestsSpawned;
+        report["guests_served"] = stats.GuestsServed;
+        report["fees"] = {{"entrance", stats.EntranceFees},
+                          {"stay", stats.StayFees},
+                          {"toilet", stats.ToiletFees}};
+        report["bought"] = BoughtPlaces(*manager);
+    } else {
+        report["guests_spawned"] = nullptr;
+        report["guests_served"] = nullptr;
+        report["fees"] = nullptr;
+        report["bought"] = nullptr;
+    }
+    const level::ReceptionModule* reception = FindReceptionModule(context);
+    report["stuck"] = reception ? nlohmann::ordered_json(reception->CountStuck(kStuckSeconds))
+                                : nlohmann::ordered_json(nullptr);
     report["frames"] = runtime.frames();
     report["game_seconds"] = runtime.gameSeconds();
     report["wall_seconds"] = wallSeconds;

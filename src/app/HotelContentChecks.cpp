@@ -20,7 +20,16 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/EntityModuleView.h"
 #include "level/entity/HotelWallView.h"
+#include "level/entity/RoomView.h"
+#include "level/item/ItemToiletCabineView.h"
+#include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
+#include "level/line/RouteView.h"
+#include "level/reception/ReceptionView.h"
+#include "level/toilet/ToiletView.h"
+#include "level/unit/UnitController.h"
+#include "level/unit/UnitStates.h"
+#include "level/utility/UtilityView.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
@@ -631,6 +640,132 @@ void CheckHidingWalls(const platform::Scene& scene, const std::string& sceneFile
     }
 }
 
+// Spots of the utility room: the room keys its spots by their supply kind,
+// so two with one kind would leave one unreachable.
+void CheckUtilitySpots(const platform::Scene& scene, const std::string& sceneFile,
+                       Problems& problems) {
+    for (const auto& root : scene.roots()) {
+        for (const level::UtilityView* room :
+             root->GetComponentsInChildren<level::UtilityView>(true)) {
+            std::map<level::InventoryType, const level::ItemUtilityView*> byKind;
+            for (const level::ItemUtilityView* spot : room->Items()) {
+                if (spot == nullptr) {
+                    continue;
+                }
+                auto [other, added] = byKind.emplace(spot->Inventory(), spot);
+                if (!added) {
+                    problems.Add(
+                        sceneFile + ": " + spot->gameObject()->Path() +
+                            ": component ItemUtilityView",
+                        "field _inventory: " + std::to_string(static_cast<int>(spot->Inventory())) +
+                            " is also the supply of " + other->second->gameObject()->Path() +
+                            " in the utility room " + room->gameObject()->Path() +
+                            " (one spot per supply kind)");
+                }
+            }
+        }
+    }
+}
+
+// Guests walk to each of these points and arrive only within 0.05 of it, so
+// each must lie on the walkable floor: the queue places, where a guest
+// sleeps, where it stands in a cabin (at height 0), the spawn and exit
+// points. Whether a point is in reach is left to play: the areas' walls
+// give way only when an area is bought.
+class GuestSpots {
+public:
+    GuestSpots(const platform::NavMesh& mesh, const std::string& sceneFile, Problems& problems)
+        : _mesh(mesh), _sceneFile(sceneFile), _problems(problems) {}
+
+    void Check(const platform::GameObject& root) {
+        if (const auto* level = root.GetComponent<level::LevelView>()) {
+            Point("_unitSpawnPoint", level->UnitSpawnPoint());
+            Point("_unitRemovePoint", level->UnitRemovePoint());
+        }
+        for (const auto* reception : root.GetComponentsInChildren<level::ReceptionView>(true)) {
+            Route(reception->Line());
+        }
+        for (const auto* room : root.GetComponentsInChildren<level::RoomView>(true)) {
+            Point("_customerPosition", room->CustomerPosition());
+        }
+        for (const auto* toilet : root.GetComponentsInChildren<level::ToiletView>(true)) {
+            Route(toilet->Line());
+            for (const auto* cabin : toilet->Items()) {
+                if (cabin) {
+                    const glm::vec3 at = cabin->CustomerPosition();
+                    At(*cabin->gameObject(), "_customerPosition", glm::vec3(at.x, 0.0f, at.z));
+                }
+            }
+        }
+    }
+
+private:
+    void Route(const level::RouteView* route) {
+        if (!route) {
+            return;
+        }
+        // The places are the route's children (the view gathers them when it
+        // wakes; the validator's scene never wakes).
+        const platform::Transform* routeTransform = route->transform();
+        for (int i = 0; i < routeTransform->childCount(); ++i) {
+            const platform::Transform* place = routeTransform->GetChild(i);
+            At(*place->gameObject(), "queue place", place->position());
+        }
+    }
+    // A point named by a field: reported at the point's own object.
+    void Point(const char* field, const platform::Transform* point) {
+        if (point) {
+            At(*point->gameObject(), field, point->position());
+        }
+    }
+    void At(const platform::GameObject& owner, const char* what, const glm::vec3& point) {
+        if (_mesh.IsOnMesh(point, level::UnitWalkState::kArriveDistance)) {
+            return;
+        }
+        const auto closest = _mesh.ClosestPoint(point);
+        _problems.Add(_sceneFile + ": " + owner.Path(),
+                      std::string(what) + " " + Vec(point) +
+                          " is off the walkable floor (nearest walkable point " +
+                          (closest ? Vec(*closest) : std::string("none")) +
+                          "): a guest sent there never arrives");
+    }
+    static std::string Vec(const glm::vec3& v) {
+        using utilities::MathUtil;
+        return "(" + MathUtil::FloatToString(v.x, 2) + ", " + MathUtil::FloatToString(v.y, 2) +
+               ", " + MathUtil::FloatToString(v.z, 2) + ")";
+    }
+
+    const platform::NavMesh& _mesh;
+    const std::string& _sceneFile;
+    Problems& _problems;
+};
+
+void CheckGuestSpots(const platform::Scene& scene, const std::string& sceneFile,
+                     Problems& problems) {
+    std::vector<platform::GameObject*> roots;
+    const platform::NavMeshBuilder* builder = nullptr;
+    for (const auto& root : scene.roots()) {
+        roots.push_back(root.get());
+        if (!builder) {
+            builder = root->GetComponent<platform::NavMeshBuilder>();
+        }
+    }
+    if (!builder) {
+        return;  // a hotel without a floor to walk on has no guests to check
+    }
+    std::unique_ptr<platform::NavMesh> mesh;
+    try {
+        mesh = platform::NavMeshBuilder::Build(roots, builder->settings(), sceneFile);
+    } catch (const platform::BellhopError& error) {
+        problems.Add(sceneFile, error.what());
+        return;
+    }
+    GuestSpots spots(*mesh, sceneFile, problems);
+    for (platform::GameObject* root : roots) {
+        spots.Check(*root);
+    }
+}
+
 void ActivateAll(platform::GameObject& object) {
     object.SetActive(true);
     for (const auto& child : object.children()) {
@@ -715,7 +850,9 @@ void HotelContentChecks::Check(const std::string& sceneName, std::vector<std::st
     CheckPlaces(places.elevators, "elevator", areas, problems);
     CheckValues(places, problems);
     CheckHidingWalls(*scene, sceneFile, areas, problems);
+    CheckUtilitySpots(*scene, sceneFile, problems);
     CheckSpotsOnFloor(*scene, sceneFile, problems);
+    CheckGuestSpots(*scene, sceneFile, problems);
     // The level table is only meaningful when its structure holds.
     if (problems.count() == 0) {
         CheckProgress(places, sceneFile, problems);

@@ -8,9 +8,15 @@
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/toilet/ToiletModuleView.h"
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
@@ -72,6 +78,7 @@ void GamePlayState::Initialize() {
     _gameView->CameraController->SetEnabled(true);
 
     InitLevelModules();
+    _levelView->ON_DESTROY().Add(this, &GamePlayState::OnLevelViewDestroyed);
 
     _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
     _screens->Open();
@@ -87,10 +94,29 @@ void GamePlayState::Initialize() {
 void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
     // view; cash, progress sprites and notifications over the game view.
+    AddModule<level::ReceptionModule, level::ReceptionModuleView>(_levelView);
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
+    AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(_levelView);
+}
+
+void GamePlayState::OnLevelViewDestroyed() {
+    // The hotel scene goes while still played (the game is closing): the
+    // places let go of its views now, before the scene frees them.
+    _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
+    // The player may stand on a spot of a place that goes now.
+    if (_playerController) {
+        _playerController->Dispose();
+    }
+    for (const auto& module : _levelModules) {
+        module->Dispose();
+    }
+    _levelModules.clear();
+    core::DeferredRelease::Collect();
 }
 
 void GamePlayState::Dispose() {
+    _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
     if (_screens) {

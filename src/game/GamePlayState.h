@@ -73,6 +73,7 @@ public:
 
 private:
     void CheckGameView() const;
+    void OnLevelViewDestroyed();
     [[noreturn]] static void MissingModuleView(const platform::Component& component,
                                                const std::string& viewType);
 

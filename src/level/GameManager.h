@@ -7,6 +7,7 @@
 
 #include "core/Event.h"
 #include "core/OneListener.h"
+#include "level/GuestStats.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
 #include "utilities/HandleTable.h"
@@ -83,7 +84,6 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
-
     // Screen requests: the one way up from the level to the screens. A
     // place, a spot state or a module never opens a screen itself; it raises
     // one of these, and the screens of the play (ui::PlayScreens) open it.
@@ -159,6 +159,9 @@ public:
     size_t UnitCount() const { return _units.Size(); }
     // The room booked for a customer that is still here, or nullptr.
     RoomController* CustomerRoom(UnitHandle customer) const;
+
+    // What the guests did and paid in this play, for the run's report.
+    GuestStats Stats;
 
     // Lookups.
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/ActionExtentions.h"
 #include "core/Log.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/Transform.h"
@@ -13,6 +14,10 @@ namespace bellhop::level {
 void LevelView::Describe(platform::TypeBuilder<LevelView>& t) {
     t.Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint);
     t.Field("_unitRemovePoint", &LevelView::_unitRemovePoint);
+}
+
+void LevelView::OnReleaseResources() {
+    core::ActionExtentions::SafeInvoke(_onDestroy);
 }
 
 void LevelView::Awake() {

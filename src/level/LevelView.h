@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/BehaviourComponent.h"
+#include "core/Event.h"
+#include "core/OneListener.h"
 #include "level/LevelTable.h"
 
 namespace bellhop::platform {
@@ -40,17 +42,25 @@ public:
     // One information line per level, in table order.
     void DedugLvlProgreses() const;
 
+    // Raised when the hotel scene is destroyed, while every view in it still
+    // exists: whoever holds places over its views lets go of them now.
+    core::Event<core::OneListener<>> ON_DESTROY() {
+        return core::Event<core::OneListener<>>(_onDestroy);
+    }
+
     // The table, levels in the order they were added.
     const ProgressTable& ProgressMaxMap() const { return _table.entries(); }
     const LevelTable& Table() const { return _table; }
 
 protected:
     void Awake() override;
+    void OnReleaseResources() override;
 
 private:
     platform::Transform* _unitSpawnPoint = nullptr;
     platform::Transform* _unitRemovePoint = nullptr;
     LevelTable _table;
+    core::OneListener<> _onDestroy;
 };
 
 }  // namespace bellhop::level

@@ -7,6 +7,10 @@
 #include "level/entity/ElevatorView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/staff/CleanerView.h"
+#include "level/staff/LoaderView.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "level/entity/EntityView.h"
 #include "level/entity/EntityWithHudView.h"
 #include "level/entity/HealthBarView.h"
@@ -24,6 +28,11 @@
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemUtilityView.h"
 #include "level/item/ItemView.h"
+#include "level/line/RouteView.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/reception/ReceptionView.h"
+#include "level/toilet/ToiletModuleView.h"
+#include "level/toilet/ToiletView.h"
 #include "platform/content/ContentRegistry.h"
 #include "uikit/FillBarView.h"
 
@@ -58,6 +67,15 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
 
     registry.RegisterComponent<LevelView>("LevelView");
     registry.RegisterComponent<EntityModuleView>("EntityModuleView");
+    registry.RegisterComponent<LoaderView>("LoaderView");
+    registry.RegisterComponent<CleanerView>("CleanerView");
+    registry.RegisterComponent<UtilityView>("UtilityView");
+    registry.RegisterComponent<UtilityModuleView>("UtilityModuleView");
+    registry.RegisterComponent<RouteView>("RouteView");
+    registry.RegisterComponent<ReceptionView>("ReceptionView");
+    registry.RegisterComponent<ReceptionModuleView>("ReceptionModuleView");
+    registry.RegisterComponent<ToiletView>("ToiletView");
+    registry.RegisterComponent<ToiletModuleView>("ToiletModuleView");
 }
 
 }  // namespace bellhop::level

@@ -191,6 +191,13 @@ TEST(Validation, BrokenContentNamesFileFieldAndProblem) {
         {"no spawn point",
          {{"scenes/Hotel1.json", "/objects/0/components/0/_unitSpawnPoint", nullptr}},
          {hotel1 + ": Level: component LevelView: field _unitSpawnPoint: not set"}},
+        {"exit off the floor",
+         {{"scenes/Hotel1.json", "/objects/-", Json::parse(R"({"name": "Navigation", "components": [
+               {"type": "NavMeshBuilder"},
+               {"type": "NavMeshSurface", "_size": [40, 0, 12], "_center": [0, 0, -6]}]})")},
+          {"scenes/Hotel1.json", "/objects/0/children/1/position", Json::parse("[5, 0, 30]")}},
+         {hotel1 + ": Level/Exit: _unitRemovePoint (5.00, 0.00, 30.00) is off the walkable "
+                   "floor (nearest walkable point (5.00, 0.00, -0.40))"}},
         {"no entity module view",
          {{"scenes/Hotel1.json", "/objects/0/components/1", std::nullopt}},
          {hotel1 + ": Level: no EntityModuleView beside the LevelView"}},
@@ -255,6 +262,18 @@ TEST(Validation, BrokenContentNamesFileFieldAndProblem) {
          {{"records/hotel1/Cleaner1.json", "/TargetPurchaseProgress", 50}},
          {records + "Cleaner1.json: field TargetPurchaseProgress: the cleaner can never be "
                     "hired: it needs 50 progress, and the hotel grants at most 9"}},
+        {"two utility spots for one supply",
+         {{"scenes/Hotel1.json", "/objects/0/children/11", Json::parse(R"({"name": "Utility",
+             "components": [{"type": "UtilityView", "_type": "Utility",
+               "_config": "records/hotel1/Utility",
+               "_items": ["Level/Utility/Shelf", "Level/Utility/Other"]}],
+             "children": [
+               {"name": "Shelf", "components": [{"type": "ItemUtilityView",
+                 "_type": "GetInventory", "_inventory": "ToiletPaper"}]},
+               {"name": "Other", "components": [{"type": "ItemUtilityView",
+                 "_type": "GetInventory", "_inventory": "ToiletPaper"}]}]})")}},
+         {hotel1 + ": Level/Utility/Other: component ItemUtilityView: field _inventory: 1 is "
+                   "also the supply of Level/Utility/Shelf in the utility room Level/Utility"}},
         {"reception level out of reach",
          {{"records/hotel1/Reception.json", "/Lvls/1/TargetUpdateProgress", 20}},
          {records + "Reception.json: field Lvls[1].TargetUpdateProgress: level 1 can never be "

@@ -20,12 +20,18 @@
 #include "level/GameView.h"
 #include "level/LevelView.h"
 #include "level/Module.h"
+#include "level/RegisterLevelComponents.h"
 #include "level/camera/CameraController.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/toilet/ToiletModule.h"
 #include "level/unit/PlayerView.h"
 #include "platform/BellhopError.h"
 #include "platform/Clock.h"
@@ -94,8 +100,21 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
      "components": [{"type": "LevelUpHudView", "_closeButton": "Game/LevelUp/Close"}],
      "children": [{"name": "Close", "components": [{"type": "Button"}]}]}]}]})";
 
+// A hotel with a bare reception (one upgrade spot, a queue of one place, no
+// guest looks) and no other places.
 const char* kHotelScene = R"({"objects": [{"name": "Floor"},
-    {"name": "Level", "components": [{"type": "LevelView"}, {"type": "EntityModuleView"}]}]})";
+    {"name": "Level", "components": [{"type": "LevelView"},
+        {"type": "ReceptionModuleView", "ReceptionView": "Level/Reception"},
+        {"type": "EntityModuleView"}, {"type": "ToiletModuleView"}, {"type": "UtilityModuleView"}],
+     "children": [{"name": "Reception",
+        "components": [{"type": "ReceptionView", "_type": "Reception",
+                        "_config": "records/Reception", "_itemBuyUpdateView": "Level/Reception/Upgrade",
+                        "_line": "Level/Reception/Line"}],
+        "children": [{"name": "Upgrade", "components": [{"type": "ItemView", "_type": "BuyUpdate"}]},
+                     {"name": "Line", "components": [{"type": "RouteView"}],
+                      "children": [{"name": "P0"}]}]},
+       {"name": "Utility", "components": [{"type": "UtilityView", "_type": "Utility",
+                                          "_config": "records/Utility"}]}]}]})";
 
 const char* kConfig = R"({"type": "GameConfig", "DefaultCash": 30, "DefaultHotel": 2,
   "_attributeConfigs": [{"Type": "Capacity", "NominalValue": 3},
@@ -118,14 +137,16 @@ protected:
             Write(std::string("scenes/") + hotel + ".json", kHotelScene);
         }
         Write("GameConfig.json", kConfig);
+        Write("records/Utility.json", R"({"type": "UtilityConfig", "Area": 1})");
+        Write("records/Reception.json",
+              R"({"type": "ReceptionConfig", "Lvls": [{"ReceptionistCount": 0, "Price": 0}]})");
 
         platform::RegisterPlatformContentComponents(registry);
         RegisterGameRecords(registry);
         RegisterGameComponents(registry);
         ui::RegisterHudComponents(registry);
         ui::RegisterGameplayHudComponents(registry);
-        registry.RegisterComponent<level::LevelView>("LevelView");
-        registry.RegisterComponent<level::EntityModuleView>("EntityModuleView");
+        level::RegisterLevelComponents(registry);
         registry.RegisterComponent<level::PlayerView>("PlayerView");
         registry.RegisterComponent<level::CameraController>("CameraController");
         registry.RegisterComponent<ui::Joystick>("Joystick");
@@ -327,16 +348,25 @@ TEST_F(GameFlowTest, UnknownSavedCharacterFallsBackToTheFirst) {
     }
 }
 
+// The level modules of a play, in the order the play adds them.
+void ExpectPlayModules(const GamePlayState& play) {
+    const auto& modules = play.LevelModules();
+    ASSERT_EQ(modules.size(), 4u);
+    EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<level::UtilityModule*>(modules[3].get()), nullptr);
+}
+
 TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     Launch();
     GamePlayState* play = Playing();
     level::LevelView* firstLevel = Root().Get<level::LevelView>();
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
-    // The entity module, then one of the test's own.
-    ASSERT_EQ(play->LevelModules().size(), 1u);
-    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
+    // Reception, entities, toilets and utility, then one of the test's own.
+    ExpectPlayModules(*play);
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), 2u);
+    ASSERT_EQ(play->LevelModules().size(), 5u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 
@@ -365,9 +395,8 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
         Frames(1);
     }
     EXPECT_EQ(Playing(), play);
-    // Built afresh: the entity module only.
-    ASSERT_EQ(play->LevelModules().size(), 1u);
-    EXPECT_NE(dynamic_cast<level::EntityModule*>(play->LevelModules()[0].get()), nullptr);
+    // Built afresh: the game's own modules only.
+    ExpectPlayModules(*play);
     EXPECT_NE(dynamic_cast<ui::GamePlayHudMediator*>(shown.back().get()), nullptr);
     EXPECT_EQ(Loaded(2), nullptr);
     ASSERT_NE(Loaded(3), nullptr);

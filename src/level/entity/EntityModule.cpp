@@ -15,7 +15,9 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
 #include "level/entity/RoomModel.h"
+#include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
+#include "level/room/RoomController.h"
 #include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
@@ -28,7 +30,15 @@ void EntityModule::Initialize() {
     // The area, room, elevator and cleaner controllers join here, in that
     // order; each kind is owned by this module from creation to Dispose.
     CreateAreas();
+    CreateRooms();
     CreateElevator();
+    CreateCleaners();
+}
+
+void EntityModule::CreateCleaners() {
+    for (CleanerView* view : _view->CleanerViews()) {
+        _cleaners.push_back(std::make_unique<CleanerController>(view, *_context));
+    }
 }
 
 void EntityModule::CreateAreas() {
@@ -53,6 +63,16 @@ void EntityModule::CreateAreas() {
     }
 }
 
+void EntityModule::CreateRooms() {
+    for (RoomView* view : _view->RoomViews()) {
+        auto room = std::make_unique<RoomController>(view, *_context);
+        _levelView->AddReward(room->Model()->Area, room->GetTotalReward());
+        _gameManager->Rooms.push_back(room.get());
+        _gameManager->Entities.push_back(room.get());
+        _rooms.push_back(std::move(room));
+    }
+}
+
 void EntityModule::CreateElevator() {
     const std::vector<ElevatorView*>& views = _view->ElevatorViews();
     if (views.empty()) {
@@ -72,13 +92,25 @@ void EntityModule::Dispose() {
     }
     _areas.clear();
     _gameManager->AreasMap.Clear();
+    for (const auto& room : _rooms) {
+        room->Dispose();
+    }
     _gameManager->Rooms.clear();
+    for (auto& cleaner : _cleaners) {
+        cleaner->Dispose();
+        core::DeferredRelease::Park(std::move(cleaner));
+    }
+    _cleaners.clear();
     if (_elevator) {
         _elevator->Dispose();
         core::DeferredRelease::Park(std::move(_elevator));
     }
     _gameManager->Elevator = nullptr;
     _gameManager->Entities.clear();
+    for (auto& room : _rooms) {
+        core::DeferredRelease::Park(std::move(room));
+    }
+    _rooms.clear();
 }
 
 int32_t EntityModule::RoomProgressTotal(const RoomModel& room) {

@@ -14,7 +14,9 @@
 namespace bellhop::level {
 
 class AreaController;
+class CleanerController;
 class ElevatorController;
+class RoomController;
 class RoomModel;
 
 // The level module that creates the hotel's areas, rooms, elevator and
@@ -43,16 +45,27 @@ public:
     // upgrade reward per level above level 0.
     static int32_t RoomProgressTotal(const RoomModel& room);
 
+    const std::vector<std::unique_ptr<RoomController>>& Rooms() const { return _rooms; }
+
 private:
     void CreateAreas();
+    void CreateRooms();
     void CreateElevator();
+    void CreateCleaners();
 
     std::vector<std::unique_ptr<AreaController>> _areas;
     std::unique_ptr<ElevatorController> _elevator;
+    std::vector<std::unique_ptr<CleanerController>> _cleaners;
+    std::vector<std::unique_ptr<RoomController>> _rooms;
 
     core::Context* _context = nullptr;
     GameManager* _gameManager = nullptr;
     LevelView* _levelView = nullptr;
+
+public:
+    const std::vector<std::unique_ptr<CleanerController>>& Cleaners() const { return _cleaners; }
+
+private:
     BELLHOP_INJECT(EntityModule, Module<EntityModuleView>, &EntityModule::_context,
                    &EntityModule::_gameManager, &EntityModule::_levelView)
 };

@@ -162,20 +162,22 @@ TEST_F(AreaFlow, AnAreaWaitsForItsLevelThenIsBoughtAndItsWallsGiveWay) {
 
     // Below its level: a notice naming level 3, nothing paid, the player
     // paused on the spot; the gate holds.
-    WalkTo(8.0f, 5.0f);
+    WalkTo(4.6f, 2.4f);
     EXPECT_EQ(Seen().needLvl, std::vector<int32_t>{3});
     EXPECT_EQ(gameManager->Model()->Cash, 10000);
     EXPECT_NE(dynamic_cast<level::PlayerPauseState*>(gameManager->Player->CurrentState()), nullptr);
     EXPECT_TRUE(Area(3)->Model()->IsLocked);
-    WalkTo(8.0f, 9.0f);
+    // Round the toilet block standing before the gate.
+    WalkTo(11.0f, 3.0f);
+    WalkTo(11.0f, 9.0f);
     EXPECT_LT(PlayerPosition().z, 6.0f) << "the gate stops the player";
 
     // The hotel reaches level 3: the area is buyable at once.
     gameManager->Model()->SaveLvl(3);
     gameManager->FireLevelChanged(3);
     EXPECT_FALSE(Area(3)->Model()->IsLocked);
-    WalkTo(8.0f, 3.0f);
-    WalkTo(8.0f, 5.0f);
+    WalkTo(4.6f, 1.0f);
+    WalkTo(4.6f, 2.4f);
     Frames(120);
     EXPECT_EQ(gameManager->Model()->Cash, 10000 - 900);
     EXPECT_EQ(Seen().areasBought, std::vector<int32_t>{3});
@@ -185,12 +187,13 @@ TEST_F(AreaFlow, AnAreaWaitsForItsLevelThenIsBoughtAndItsWallsGiveWay) {
         << "the wing's floor in the look of level 3";
 
     // Into the wing, past where the gate stood.
-    WalkTo(8.0f, 10.0f);
+    WalkTo(11.0f, 3.0f);
+    WalkTo(11.0f, 10.0f);
     EXPECT_GT(PlayerPosition().z, 9.5f);
 
     // Area 2 faces the lobby with a gate and a side wall: buying it takes
     // both down.
-    WalkTo(8.0f, 4.0f);
+    WalkTo(11.0f, 3.0f);
     WalkTo(-3.0f, 3.0f);
     WalkTo(-3.0f, 5.0f);
     Frames(60);
