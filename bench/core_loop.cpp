@@ -13,13 +13,13 @@
 //    their own.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "BenchFolder.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "core/Context.h"
@@ -34,26 +34,11 @@ namespace {
 
 using bellhop::app::GameRuntime;
 using bellhop::app::HeadlessRunner;
+using bellhop::bench::BenchFolder;
 using bellhop::level::GameManager;
 using bellhop::level::ItemController;
 using bellhop::level::ItemType;
 using bellhop::level::RoomOccupiedState;
-
-// A data folder of the benchmark's own, removed at the end.
-class BenchFolder {
-public:
-    explicit BenchFolder(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() /
-                ("bellhop-bench-" + name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 void SaveAreaOneBought(const std::filesystem::path& folder) {
     auto store = bellhop::platform::StoredSettings::Open(folder);

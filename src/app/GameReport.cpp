@@ -60,6 +60,18 @@ nlohmann::ordered_json BoughtPlaces(const level::GameManager& manager) {
     return bought;
 }
 
+// The cash lying in the piles of the paying places now.
+int64_t CashInPiles(const level::GameManager& manager) {
+    int64_t piles = manager.Reception ? manager.Reception->Model()->Cash : 0;
+    for (const level::RoomController* room : manager.Rooms) {
+        piles += room->Model()->Cash;
+    }
+    for (const level::ToiletController* toilet : manager.Toilets) {
+        piles += toilet->Model()->Cash;
+    }
+    return piles;
+}
+
 }  // namespace
 
 nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wallSeconds) {
@@ -87,11 +99,27 @@ nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wall
                           {"stay", stats.StayFees},
                           {"toilet", stats.ToiletFees}};
         report["bought"] = BoughtPlaces(*manager);
+        // The money of the play: opening + fees + level_rewards = cash +
+        // piles + in_flight + spent, to the unit, whenever the report is made.
+        const level::CashLedger& ledger = manager->Ledger;
+        report["opening"] = ledger.Opening;
+        report["level_rewards"] = ledger.LevelRewards;
+        report["collected"] = ledger.Collected;
+        report["spent"] = ledger.Spent;
+        report["piles"] = CashInPiles(*manager);
+        // A pile moves into the balance the moment it is collected and a
+        // payment leaves it the moment it is made; the packs in the air only
+        // show it, so no money is ever between two places.
+        report["in_flight"] = 0;
     } else {
         report["guests_spawned"] = nullptr;
         report["guests_served"] = nullptr;
         report["fees"] = nullptr;
         report["bought"] = nullptr;
+        for (const char* field :
+             {"opening", "level_rewards", "collected", "spent", "piles", "in_flight"}) {
+            report[field] = nullptr;
+        }
     }
     const level::ReceptionModule* reception = FindReceptionModule(context);
     report["stuck"] = reception ? nlohmann::ordered_json(reception->CountStuck(kStuckSeconds))

@@ -6,6 +6,8 @@
 #include "core/DeferredRelease.h"
 #include "level/GameManager.h"
 #include "level/camera/CameraController.h"
+#include "level/cash/CashModule.h"
+#include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
 #include "level/utility/UtilityModule.h"
@@ -22,6 +24,10 @@
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
 #include "ui/gameplay/PlayScreens.h"
+#include "ui/notifications/UINotificationModule.h"
+#include "ui/notifications/UINotificationModuleView.h"
+#include "ui/sprites/UISpritesModule.h"
+#include "ui/sprites/UISpritesModuleView.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -98,6 +104,9 @@ void GamePlayState::InitLevelModules() {
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
     AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
     AddModule<level::UtilityModule, level::UtilityModuleView>(_levelView);
+    AddModule<level::CashModule, level::CashModuleView>(_gameView);
+    AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(_gameView);
+    AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(_gameView);
 }
 
 void GamePlayState::OnLevelViewDestroyed() {

@@ -8,6 +8,7 @@
 #include "core/Event.h"
 #include "core/OneListener.h"
 #include "level/GuestStats.h"
+#include "level/cash/CashLedger.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
 #include "utilities/HandleTable.h"
@@ -162,6 +163,9 @@ public:
 
     // What the guests did and paid in this play, for the run's report.
     GuestStats Stats;
+
+    // Where this play's money came from and went.
+    CashLedger Ledger;
 
     // Lookups.
 

@@ -1,6 +1,9 @@
 #include "level/RegisterLevelComponents.h"
 
 #include "level/LevelView.h"
+#include "level/cash/CashModuleView.h"
+#include "level/cash/CashPileView.h"
+#include "level/cash/CashView.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "level/entity/ConstructionItemView.h"
@@ -64,6 +67,10 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<PlaceWithItemsFillBarView>("PlaceWithItemsFillBarView");
     registry.RegisterComponent<EntityHudView>("EntityHudView");
     registry.RegisterComponent<HealthBarView>("HealthBarView");
+
+    registry.RegisterComponent<CashView>("CashView");
+    registry.RegisterComponent<CashPileView>("CashPileView");
+    registry.RegisterComponent<CashModuleView>("CashModuleView");
 
     registry.RegisterComponent<LevelView>("LevelView");
     registry.RegisterComponent<EntityModuleView>("EntityModuleView");

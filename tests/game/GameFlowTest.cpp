@@ -22,6 +22,8 @@
 #include "level/Module.h"
 #include "level/RegisterLevelComponents.h"
 #include "level/camera/CameraController.h"
+#include "level/cash/CashModule.h"
+#include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
 #include "level/utility/UtilityModule.h"
@@ -56,7 +58,9 @@
 #include "ui/gameplay/RegisterGameplayHudComponents.h"
 #include "ui/hud/HudContent.h"
 #include "ui/hud/HudManager.h"
+#include "ui/notifications/UINotificationModule.h"
 #include "ui/splash/SplashScreenHudMediator.h"
+#include "ui/sprites/UISpritesModule.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::game {
@@ -89,7 +93,9 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
     {"type": "GameStartBehaviour"},
     {"type": "GameView", "PlayerView": "Game/Player",
      "Huds": ["Game/Splash", "Game/GamePlay", "Game/LevelUp"],
-     "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"}],
+     "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"},
+    {"type": "CashModuleView"},
+    {"type": "UISpritesModuleView"}, {"type": "UINotificationModuleView"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
@@ -234,6 +240,19 @@ protected:
         return lines;
     }
 
+    // The level modules a play adds, in the order added.
+    static void ExpectPlayModules(const GamePlayState& play) {
+        const auto& modules = play.LevelModules();
+        ASSERT_EQ(modules.size(), 7u);
+        EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::UtilityModule*>(modules[3].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::CashModule*>(modules[4].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UISpritesModule*>(modules[5].get()), nullptr);
+        EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[6].get()), nullptr);
+    }
+
     std::vector<std::string> moduleLog;
     TempFolder folder;
     std::unique_ptr<platform::StoredSettings> store;
@@ -348,25 +367,15 @@ TEST_F(GameFlowTest, UnknownSavedCharacterFallsBackToTheFirst) {
     }
 }
 
-// The level modules of a play, in the order the play adds them.
-void ExpectPlayModules(const GamePlayState& play) {
-    const auto& modules = play.LevelModules();
-    ASSERT_EQ(modules.size(), 4u);
-    EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
-    EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<level::UtilityModule*>(modules[3].get()), nullptr);
-}
-
 TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     Launch();
     GamePlayState* play = Playing();
     level::LevelView* firstLevel = Root().Get<level::LevelView>();
     firstLevel->gameObject()->AddComponent<ProbeModuleView>();
-    // Reception, entities, toilets and utility, then one of the test's own.
+    // The play's own modules in their order, then one of the test's own.
     ExpectPlayModules(*play);
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), 5u);
+    ASSERT_EQ(play->LevelModules().size(), 8u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 

@@ -90,6 +90,7 @@ TEST_F(PaymentStepTest, APurchaseIsPaidTenAFrameAndCompletedByTheLastStep) {
         EXPECT_EQ(done, step == 2) << "step " << step;
         EXPECT_EQ(Balance(), balances[step]);
         EXPECT_EQ(SavedBalance(), balances[step]) << "every step is saved at once";
+        EXPECT_EQ(manager->Ledger.Spent, 100 - balances[step]) << "the play books what it spends";
     }
     EXPECT_EQ(area.PricePurchase, 0) << "the last step took 5, not 10";
     EXPECT_TRUE(area.IsPurchased);
@@ -100,6 +101,7 @@ TEST_F(PaymentStepTest, APurchaseIsPaidTenAFrameAndCompletedByTheLastStep) {
     // Standing on after the purchase pays nothing more.
     EXPECT_FALSE(PayPurchaseStep(*manager, area, spot, label));
     EXPECT_EQ(Balance(), 75);
+    EXPECT_EQ(manager->Ledger.Spent, 25);
     EXPECT_EQ(flights.to.size(), 3u);
 }
 

@@ -27,6 +27,7 @@ bool PaidInFull(GameManager& gameManager, EntityModel& place, int32_t& price,
         return false;
     }
     record.Cash -= amount;
+    gameManager.Ledger.Spent += amount;
     record.Save();
     record.SetChanged();
     price -= amount;

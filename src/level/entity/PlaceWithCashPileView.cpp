@@ -1,5 +1,6 @@
 #include "level/entity/PlaceWithCashPileView.h"
 
+#include "level/cash/CashPileView.h"
 #include "level/item/ItemView.h"
 #include "platform/content/TypeBuilder.h"
 
@@ -7,8 +8,7 @@ namespace bellhop::level {
 
 void PlaceWithCashPileView::Describe(platform::TypeBuilder<PlaceWithCashPileView>& t) {
     t.Base<PlaceWithWallsView>();
-    // _cashPileView is described with the cash pile view itself, once piles
-    // join the game.
+    t.Field("_cashPileView", &PlaceWithCashPileView::_cashPileView);
     t.Field("_itemCashPileView", &PlaceWithCashPileView::_itemCashPileView);
 }
 

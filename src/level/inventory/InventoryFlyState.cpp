@@ -1,9 +1,7 @@
 #include "level/inventory/InventoryFlyState.h"
 
-#include <algorithm>
-#include <glm/geometric.hpp>
-
 #include "core/Timer.h"
+#include "level/StraightFlight.h"
 #include "level/inventory/InventoryController.h"
 #include "level/inventory/InventoryView.h"
 #include "platform/Time.h"
@@ -26,10 +24,10 @@ void InventoryFlyState::OnTICK() {
     InventoryView* view = _inventory->View();
     // The elapsed time before this frame's advance: the first frame of a
     // flight leaves the supply at its start.
-    const float t = std::clamp(_timeElapsed / _flyTime, 0.0f, 1.0f);
-    view->Position(_startPosition + (_endPosition - _startPosition) * t);
+    view->Position(
+        StraightFlight::PositionAt(_startPosition, _endPosition, _timeElapsed, _flyTime));
     _timeElapsed += platform::Time::DeltaTime();
-    if (glm::distance(view->Position(), _endPosition) <= kArrivalDistance) {
+    if (StraightFlight::HasArrived(view->Position(), _endPosition)) {
         view->Position(_endPosition);
         // The owner may switch or remove the supply from here: nothing of
         // this state is touched afterwards.

@@ -4,6 +4,7 @@
 
 #include "core/Inject.h"
 #include "core/Timer.h"
+#include "level/StraightFlight.h"
 #include "level/inventory/InventoryState.h"
 
 namespace bellhop::level {
@@ -16,7 +17,7 @@ namespace bellhop::level {
 class InventoryFlyState : public InventoryState {
 public:
     // Within this distance of the end the flight has arrived.
-    static constexpr float kArrivalDistance = 0.05f;
+    static constexpr float kArrivalDistance = StraightFlight::kArrivalDistance;
 
     InventoryFlyState(const glm::vec3& endPosition, float flyTime);
 

@@ -1,3 +1,4 @@
+#include "records/GameModel.h"
 #include "level/reception/ReceptionModule.h"
 
 #include "records/GameModel.h"

@@ -1,5 +1,6 @@
 #include "level/reception/ReceptionView.h"
 
+#include "level/cash/CashPileView.h"
 #include "level/item/ItemFillBarView.h"
 #include "level/item/ItemView.h"
 #include "level/line/RouteView.h"
@@ -13,6 +14,7 @@ void ReceptionView::Describe(platform::TypeBuilder<ReceptionView>& t) {
     t.Field("_line", &ReceptionView::_line);
     t.Field("_config", &ReceptionView::_config);
     t.Field("_items", &ReceptionView::_items);
+    t.Field("_cashPileView", &ReceptionView::_cashPileView);
     t.Field("_itemCashPileView", &ReceptionView::_itemCashPileView);
 }
 

@@ -27,6 +27,7 @@ void LevelUpHudMediator::Hide() {
 void LevelUpHudMediator::OnCloseButtoClick() {
     game::GameModel* model = _gameManager->Model();
     model->Cash += _reward;
+    _gameManager->Ledger.LevelRewards += _reward;
     model->Save();
     model->SetChanged();
     InternalHide();

@@ -6,7 +6,8 @@
 
 namespace bellhop::level {
 class GameManager;
-}
+class RoomController;
+}  // namespace bellhop::level
 
 namespace bellhop::ui {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnLevelUpHudRequested(int32_t reward);
+    void OnRoomUpgraded(level::RoomController* room);
 
     HudManager* _hudManager;
     level::GameManager* _gameManager;

@@ -36,12 +36,6 @@ using platform::StoredSettings;
 // The first hotel is scene 2, so its places are Hotel2...
 class CoreLoop : public testing::HeadlessGame {
 protected:
-    // A saved game with this much cash, everything else fresh.
-    static void SaveCash(StoredSettings& store, int cash) {
-        store.SetString("model", R"({"Player":0,"Cash":)" + std::to_string(cash) +
-                                     R"(,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
-                                     R"("JoystickVisibility":false})");
-    }
     // Each run of a script starts from a fresh save.
     nlohmann::json RunFresh(float seconds, const std::string& script) {
         Prepare([](StoredSettings& store) { store.DeleteAll(); });
@@ -104,11 +98,7 @@ struct UpgradeListener : platform::Object {
 TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
     // Room 0's level 1 costs 30 and needs no progress.
     Prepare([](StoredSettings& store) { SaveCash(store, 100); });
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 7;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(7));
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(Script("hotel1/upgrade_room0.json"), stick);
     UpgradeListener listener;
@@ -170,11 +160,7 @@ TEST_F(CoreLoop, BoughtToiletBlockIsVisitedAndACabinRunsOutOfPaper) {
 }
 
 TEST_F(CoreLoop, PlayBuildsTheLevelTableAndFindsPlacesNearThePlayer) {
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 3;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(3));
     runtime.Start();
     level::GameManager* manager = nullptr;
     for (int frame = 0; frame < 600 && !manager; ++frame) {
@@ -213,11 +199,7 @@ TEST_F(CoreLoop, HalfAnHourOfGuestsLeavesNobodyStuck) {
         store.SetInt("IsPurchasedHotel2WC1", 1);
         store.SetInt("LvlHotel2Reception0", 3);
     });
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 11;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
+    GameRuntime runtime(RunOptions(11));
     runtime.Start();
     int64_t lastServed = 0;
     int minutesWithoutGuests = 0;
@@ -236,11 +218,7 @@ TEST_F(CoreLoop, HalfAnHourOfGuestsLeavesNobodyStuck) {
                 player->SwitchToState(std::make_unique<level::PlayerIdleState>());
             }
         }
-        if (level::ItemController* cabin =
-                manager->FindUsedItem(-1, level::ItemType::DropInventory)) {
-            manager->RemoveItem(cabin);
-            cabin->FireItemFinished();
-        }
+        RestockCabin(*manager);
         if (frame % 3600 == 3599) {
             const nlohmann::ordered_json report = GameReport::Build(runtime, 0.0);
             ASSERT_EQ(report["stuck"], 0) << "minute " << frame / 3600 + 1;

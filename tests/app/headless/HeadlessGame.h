@@ -12,6 +12,8 @@
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "level/GameManager.h"
+#include "level/item/ItemController.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
 #include "records/LoginManager.h"
@@ -35,16 +37,40 @@ protected:
         store->Save();
     }
 
+    // A saved game with this much cash in the first hotel, everything else
+    // fresh.
+    static void SaveCash(StoredSettings& store, int cash) {
+        store.SetString("model", R"({"Player":0,"Cash":)" + std::to_string(cash) +
+                                     R"(,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
+                                     R"("JoystickVisibility":false})");
+    }
+
+    // What a supply run would do for a cabin out of paper: the first one
+    // asking for paper gets it.
+    static void RestockCabin(level::GameManager& manager) {
+        if (level::ItemController* cabin =
+                manager.FindUsedItem(-1, level::ItemType::DropInventory)) {
+            manager.RemoveItem(cabin);
+            cabin->FireItemFinished();
+        }
+    }
+
     // A script of the real first hotel, kept under tests/fixtures/scripts/.
     static InputScript Script(const std::string& name) {
         return InputScript::Load(std::filesystem::path(BELLHOP_FIXTURES_DIR) / "scripts" / name);
     }
 
-    nlohmann::json Run(float seconds, std::optional<InputScript> script = std::nullopt) {
+    // The game on this test's data folder at the headless fixed step.
+    GameRuntime::Options RunOptions(int32_t seed = 7) const {
         GameRuntime::Options options;
         options.dataDir = folder.Path();
-        options.seed = 7;
+        options.seed = seed;
         options.fixedClock = true;
+        return options;
+    }
+
+    nlohmann::json Run(float seconds, std::optional<InputScript> script = std::nullopt) {
+        const GameRuntime::Options options = RunOptions();
         std::ostringstream out;
         HeadlessRunner::Options run;
         run.seconds = seconds;
