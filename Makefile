@@ -18,7 +18,7 @@ RELEASE_BUILD := build-release
 ASAN_CC ?= clang
 ASAN_CXX ?= clang++
 
-.PHONY: run test deps build build-asan test-normal test-asan bench format clean package \
+.PHONY: run test deps build build-asan test-normal test-asan bench fuzz-content format clean package \
   deps-web web serve-web test-web test-web-if-installed
 
 deps:
@@ -59,6 +59,16 @@ test: test-normal test-asan test-web-if-installed
 test-web-if-installed:
 	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory test-web; \
 	else echo "make test: no Emscripten (scripts/deps-web installs it): the browser test is skipped"; fi
+
+# The content fuzzer in the sanitizer build for SECONDS seconds (default 600);
+# what it finds is kept under build-asan/fuzz-findings/.
+SECONDS ?= 600
+SEED ?= $(shell date +%s)
+fuzz-content: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  tests/content_fuzz --bellhop src/bellhop --content $(CURDIR)/content \
+	  --seconds $(SECONDS) --seed $(SEED) --findings fuzz-findings
 
 # The game alone, as a distribution builds it: no tests, no benchmarks, and
 # warnings are not errors.

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -63,7 +64,7 @@ std::string CommandLine::Usage() {
            "  --content DIR        play the content in DIR instead of the installed content\n"
            "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
            "                       (headless, screenshot)\n"
-           "  --report FILE        write a JSON summary at the end\n"
+           "  --report FILE        write a JSON summary at the end (headless)\n"
            "  --screenshot FILE    render --frames N frames in a window at a fixed step of\n"
            "                       1/60 s, save the last one as a PNG, exit (needs a display)\n"
            "  --frames N           frames to render for --screenshot\n"
@@ -93,11 +94,24 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         return true;
     };
 
+    // Every option once: a repeated one would silently take the last value.
+    std::vector<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg.rfind("--", 0) == 0 || arg == "-h") {
+            if (std::find(given.begin(), given.end(), arg) != given.end()) {
+                error.message = "'" + arg + "' is given twice";
+                return std::nullopt;
+            }
+            given.push_back(arg);
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error.message = "'" + arg + "' needs a value";
+                return false;
+            }
+            if (args[i + 1].empty()) {
+                error.message = "'" + arg + "' needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
@@ -122,6 +136,10 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         } else if (arg == "validate" && i == 0) {
             setMode(Options::Mode::Validate, arg);
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                if (args[i + 1].empty()) {
+                    error.message = "validate: the folder name is empty";
+                    return std::nullopt;
+                }
                 options.validateDir = args[++i];
             }
         } else if (arg == "--seconds") {
@@ -193,6 +211,39 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
     if (options.frames && options.mode != Options::Mode::Screenshot) {
         error.message = "--frames goes with --screenshot";
         return std::nullopt;
+    }
+    // What each mode honours; anything else would be silently ignored.
+    struct ModeOptions {
+        Options::Mode mode;
+        const char* name;
+        std::vector<std::string> allowed;
+    };
+    static const ModeOptions kModes[] = {
+        {Options::Mode::Play, "play in a window", {"--data-dir", "--content", "--seed", "--size"}},
+        {Options::Mode::Headless,
+         "--headless",
+         {"--headless", "--seconds", "--seed", "--script", "--report", "--data-dir", "--content"}},
+        {Options::Mode::Screenshot,
+         "--screenshot",
+         {"--screenshot", "--frames", "--size", "--script", "--seed", "--data-dir", "--content"}},
+        {Options::Mode::BenchRender,
+         "--bench-render",
+         {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content"}},
+        {Options::Mode::Reset, "--reset", {"--reset", "--data-dir"}},
+        {Options::Mode::Validate, "validate", {"--content"}},
+        {Options::Mode::Help, "--help", {"--help", "-h"}},
+        {Options::Mode::Version, "--version", {"--version"}},
+    };
+    for (const ModeOptions& mode : kModes) {
+        if (mode.mode != options.mode) {
+            continue;
+        }
+        for (const std::string& option : given) {
+            if (std::find(mode.allowed.begin(), mode.allowed.end(), option) == mode.allowed.end()) {
+                error.message = "'" + option + "' does not go with " + mode.name + " (try --help)";
+                return std::nullopt;
+            }
+        }
     }
     return options;
 }

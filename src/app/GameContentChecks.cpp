@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,12 +15,16 @@
 #include <vector>
 
 #include "app/HotelContentChecks.h"
+#include "app/LaunchSceneLoader.h"
+#include "game/GameStartBehaviour.h"
+#include "level/GameView.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/scene/GameObject.h"
 #include "records/config/AttributeConfig.h"
 #include "records/config/GameConfig.h"
 #include "records/config/GameLoginConditionConfig.h"
@@ -38,6 +43,9 @@ namespace {
 using game::GameConfig;
 using utilities::EnumUtils;
 
+// Longest splash screen, in seconds.
+constexpr float kLongestSplash = 30.0f;
+
 // Collects the messages of one record file: "<file>: field <field>: <what>".
 class RecordProblems {
 public:
@@ -52,6 +60,13 @@ public:
     void AtLeast(const std::string& field, V value, V minimum, const std::string& why) {
         if (value < minimum) {
             Add(field, Text(value) + " is below " + Text(minimum) + " (" + why + ")");
+        }
+    }
+
+    template <typename V>
+    void AtMost(const std::string& field, V value, V maximum, const std::string& why) {
+        if (value > maximum) {
+            Add(field, Text(value) + " is above " + Text(maximum) + " (" + why + ")");
         }
     }
 
@@ -103,6 +118,48 @@ void CheckNumbers(const GameConfig& config, RecordProblems& problems) {
     problems.Positive("CustomerRotationSpeed", config.CustomerRotationSpeed);
     problems.AtLeast("ToiletPaperFlyTime", config.ToiletPaperFlyTime, 0.0f, "a time");
     problems.AtLeast("SplashScreenDuration", config.SplashScreenDuration, 0.0f, "a time");
+    problems.AtMost("SplashScreenDuration", config.SplashScreenDuration, kLongestSplash,
+                    "the splash screen must give way to play");
+}
+
+// The first two scenes start the game: the launch scene opens Gameplay
+// through its loader, and Gameplay's start-up object builds the game.
+void CheckStartScenes(const std::vector<std::string>& buildScenes,
+                      std::vector<std::string>& errors) {
+    struct Need {
+        size_t index;
+        const char* what;
+        std::function<bool(const platform::GameObject&)> found;
+    };
+    const Need needs[] = {
+        {0, "a LaunchSceneLoader (the launch scene opens the game through it)",
+         [](const platform::GameObject& root) {
+             return root.GetComponentInChildren<LaunchSceneLoader>(true) != nullptr;
+         }},
+        {1, "a GameStartBehaviour with a GameView beside it (the game starts from it)",
+         [](const platform::GameObject& root) {
+             const auto* start = root.GetComponentInChildren<game::GameStartBehaviour>(true);
+             return start && start->gameObject()->GetComponent<ui::GameView>();
+         }},
+    };
+    for (const Need& need : needs) {
+        if (need.index >= buildScenes.size()) {
+            continue;  // a short build list is the platform's to report
+        }
+        const std::string& scene = buildScenes[need.index];
+        std::vector<std::unique_ptr<platform::GameObject>> roots;
+        try {
+            roots = platform::ContentLoader::BuildScene(scene);
+        } catch (const platform::BellhopError&) {
+            continue;  // the platform's validator names what does not load
+        }
+        const bool found = std::any_of(roots.begin(), roots.end(),
+                                       [&](const auto& root) { return need.found(*root); });
+        if (!found) {
+            errors.push_back(platform::Resources::DisplayName("scenes/" + scene, ".json") +
+                             ": no object carries " + need.what);
+        }
+    }
 }
 
 // The hotels' scenes, checked against the build list; returns the scene
@@ -289,12 +346,6 @@ void CheckShopProducts(std::vector<std::string>& errors) {
 
 void GameContentChecks::Check(std::vector<std::string>& errors) {
     CheckShopProducts(errors);
-    std::unique_ptr<GameConfig> config;
-    try {
-        config = GameConfig::Load();
-    } catch (const platform::BellhopError&) {
-        return;  // a missing or broken root record is reported by the platform
-    }
     std::vector<std::string> buildScenes;
     bool haveBuildList = true;
     try {
@@ -302,7 +353,27 @@ void GameContentChecks::Check(std::vector<std::string>& errors) {
     } catch (const platform::BellhopError&) {
         haveBuildList = false;
     }
-
+    // A build list of one scene is a scene to look at (the window tests'
+    // content), not a game: only the platform's checks apply to it.
+    if (haveBuildList && buildScenes.size() < 2) {
+        return;
+    }
+    const std::string configFile =
+        platform::Resources::DisplayName(GameConfig::kResourcePath, ".json");
+    if (!std::filesystem::is_regular_file(
+            platform::Resources::FileOf(GameConfig::kResourcePath, ".json"))) {
+        errors.push_back(configFile + ": the game's configuration is missing");
+        return;
+    }
+    std::unique_ptr<GameConfig> config;
+    try {
+        config = GameConfig::Load();
+    } catch (const platform::BellhopError&) {
+        return;  // a broken root record is reported by the platform
+    }
+    if (haveBuildList) {
+        CheckStartScenes(buildScenes, errors);
+    }
     RecordProblems problems(platform::Resources::DisplayName(GameConfig::kResourcePath, ".json"),
                             errors);
     CheckNumbers(*config, problems);

@@ -5,11 +5,13 @@
 
 namespace bellhop::app {
 
-// The game's own rules for content that loads: what the root configuration
-// and each hotel's level table must keep for every hotel to be playable to
-// its last level. Runs on the content under platform::Resources' root with
-// its registry. A file that does not load is left to the platform's
-// validator, which has reported it already.
+// The game's own rules for content that loads: the configuration is there,
+// the launch and gameplay scenes start the game, and the root configuration
+// and each hotel's level table keep every hotel playable to its last level.
+// Runs on the content under platform::Resources' root with its registry. A
+// file that does not load is left to the platform's validator, which has
+// reported it already. A build list of one scene is not a game and gets no
+// game rules.
 class GameContentChecks {
 public:
     // Appends one message per broken rule, naming the file, the object path

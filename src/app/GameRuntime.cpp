@@ -1,10 +1,14 @@
 #include "app/GameRuntime.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/ContentTypes.h"
 #include "core/DeferredRelease.h"
 #include "game/GameStartBehaviour.h"
+#include "level/GameManager.h"
+#include "platform/BellhopError.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
 #include "platform/content/Resources.h"
@@ -21,15 +25,62 @@
 
 namespace bellhop::app {
 
-GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedClock) {
-    _dataFolder = platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
-    platform::Application::SetDataFolderPath(_dataFolder);
-    _settings = platform::StoredSettings::Open(_dataFolder);
+void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
+                                             std::string_view message) const {
+    if (level >= platform::LogLevel::Error && watch->first.empty()) {
+        watch->first = std::string(message.substr(0, message.find('\n')));
+    }
+    if (watch->previous) {
+        watch->previous(level, message);
+    } else {
+        platform::LogSink::WriteToStandardError(level, message);
+    }
+}
 
+namespace {
+
+// The build list and every scene file it names parse: content that cannot
+// even start is refused before anything is saved.
+void CheckContentStarts() {
+    const std::vector<std::string> scenes = platform::SceneManager::ReadBuildList();
+    if (scenes.empty()) {
+        throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
+                                     ": the build list names no scene");
+    }
+    for (const std::string& scene : scenes) {
+        platform::Resources::LoadDocument("scenes/" + scene, true);
+    }
+}
+
+}  // namespace
+
+GameRuntime::GameRuntime(const Options& options) : _fixedClock(options.fixedClock) {
     RegisterContentTypes(_registry);
     platform::Resources::SetRoot(options.contentRoot.empty() ? platform::Resources::DefaultRoot()
                                                              : options.contentRoot);
     platform::Resources::SetRegistry(&_registry);
+    try {
+        CheckContentStarts();
+    } catch (...) {
+        platform::Resources::UnloadAll();
+        platform::Resources::SetRegistry(nullptr);
+        throw;
+    }
+
+    // The first error is what a run that never reached play reports.
+    _errorWatch = std::make_shared<ErrorWatch>();
+    _errorWatch->previous = platform::LogSink::SetSink(FirstErrorSink{_errorWatch});
+    try {
+        _dataFolder =
+            platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
+        platform::Application::SetDataFolderPath(_dataFolder);
+        _settings = platform::StoredSettings::Open(_dataFolder);
+    } catch (...) {
+        StopWatchingErrors();
+        platform::Resources::UnloadAll();
+        platform::Resources::SetRegistry(nullptr);
+        throw;
+    }
 
     if (options.seed) {
         utilities::MathUtil::InitSeed(*options.seed);
@@ -62,6 +113,26 @@ GameRuntime::~GameRuntime() {
         platform::LogSink::Write(platform::LogLevel::Error,
                                  std::string("saving the settings at exit: ") + error.what());
     }
+    StopWatchingErrors();
+}
+
+const std::string& GameRuntime::firstError() const {
+    return _errorWatch->first;
+}
+
+void GameRuntime::StopWatchingErrors() {
+    platform::LogSink::Sink current = platform::LogSink::SetSink(_errorWatch->previous);
+    const FirstErrorSink* ours = current.target<FirstErrorSink>();
+    if (!ours || ours->watch != _errorWatch) {
+        // A sink installed after ours (a test's) stays; ours goes on passing
+        // lines through, owning what it needs.
+        platform::LogSink::SetSink(std::move(current));
+    }
+}
+
+bool GameRuntime::IsPlaying() const {
+    const core::Context* context = GameContext();
+    return context && context->Find<level::GameManager>();
 }
 
 void GameRuntime::Start() {

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/Clock.h"
+#include "platform/LogSink.h"
 #include "platform/content/ContentRegistry.h"
 
 namespace bellhop::platform {
@@ -35,7 +37,9 @@ public:
         bool fixedClock = false;
     };
 
-    // Throws BellhopError naming the data folder or content file that is wrong.
+    // Throws BellhopError naming the data folder or content file that is
+    // wrong. The content's build list and scene files are read before the
+    // data folder is touched, so content that cannot start saves nothing.
     explicit GameRuntime(const Options& options);
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -55,6 +59,11 @@ public:
     // Seconds of game time since Start.
     double gameSeconds() const { return _gameSeconds; }
     int64_t frames() const { return _frames; }
+    // Whether a hotel is being played: the game's play state has its game
+    // manager in the root context.
+    bool IsPlaying() const;
+    // The first error or exception logged since the runtime started, or "".
+    const std::string& firstError() const;
 
 private:
     std::filesystem::path _dataFolder;
@@ -66,6 +75,17 @@ private:
     std::unique_ptr<platform::EventSystem> _events;
     double _gameSeconds = 0.0;
     int64_t _frames = 0;
+    // The log sink that notes the first error, in front of the one before.
+    struct ErrorWatch {
+        std::string first;
+        platform::LogSink::Sink previous;
+    };
+    struct FirstErrorSink {
+        std::shared_ptr<ErrorWatch> watch;
+        void operator()(platform::LogLevel level, std::string_view message) const;
+    };
+    void StopWatchingErrors();
+    std::shared_ptr<ErrorWatch> _errorWatch;
 };
 
 }  // namespace bellhop::app

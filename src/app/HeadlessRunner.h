@@ -24,7 +24,11 @@ public:
         bool printReport = false;
     };
 
-    // Returns the process exit code.
+    // Returns the process exit code: 1 when the report cannot be saved, or
+    // when the run never reached play (the content did not load, the splash
+    // screen outlasted the run); the reason goes to errors in one line.
+    static int Run(GameRuntime& runtime, Options options, std::ostream& out, std::ostream& errors);
+    // The same, with errors to stderr.
     static int Run(GameRuntime& runtime, Options options, std::ostream& out);
 };
 

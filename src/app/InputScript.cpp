@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonText.h"
 #include "platform/input/Key.h"
 
 namespace bellhop::app {
@@ -14,15 +16,31 @@ namespace {
 
 using nlohmann::json;
 
-glm::vec2 ReadPair(const json& value, const std::string& where, const char* what) {
+// The longest run a script can be meant for: about eleven and a half days.
+constexpr double kLatestStep = 1e6;
+// Screen points lie on a screen: no window is larger than this many pixels.
+constexpr double kFarthestPoint = 16384.0;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Both numbers within [-limit, limit] (checked as doubles, before they
+// become floats).
+glm::vec2 ReadPair(const json& value, const std::string& where, const char* what, double limit) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        throw ScriptError(where + ": \"" + what + "\" needs [x, y] numbers, found " + value.dump());
+        throw ScriptError(where + ": \"" + what + "\" needs [x, y] numbers, found " +
+                          platform::BriefJson(value));
     }
-    glm::vec2 pair(value[0].get<float>(), value[1].get<float>());
-    if (!std::isfinite(pair.x) || !std::isfinite(pair.y)) {
-        throw ScriptError(where + ": \"" + what + "\" must be finite");
+    const double x = value[0].get<double>();
+    const double y = value[1].get<double>();
+    if (!(std::fabs(x) <= limit) || !(std::fabs(y) <= limit)) {
+        throw ScriptError(where + ": \"" + what + "\" needs numbers from " + Number(-limit) +
+                          " to " + Number(limit) + ", found " + platform::BriefJson(value));
     }
-    return pair;
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace
@@ -40,8 +58,8 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
+        document = platform::ParseJsonText<json>(text);
+    } catch (const platform::JsonTextError& error) {
         throw ScriptError(source + ": not JSON: " + error.what());
     }
     if (!document.is_array()) {
@@ -61,9 +79,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         }
         Step step;
         auto at = entry.find("at");
-        if (at == entry.end() || !at->is_number() || !std::isfinite(at->get<double>()) ||
-            at->get<double>() < 0) {
-            throw ScriptError(where + ": \"at\" must be a number of game seconds, 0 or more");
+        if (at == entry.end() || !at->is_number() || !(at->get<double>() >= 0) ||
+            !(at->get<double>() <= kLatestStep)) {
+            throw ScriptError(
+                where + ": \"at\" must be a number of game seconds from 0 to " +
+                Number(kLatestStep) +
+                (at == entry.end() ? std::string() : ", found " + platform::BriefJson(*at)));
         }
         step.at = at->get<float>();
         int actions = 0;
@@ -83,10 +104,13 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             step.action = known->second;
             switch (step.action) {
                 case Action::Stick:
+                    // A stick is pushed at most all the way.
+                    step.point = ReadPair(value, where, known->first, 1.0);
+                    break;
                 case Action::Press:
                 case Action::Drag:
                 case Action::Release:
-                    step.point = ReadPair(value, where, known->first);
+                    step.point = ReadPair(value, where, known->first, kFarthestPoint);
                     break;
                 case Action::Click:
                     if (!value.is_string() || value.get<std::string>().empty()) {

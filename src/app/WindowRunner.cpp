@@ -1,7 +1,5 @@
 #include "app/WindowRunner.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +10,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
@@ -72,24 +71,7 @@ int WindowRunner::Play(GameRuntime& runtime, FrontEnd& frontEnd,
 }
 
 std::optional<std::string> WindowRunner::ScreenshotFileProblem(const std::filesystem::path& file) {
-    std::error_code error;
-    if (file.empty() || !file.has_filename()) {
-        return "it names no file";
-    }
-    if (std::filesystem::is_directory(file, error)) {
-        return "it is a folder";
-    }
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    if (!std::filesystem::is_directory(folder, error)) {
-        return "the folder " + folder.string() + " does not exist";
-    }
-    if (::access(folder.c_str(), W_OK) != 0) {
-        return "the folder " + folder.string() + " is not writable";
-    }
-    return std::nullopt;
+    return OutputFile::Problem(file);
 }
 
 int WindowRunner::Screenshot(GameRuntime& runtime, FrontEnd& frontEnd, ScreenshotOptions options,

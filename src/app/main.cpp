@@ -15,6 +15,7 @@
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/Validation.h"
 #include "app/WebRunner.h"
@@ -232,6 +233,20 @@ int main(int argc, char** argv) {
             return 2;
         }
         options->contentDir = content.root.string();
+    }
+    // Paths that can never work are usage errors, found before anything runs.
+    if (options->dataDir) {
+        if (auto problem = bellhop::platform::DataFolder::UsageProblem(*options->dataDir)) {
+            std::cerr << "bellhop: --data-dir: " << *options->dataDir << ": " << *problem << "\n";
+            return 2;
+        }
+    }
+    if (options->reportFile) {
+        if (auto problem = bellhop::app::OutputFile::Problem(*options->reportFile)) {
+            std::cerr << "bellhop: --report: cannot write " << *options->reportFile << ": "
+                      << *problem << "\n";
+            return 2;
+        }
     }
     try {
         return Run(*options);

@@ -36,7 +36,13 @@ GamePlayState::GamePlayState() {
     _levelModules.reserve(7);
 }
 
-GamePlayState::~GamePlayState() = default;
+GamePlayState::~GamePlayState() {
+    // Play torn down without Dispose (the game closing mid-play): the
+    // player's current state may stand on a spot a module owns, and leaves
+    // it as the player controller goes, so the player goes first.
+    _playerController.reset();
+    _levelModules.clear();
+}
 
 void GamePlayState::CheckGameView() const {
     const char* missing = !_gameView->PlayerView         ? "PlayerView"

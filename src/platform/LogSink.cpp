@@ -22,10 +22,14 @@ LogLevel& MinimumLevel() {
 
 std::string_view LogSink::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -35,6 +39,10 @@ void LogSink::Write(LogLevel level, std::string_view message) {
         sink(level, message);
         return;
     }
+    WriteToStandardError(level, message);
+}
+
+void LogSink::WriteToStandardError(LogLevel level, std::string_view message) {
     if (level < MinimumLevel()) {
         return;
     }
@@ -44,8 +52,12 @@ void LogSink::Write(LogLevel level, std::string_view message) {
     std::fputs(line.c_str(), stderr);
 }
 
-LogSink::Sink LogSink::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+LogSink::Sink LogSink::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
-void LogSink::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+void LogSink::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
+}
 
 }  // namespace bellhop::platform

@@ -18,6 +18,9 @@ public:
     // Installs a sink and returns the previous one (an empty sink restores
     // the default stderr writer).
     static Sink SetSink(Sink sink);
+    // The default writer: stderr, lines below the minimum level dropped. A
+    // sink that passes lines on to stderr calls this.
+    static void WriteToStandardError(LogLevel level, std::string_view message);
     // Lines below this level are dropped by the default writer (tests and
     // headless runs keep info lines out of their output).
     static void SetMinimumLevel(LogLevel level);

@@ -47,27 +47,38 @@ bool ParseCash(std::string_view text, int64_t& value) {
 
 std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
     platform::StoredSettings& store = Store();
-    const std::string text = store.GetString(kModelKey, "");
     auto model = std::make_unique<GameModel>();
-    if (text.empty()) {
+    const platform::StoredSettings::ValueType type = store.TypeOf(kModelKey);
+    const std::string text = store.GetString(kModelKey, "");
+    if (type == platform::StoredSettings::ValueType::None ||
+        (type == platform::StoredSettings::ValueType::Text && text.empty())) {
         model->Prepare(config);
         return model;
     }
-    try {
-        platform::JsonRecords::FromText(text, *model, kModelKey);
-    } catch (const platform::ContentError& error) {
-        core::Log::Exception(error);
-        core::Log::Error(
-            "The saved game under \"model\" cannot be read; a new game starts. The unreadable "
-            "text is kept under \"" +
-            std::string(kBrokenModelKey) + "\"");
-        if (store.GetString(kBrokenModelKey, "") != text) {
-            store.SetString(kBrokenModelKey, text);
-            store.Save();
+    std::string problem;
+    if (type != platform::StoredSettings::ValueType::Text) {
+        problem = std::string("the value is ") + platform::StoredSettings::TypeName(type) +
+                  ", not the record's text";
+    } else {
+        try {
+            platform::JsonRecords::FromText(text, *model, kModelKey);
+            return model;
+        } catch (const std::exception& error) {
+            // Every parse or type error of the record: bad syntax, a number
+            // beyond range, a member of the wrong type.
+            problem = error.what();
         }
-        model = std::make_unique<GameModel>();
-        model->Prepare(config);
     }
+    std::string message = "The saved game under \"";
+    message.append(kModelKey).append("\" cannot be read (").append(problem);
+    message.append("); a new game starts. The unreadable value is kept under \"");
+    message.append(kBrokenModelKey).append("\"");
+    core::Log::Error(message);
+    // Kept before anything can overwrite it, as it was stored.
+    store.CopyValue(kModelKey, kBrokenModelKey);
+    store.Save();
+    model = std::make_unique<GameModel>();
+    model->Prepare(config);
     return model;
 }
 

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sstream>
 
@@ -27,6 +29,15 @@ std::vector<std::string> BellhopRun::Lines() const {
 
 BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
                       const std::vector<std::string>& changes) {
+    RunOptions options;
+    options.display = display;
+    options.environment = changes;
+    return RunBellhop(args, options);
+}
+
+BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options) {
+    const bool display = options.display;
+    const std::vector<std::string>& changes = options.environment;
     BellhopRun run;
     auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environment;
@@ -69,10 +80,30 @@ BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    if (options.errorFile.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    // The child inherits the limit, and SIGXFSZ ignored, so that a write
+    // beyond the limit fails instead of killing it.
+    struct rlimit previousLimit {};
+    void (*previousHandler)(int) = nullptr;
+    if (options.fileSizeLimit > 0) {
+        ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+        struct rlimit limit = previousLimit;
+        limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    }
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
                                     environmentPointers.data());
+    if (options.fileSizeLimit > 0) {
+        ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+        ::signal(SIGXFSZ, previousHandler);
+    }
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0) {

@@ -23,6 +23,18 @@ struct BellhopRun {
 BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
                       const std::vector<std::string>& environment = {});
 
+struct RunOptions {
+    bool display = false;
+    // Changes to the child's environment, as above.
+    std::vector<std::string> environment;
+    // Standard error goes to this file instead of the run's output.
+    std::filesystem::path errorFile;
+    // The largest file the child may write, in bytes (a full disk as the
+    // child sees it: writes beyond fail with EFBIG); 0 for no limit.
+    long fileSizeLimit = 0;
+};
+BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options);
+
 // A fresh empty folder under the test temporary folder, named after the
 // running test; removed with the object.
 class TestFolder {

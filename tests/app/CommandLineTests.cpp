@@ -72,6 +72,26 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--headless", "--bench-render"},
          "'--bench-render' cannot be combined with the mode chosen before it"},
         {{"--data-dir", "--headless"}, "'--data-dir' needs a value"},
+        // An empty value never means the default.
+        {{"--data-dir", ""}, "'--data-dir' needs a value, not an empty one"},
+        {{"--headless", "--script", ""}, "'--script' needs a value, not an empty one"},
+        {{"--headless", "--report", ""}, "'--report' needs a value, not an empty one"},
+        {{"--content", ""}, "'--content' needs a value, not an empty one"},
+        {{"validate", ""}, "validate: the folder name is empty"},
+        // A repeated option would take its last value silently.
+        {{"--headless", "--seconds", "5", "--seconds", "9"}, "'--seconds' is given twice"},
+        {{"--data-dir", "a", "--data-dir", "b"}, "'--data-dir' is given twice"},
+        // An option the mode would ignore.
+        {{"--script", "walk.json"}, "'--script' does not go with play in a window (try --help)"},
+        {{"--report", "r.json"}, "'--report' does not go with play in a window (try --help)"},
+        {{"--seconds", "5"}, "'--seconds' does not go with play in a window (try --help)"},
+        {{"--reset", "--seconds", "5"}, "'--seconds' does not go with --reset (try --help)"},
+        {{"--headless", "--size", "640x480"}, "'--size' does not go with --headless (try --help)"},
+        {{"--screenshot", "a.png", "--frames", "3", "--report", "r.json"},
+         "'--report' does not go with --screenshot (try --help)"},
+        {{"--bench-render", "--script", "s.json"},
+         "'--script' does not go with --bench-render (try --help)"},
+        {{"validate", "--seed", "1"}, "'--seed' does not go with validate (try --help)"},
     };
     for (const Case& c : cases) {
         std::string message;

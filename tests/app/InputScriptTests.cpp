@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/InputScript.h"
 
 namespace bellhop::app {
@@ -33,7 +35,7 @@ TEST(InputScript, StepsRunInTimeOrderOnce) {
 
 TEST(InputScript, BrokenScriptsNameTheStep) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -49,11 +51,23 @@ TEST(InputScript, BrokenScriptsNameTheStep) {
         {R"([{"at": 0, "key": "C"}, {"at": 1, "key": "Space"}])",
          "s.json: step 1: \"key\" needs a key name"},
         {R"([{"at": 1, "click": ""}])", "s.json: step 0: \"click\" needs an object path"},
+        // Numbers beyond any real run, stick or screen.
+        {R"([{"at": 3.4e38, "stick": [0, 1]}])",
+         "s.json: step 0: \"at\" must be a number of game seconds from 0 to 1e+06, found "
+         "3.4e+38"},
+        {R"([{"at": 1, "stick": [0, 1]}, {"at": 2, "stick": [1.8e19, 0]}])",
+         "s.json: step 1: \"stick\" needs numbers from -1 to 1, found [1.8e+19,0]"},
+        {R"([{"at": 1, "stick": [0, 1.5]}])", "s.json: step 0: \"stick\" needs numbers from -1"},
+        {R"([{"at": 1, "press": [1e30, 5]}])",
+         "s.json: step 0: \"press\" needs numbers from -16384 to 16384"},
+        {R"([{"at": 1, "stick": [1e400, 0]}])", "s.json: not JSON: number overflow"},
+        {std::string(100000, '[') + std::string(100000, ']'),
+         "s.json: not JSON: nested more than 100 levels deep"},
     };
     for (const Case& c : cases) {
         try {
             InputScript::Parse(c.text, "s.json");
-            ADD_FAILURE() << "accepted: " << c.text;
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
         } catch (const ScriptError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u)
                 << error.what() << "\n expected to start with: " << c.message;

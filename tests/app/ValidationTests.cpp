@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentCopy.h"
 #include "app/ContentTypes.h"
 #include "app/Validation.h"
 #include "platform/content/ContentRegistry.h"
@@ -59,55 +60,12 @@ platform::ContentRegistry& Registry() {
 
 const std::filesystem::path kValid = std::filesystem::path(BELLHOP_FIXTURES_DIR) / "validate/valid";
 
-// One change to a JSON file of the valid folder: the value at a JSON
-// pointer replaced (or appended at "/-"), or removed when there is none.
-struct Patch {
-    std::string file;
-    std::string pointer;
-    std::optional<Json> value;
-};
+using Patch = app::testing::ContentCopy::Patch;
 
-// A copy of the valid folder, named "content" so that messages read as
-// they do for the game's own content.
-class ContentCopy {
+// A copy of the valid folder.
+class ContentCopy : public app::testing::ContentCopy {
 public:
-    ContentCopy() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bellhop-validate-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        _folder = pattern;
-        std::filesystem::copy(kValid, Root(), std::filesystem::copy_options::recursive);
-    }
-    ~ContentCopy() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-    ContentCopy(const ContentCopy&) = delete;
-    ContentCopy& operator=(const ContentCopy&) = delete;
-
-    std::filesystem::path Root() const { return _folder / "content"; }
-
-    void Apply(const Patch& patch) const {
-        const std::filesystem::path file = Root() / patch.file;
-        Json document = Json::parse(std::ifstream(file));
-        const Json::json_pointer pointer(patch.pointer);
-        if (patch.value) {
-            document[pointer] = *patch.value;
-        } else {
-            Json& parent = document.at(pointer.parent_pointer());
-            if (parent.is_array()) {
-                parent.erase(std::stoul(pointer.back()));
-            } else {
-                parent.erase(pointer.back());
-            }
-        }
-        std::ofstream(file) << document.dump(2);
-    }
-
-private:
-    std::filesystem::path _folder;
+    ContentCopy() : app::testing::ContentCopy(kValid) {}
 };
 
 std::string Listing(const std::vector<std::string>& errors) {

@@ -156,10 +156,12 @@ TEST(WindowModesTest, ScreenshotIntoAMissingFolderFailsBeforeAnyFrame) {
     EXPECT_NE(run.output.find("does not exist"), std::string::npos) << run.output;
 }
 
+// The game's own content: a demo that never reached play would fail.
 TEST(WindowModesTest, PlayWithoutADisplayRunsTheHeadlessDemo) {
     TestFolder folder;
-    const BellhopRun run = RunBellhop(
-        {"--content", WindowContent().string(), "--data-dir", (folder / "data").string()}, false);
+    RunOptions options;
+    options.errorFile = folder / "log";  // the game's log lines
+    const BellhopRun run = RunBellhop({"--data-dir", (folder / "data").string()}, options);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = run.Lines();
     ASSERT_FALSE(lines.empty());
@@ -168,6 +170,7 @@ TEST(WindowModesTest, PlayWithoutADisplayRunsTheHeadlessDemo) {
     // The report: 60 game seconds at the fixed step.
     EXPECT_NE(run.output.find("\"frames\": 3600"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"game_seconds\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "settings.sqlite3"));
 }
 

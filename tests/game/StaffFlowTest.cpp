@@ -131,6 +131,10 @@ protected:
         _previousRoot = platform::Resources::Root();
         platform::Resources::SetRegistry(&registry);
         platform::Resources::SetRoot(content.Path());
+        // The figures' animators read the game's controller from this root.
+        std::filesystem::copy(platform::Resources::DefaultRoot() / "animations",
+                              content.Path() / "animations",
+                              std::filesystem::copy_options::recursive);
     }
 
     void TearDown() override {

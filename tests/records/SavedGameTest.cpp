@@ -84,9 +84,13 @@ TEST_F(SavedGameTest, MembersMissingFromAStoredRecordReadAsZeroNotAsDefaults) {
 }
 
 TEST_F(SavedGameTest, CorruptRecordGivesAFreshGameAndLeavesEveryOtherKeyAlone) {
-    const std::vector<std::string> corrupt = {"{\"Player\":0,\"Cash\":", R"({"Cash":"lots"})",
-                                              "[1,2]", R"({"InventoryTypes":[1,"x"]})",
-                                              R"({"Hotel":3000000000})"};
+    const std::vector<std::string> corrupt = {"{\"Player\":0,\"Cash\":",
+                                              R"({"Cash":"lots"})",
+                                              "[1,2]",
+                                              R"({"InventoryTypes":[1,"x"]})",
+                                              R"({"Hotel":3000000000})",
+                                              R"({"Cash":1e400})",
+                                              std::string(5000, '[') + std::string(5000, ']')};
     for (const std::string& text : corrupt) {
         SCOPED_TRACE(text);
         Store().DeleteAll();
@@ -103,9 +107,13 @@ TEST_F(SavedGameTest, CorruptRecordGivesAFreshGameAndLeavesEveryOtherKeyAlone) {
         EXPECT_EQ(model->Hotel, 2);
         EXPECT_EQ(model->Player, 0);
         EXPECT_TRUE(model->InventoryTypes.empty());
-        ASSERT_FALSE(log.Lines().empty());
-        EXPECT_EQ(log.Lines()[0].level, LogLevel::Exception);
-        EXPECT_NE(log.Lines()[0].text.find("model"), std::string::npos);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_NE(log.Lines()[0].text.find("\"model\" cannot be read (model: "), std::string::npos)
+            << log.Lines()[0].text;
+        // The broken copy is kept at once, before the game can save over it.
+        EXPECT_EQ(Store().GetString(GameModel::kBrokenModelKey), text);
+        EXPECT_FALSE(Store().HasUnsavedChanges());
 
         EXPECT_EQ(model->LoadLvl(), 4);
         EXPECT_TRUE(model->LoadPlaceIsPurchased("Hotel2Room3"));
@@ -117,6 +125,23 @@ TEST_F(SavedGameTest, CorruptRecordGivesAFreshGameAndLeavesEveryOtherKeyAlone) {
         model->Save();
         EXPECT_EQ(Store().GetString(GameModel::kBrokenModelKey), text);
     }
+}
+
+// A record stored as another kind of value (by hand, by another program) is
+// as unreadable as broken text: logged, kept aside as it was, replaced.
+TEST_F(SavedGameTest, ARecordThatIsNotTextIsKeptAsideAndReplaced) {
+    Store().SetInt("model", 5);
+    Store().Save();
+    CapturedLog log;
+    auto model = GameModel::Load(config);
+    EXPECT_EQ(model->Cash, 40);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find("the value is an integer, not the record's text"),
+              std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_EQ(Store().TypeOf(GameModel::kBrokenModelKey), StoredSettings::ValueType::Integer);
+    EXPECT_EQ(Store().GetInt(GameModel::kBrokenModelKey), 5);
 }
 
 TEST_F(SavedGameTest, HotelKeysBelongToTheRecordsCurrentHotel) {

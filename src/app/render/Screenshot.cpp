@@ -3,7 +3,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <string>
 
+#include "app/OutputFile.h"
 #include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
@@ -40,11 +42,19 @@ void Screenshot::SavePng(const Image& image, const std::string& path) {
     // colours of the game's pictures come out smaller than with the filters.
     stbi_write_png_compression_level = 1;
     stbi_write_force_png_filter = 0;
+    // Encoded in memory: the file is written (and every write checked) in one go.
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
     if (image.Width <= 0 || image.Height <= 0 ||
-        stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Pixels.data(),
-                       image.Width * 4) == 0) {
-        throw platform::BellhopError("cannot write screenshot " + path);
+        stbi_write_png_to_func(append, &png, image.Width, image.Height, 4, image.Pixels.data(),
+                               image.Width * 4) == 0) {
+        throw platform::BellhopError("cannot write screenshot " + path +
+                                     ": the picture cannot be encoded");
     }
+    OutputFile::Write(path, png);
 }
 
 }  // namespace bellhop::app

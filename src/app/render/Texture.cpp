@@ -33,7 +33,7 @@ Texture Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba
     return Texture(id, width, height);
 }
 
-Texture Texture::FromPngFile(const std::string& path) {
+Image Texture::DecodePngFile(const std::string& path) {
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -42,8 +42,17 @@ Texture Texture::FromPngFile(const std::string& path) {
     if (!pixels) {
         throw platform::ContentError("cannot read image " + path + ": " + stbi_failure_reason());
     }
-    return FromPixels(width, height,
-                      {pixels.get(), static_cast<size_t>(width) * static_cast<size_t>(height) * 4});
+    Image image;
+    image.Width = width;
+    image.Height = height;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    image.Pixels.assign(pixels.get(), pixels.get() + bytes);
+    return image;
+}
+
+Texture Texture::FromPngFile(const std::string& path) {
+    const Image image = DecodePngFile(path);
+    return FromPixels(image.Width, image.Height, image.Pixels);
 }
 
 Texture::Texture(Texture&& other) noexcept

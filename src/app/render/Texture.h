@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "app/render/Image.h"
+
 namespace bellhop::app {
 
 // An RGBA texture on the GPU, for UI images. Needs a current GL context to be
@@ -15,6 +17,10 @@ public:
     static Texture FromPixels(int width, int height, std::span<const uint8_t> rgba);
     // Throws ContentError naming the file when it cannot be read as an image.
     static Texture FromPngFile(const std::string& path);
+    // The pixels FromPngFile uploads, decoded without a GL context (the
+    // content validator decodes every sprite through it). Throws ContentError
+    // naming the file when it cannot be decoded.
+    static Image DecodePngFile(const std::string& path);
 
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;

@@ -57,6 +57,25 @@ public:
     // Number of the area the spot belongs to; 0 unless the owner sets it.
     int32_t Area = 0;
 
+protected:
+    // Binds the spot's view to its model from a constructor. A view whose
+    // first redraw throws is unbound again before the exception leaves: the
+    // half-built spot, and the model inside it, go with the exception.
+    template <typename TView>
+    void BindView(TView* view) {
+        if (!view) {
+            return;
+        }
+        try {
+            view->Model(Model());
+        } catch (...) {
+            if (view->Model() == Model()) {
+                view->Model(nullptr);
+            }
+            throw;
+        }
+    }
+
 private:
     ItemListener _playerOnItem;
     ItemListener _itemFinished;

@@ -7,9 +7,7 @@ namespace bellhop::level {
 ItemReceptionController::ItemReceptionController(platform::Transform* transform, float radius,
                                                  ItemType type, ItemView* view)
     : ItemController(transform, radius, type), View(view) {
-    if (View) {
-        View->Model(Model());
-    }
+    BindView(View);
 }
 
 ItemReceptionController::~ItemReceptionController() {

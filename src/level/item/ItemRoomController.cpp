@@ -7,9 +7,7 @@ namespace bellhop::level {
 ItemRoomController::ItemRoomController(platform::Transform* transform, float radius, ItemType type,
                                        ItemReusableView* view, int32_t area)
     : ItemController(transform, radius, type), View(view) {
-    if (View) {
-        View->Model(Model());
-    }
+    BindView(View);
     Area = area;
 }
 

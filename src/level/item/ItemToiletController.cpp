@@ -10,9 +10,7 @@ ItemToiletController::ItemToiletController(platform::Transform* transform, float
                                            ItemType type, ItemToiletCabineView* view,
                                            std::string id, int32_t area)
     : ItemController(transform, radius, type), ID(std::move(id)), View(view) {
-    if (View) {
-        View->Model(Model());
-    }
+    BindView(View);
     Area = area;
 }
 

@@ -16,7 +16,15 @@ namespace bellhop::level {
 PlayerController::PlayerController(PlayerView* view, std::unique_ptr<PlayerModel> model,
                                    core::Context& context)
     : _view(view) {
-    SetModel(std::move(model));
+    try {
+        SetModel(std::move(model));
+    } catch (...) {
+        // A body that cannot be built leaves the figure bound to the model
+        // this half-built controller owns; the destructor will not run to
+        // unbind it.
+        UnbindOwnedModel();
+        throw;
+    }
     _context = std::make_unique<core::Context>(context);
     _injector = std::make_unique<core::Injector>(*_context);
     _context->Install(this);
@@ -32,9 +40,17 @@ PlayerController::~PlayerController() {
     if (_stateManager && _stateManager->Current()) {
         _stateManager->Dispose();
     }
+    UnbindOwnedModel();
+}
+
+void PlayerController::UnbindOwnedModel() noexcept {
     // The figure outlives play; it must not stay bound to a freed model.
     if (_ownedModel && _view->Model() == _ownedModel.get()) {
-        _view->Model(nullptr);
+        try {
+            _view->Model(nullptr);
+        } catch (...) {
+            // Clearing never builds a body; nothing is left to undo.
+        }
     }
 }
 
@@ -45,11 +61,18 @@ void PlayerController::SetModel(PlayerModel* model) {
 
 void PlayerController::SetModel(std::unique_ptr<PlayerModel> model) {
     std::unique_ptr<PlayerModel> previous = std::exchange(_ownedModel, std::move(model));
+    // Whoever is on the stack may still read the old character, and a figure
+    // that failed to take the new one may still point at it: it goes at the
+    // end of the frame either way.
+    struct ParkPrevious {
+        std::unique_ptr<PlayerModel>& model;
+        ~ParkPrevious() {
+            if (model) {
+                core::DeferredRelease::Park(std::move(model));
+            }
+        }
+    } park{previous};
     SetModel(_ownedModel.get());
-    if (previous) {
-        // Whoever is on the stack may still read the old character.
-        core::DeferredRelease::Park(std::move(previous));
-    }
 }
 
 void PlayerController::ShowCurrentState() {

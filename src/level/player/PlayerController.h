@@ -87,6 +87,7 @@ public:
 
 private:
     void ShowCurrentState();
+    void UnbindOwnedModel() noexcept;
 
     core::OneListener<> _onIdle;
     PlayerModel* _model = nullptr;

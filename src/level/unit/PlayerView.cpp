@@ -54,8 +54,9 @@ void PlayerView::OnModelChanged(PlayerModel* model) {
         old->SetActive(false);
         platform::GameObject::Destroy(old);
     }
-    _shownBody = model->BodyMesh;
+    _bodyObject = nullptr;
     _bodyObject = platform::Instantiate(model->BodyMesh, _body);
+    _shownBody = model->BodyMesh;
     if (auto* animator = _bodyObject->GetComponentInChildren<platform::Animator>(true)) {
         MoveAnimationTo(animator);
     } else if (UnitAnimator() && IsBelow(UnitAnimator()->gameObject(), _body->gameObject())) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/BellhopError.h"
+#include "platform/JsonText.h"
 #include "platform/scene/Transform.h"
 
 namespace bellhop::platform {
@@ -33,11 +34,7 @@ std::string Number(float value) {
 }
 
 std::string Describe(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) {
-        text = text.substr(0, 37) + "...";
-    }
-    return std::string(value.type_name()) + " " + text;
+    return std::string(value.type_name()) + " " + BriefJson(value);
 }
 
 // Reads the keys of one channel: [[time, x, y, z], ...].
@@ -135,8 +132,8 @@ AnimationClip AnimationClip::Load(const std::filesystem::path& file) {
 AnimationClip AnimationClip::Parse(std::string_view text, const std::string& source) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& error) {
+        root = ParseJsonText<json>(text);
+    } catch (const JsonTextError& error) {
         Fail(source, "", std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object()) {
@@ -152,7 +149,7 @@ AnimationClip AnimationClip::Parse(std::string_view text, const std::string& sou
     }
     const float length = root["length"].get<float>();
     if (!(length > 0.0f) || !std::isfinite(length)) {
-        Fail(source, "length", "must be above 0, found " + root["length"].dump());
+        Fail(source, "length", "must be above 0, found " + BriefJson(root["length"]));
     }
     bool loop = false;
     if (root.contains("loop")) {

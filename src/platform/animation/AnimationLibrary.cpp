@@ -18,17 +18,18 @@ std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>>& Loaded(
 }  // namespace
 
 std::filesystem::path AnimationLibrary::Resolve(const std::string& path) {
-    std::filesystem::path file(path);
-    return file.is_absolute() ? file : Resources::DefaultRoot() / file;
+    return Resources::ContentFile(path);
 }
 
 const AnimatorController& AnimationLibrary::Controller(const std::string& path) {
+    // Keyed by the file: the same path under another content root is
+    // another controller.
+    const std::filesystem::path file = Resolve(path);
     auto& loaded = Loaded();
-    auto it = loaded.find(path);
+    auto it = loaded.find(file.string());
     if (it == loaded.end()) {
-        auto controller =
-            std::make_unique<AnimatorController>(AnimatorController::Load(Resolve(path)));
-        it = loaded.emplace(path, std::move(controller)).first;
+        auto controller = std::make_unique<AnimatorController>(AnimatorController::Load(file));
+        it = loaded.emplace(file.string(), std::move(controller)).first;
     }
     return *it->second;
 }

@@ -8,8 +8,9 @@ namespace bellhop::platform {
 class AnimatorController;
 
 // The loaded animator controllers, by resource path, each loaded once and
-// shared by every animator that names it. Relative paths are under the
-// content folder ("animations/Unit.controller.json").
+// shared by every animator that names it. Paths are files under the content
+// root (Resources::Root(), "animations/Unit.controller.json"); absolute
+// paths and paths that leave the root are refused with a ContentError.
 class AnimationLibrary {
 public:
     // Loads on first use; a broken file throws ContentError.

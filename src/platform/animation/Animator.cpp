@@ -50,6 +50,12 @@ void Animator::Awake() {
     EnsureBound();
 }
 
+void Animator::CheckContent(std::span<GameObject* const> /*sceneRoots*/) const {
+    if (!_controllerPath.empty()) {
+        AnimationLibrary::Controller(_controllerPath);
+    }
+}
+
 bool Animator::EnsureBound() {
     if (!_bound && _controller) {
         Bind();

@@ -60,6 +60,8 @@ public:
     float speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    // Loads the controller and its clips, as waking does.
+    void CheckContent(std::span<GameObject* const> sceneRoots) const override;
     // Whether the per-frame hook puts the sampled pose on the parts. A run
     // that draws nothing turns it off: layer times and states still advance
     // every frame, and Update(deltaTime) called directly (Update(0) by

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/BellhopError.h"
+#include "platform/JsonText.h"
 
 namespace bellhop::platform {
 
@@ -56,8 +57,10 @@ AnimatorController AnimatorController::Load(const std::filesystem::path& file) {
     }
     json root;
     try {
-        root = json::parse(in);
-    } catch (const json::parse_error& error) {
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        root = ParseJsonText<json>(text);
+    } catch (const JsonTextError& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object()) {
@@ -76,7 +79,16 @@ AnimatorController AnimatorController::Load(const std::filesystem::path& file) {
         if (!clipFile.is_string()) {
             Fail(source, "states.\"" + name + "\": expected the path of a clip file");
         }
-        const std::filesystem::path clipPath = file.parent_path() / clipFile.get<std::string>();
+        // Clips lie beside their controller or below it, never above.
+        const std::filesystem::path clipName(clipFile.get<std::string>());
+        const bool climbs =
+            std::any_of(clipName.begin(), clipName.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+        if (clipName.empty() || clipName.has_root_path() || climbs) {
+            Fail(source, "states.\"" + name + "\": the clip file \"" + clipName.string() +
+                             "\" must lie beside the controller or in a folder below it");
+        }
+        const std::filesystem::path clipPath = file.parent_path() / clipName;
         states.push_back({name, AnimationClip::Load(clipPath)});
     }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/BellhopError.h"
+#include "platform/JsonText.h"
 #include "platform/content/CloneTable.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/content/FieldIO.h"
@@ -203,7 +204,7 @@ public:
     // Builds one object (plain or prefab instance) with its subtree.
     std::unique_ptr<GameObject> BuildObject(const Json& json, const std::string& parentPath) {
         if (!json.is_object()) {
-            throw _context.Error("expected an object, got " + json.dump().substr(0, 40));
+            throw _context.Error("expected an object, got " + BriefJson(json));
         }
         if (json.contains("prefab")) {
             return BuildInstance(json, parentPath);
@@ -245,7 +246,7 @@ private:
         if (!it->is_string() || it->get_ref<const std::string&>().empty() ||
             it->get_ref<const std::string&>().find('/') != std::string::npos) {
             At(parentPath);
-            throw _context.Error("bad object name " + it->dump() +
+            throw _context.Error("bad object name " + BriefJson(*it) +
                                  " (a non-empty text without '/')");
         }
         return it->get<std::string>();
@@ -297,7 +298,7 @@ private:
                 float c[4];
                 for (size_t i = 0; i < 4; ++i) {
                     ContentLocation::Step element(_context.location(), i);
-                    c[i] = static_cast<float>(fieldio::ReadNumber(q[i], _context));
+                    c[i] = fieldio::ReadFloat(q[i], _context);
                 }
                 transform.SetLocalRotation(glm::quat(c[3], c[0], c[1], c[2]));
             });
@@ -382,7 +383,8 @@ private:
         At(parentPath);
         const Json& prefabMember = json["prefab"];
         if (!prefabMember.is_string()) {
-            throw _context.Error("prefab: expected a resource path, got " + prefabMember.dump());
+            throw _context.Error("prefab: expected a resource path, got " +
+                                 BriefJson(prefabMember));
         }
         std::string prefabPath;
         ResourceEntry* prefab = nullptr;
@@ -670,6 +672,22 @@ void Number(const GameObject& object, CloneTable& table) {
     }
 }
 
+// Every component of the tree loads what it would load when it wakes.
+void CheckComponents(const GameObject& object, std::span<GameObject* const> sceneRoots,
+                     const std::string& display, std::vector<std::string>& errors) {
+    for (const auto& component : object.components()) {
+        try {
+            component->CheckContent(sceneRoots);
+        } catch (const BellhopError& error) {
+            errors.push_back(display + ": " + object.Path() + ": component " +
+                             component->TypeName() + ": " + error.what());
+        }
+    }
+    for (const auto& child : object.children()) {
+        CheckComponents(*child, sceneRoots, display, errors);
+    }
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<GameObject>> ContentLoader::BuildScene(std::string_view name) {
@@ -710,7 +728,14 @@ void ContentLoader::ValidateScene(std::string_view name, std::vector<std::string
         ResourceEntry* document = Resources::LoadDocument("scenes/" + std::string(name), true);
         ReadContext context(Resources::Registry(), document->display());
         context.CollectErrorsInto(&errors);
-        BuildSceneRoots(*document, context);
+        std::vector<std::unique_ptr<GameObject>> roots = BuildSceneRoots(*document, context);
+        std::vector<GameObject*> sceneRoots;
+        for (const auto& root : roots) {
+            sceneRoots.push_back(root.get());
+        }
+        for (const auto& root : roots) {
+            CheckComponents(*root, sceneRoots, document->display(), errors);
+        }
     } catch (const ContentError& error) {
         errors.push_back(error.what());
     }
@@ -721,7 +746,9 @@ void ContentLoader::ValidatePrefab(std::string_view path, std::vector<std::strin
         ResourceEntry* document = Resources::LoadDocument(path, true);
         ReadContext context(Resources::Registry(), document->display());
         context.CollectErrorsInto(&errors);
-        BuildPrefabRoot(*document, context);
+        if (std::unique_ptr<GameObject> root = BuildPrefabRoot(*document, context)) {
+            CheckComponents(*root, {}, document->display(), errors);
+        }
     } catch (const ContentError& error) {
         errors.push_back(error.what());
     }
@@ -798,7 +825,7 @@ void ContentLoader::ReadFields(const Json& object, void* target, const TypeInfo&
                                std::initializer_list<std::string_view> reserved) {
     if (!object.is_object()) {
         throw context.Error("expected an object of " + type.cppName() + " fields, got " +
-                            object.dump().substr(0, 40));
+                            BriefJson(object));
     }
     for (const auto& item : object.items()) {
         const std::string& key = item.key();

@@ -99,6 +99,8 @@ void ReadValue(const Json& value, V& out, ReadContext& context) {
                       "unsigned 64-bit fields are not supported");
         out = static_cast<V>(fieldio::ReadInteger(value, context, std::numeric_limits<V>::min(),
                                                   std::numeric_limits<V>::max()));
+    } else if constexpr (std::is_same_v<V, float>) {
+        out = fieldio::ReadFloat(value, context);
     } else if constexpr (std::is_floating_point_v<V>) {
         out = static_cast<V>(fieldio::ReadNumber(value, context));
     } else if constexpr (std::is_same_v<V, std::string>) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/FloatText.h"
+#include "platform/JsonText.h"
 #include "platform/content/CloneTable.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRegistry.h"
@@ -39,7 +41,7 @@ std::string Describe(const Json& value) {
         case Json::value_t::object:
             return "an object";
         default:
-            return "the number " + value.dump();
+            return "the number " + BriefJson(value);
     }
 }
 
@@ -49,7 +51,7 @@ ContentError Expected(const ReadContext& context, std::string_view what, const J
 
 float ComponentOf(const Json& value, ReadContext& context, size_t index) {
     ContentLocation::Step step(context.location(), index);
-    return static_cast<float>(ReadNumber(value[index], context));
+    return ReadFloat(value[index], context);
 }
 
 // Errors of a load done for a field (a missing file, a broken record) are
@@ -109,7 +111,7 @@ bool ReadBool(const Json& value, ReadContext& context) {
 int64_t ReadInteger(const Json& value, ReadContext& context, int64_t min, int64_t max) {
     int64_t result = 0;
     if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
-        throw context.Error(value.dump() + " is out of range (" + std::to_string(min) + " to " +
+        throw context.Error(BriefJson(value) + " is out of range (" + std::to_string(min) + " to " +
                             std::to_string(max) + ")");
     }
     if (value.is_number_integer()) {
@@ -132,6 +134,15 @@ double ReadNumber(const Json& value, ReadContext& context) {
         throw Expected(context, "a number", value);
     }
     return value.get<double>();
+}
+
+float ReadFloat(const Json& value, ReadContext& context) {
+    const double number = ReadNumber(value, context);
+    // Beyond this a float is infinite, which no length, time or price is.
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+        throw context.Error(BriefJson(value) + " is beyond the range of a float (about 3.4e38)");
+    }
+    return static_cast<float>(number);
 }
 
 std::string ReadString(const Json& value, ReadContext& context) {
@@ -327,6 +338,16 @@ Prefab ReadPrefab(const Json& value, ReadContext& context) {
         if (!entry) {
             throw ContentError("no prefab " + path + " (" + Resources::DisplayName(path, ".json") +
                                " does not exist)");
+        }
+        // Records name their type and scenes list their objects; a prefab
+        // is one object.
+        const Json& document = *entry->document;
+        const char* other = !document.is_object()          ? "not an object"
+                            : document.contains("type")    ? "a record"
+                            : document.contains("objects") ? "a scene"
+                                                           : nullptr;
+        if (other) {
+            throw ContentError(entry->display() + " is " + other + ", not a prefab");
         }
         return Prefab(entry);
     });

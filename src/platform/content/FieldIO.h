@@ -32,6 +32,8 @@ bool IsNull(const Json& value);
 bool ReadBool(const Json& value, ReadContext& context);
 int64_t ReadInteger(const Json& value, ReadContext& context, int64_t min, int64_t max);
 double ReadNumber(const Json& value, ReadContext& context);
+// A number within the range of a float.
+float ReadFloat(const Json& value, ReadContext& context);
 std::string ReadString(const Json& value, ReadContext& context);
 glm::vec2 ReadVec2(const Json& value, ReadContext& context);
 glm::vec3 ReadVec3(const Json& value, ReadContext& context);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/BellhopError.h"
+#include "platform/JsonText.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/content/ContentRoot.h"
@@ -151,9 +152,15 @@ const ContentRegistry& Resources::Registry() {
     return *store().registry;
 }
 
-std::string Resources::CheckPath(std::string_view path) {
-    auto bad = [path](std::string_view why) {
-        return ContentError("bad resource path \"" + std::string(path) + "\": " + std::string(why));
+namespace {
+
+// The rules of a path inside the content root: relative, '/' between folders,
+// no "..", "." or empty names, no control characters; with withExtension
+// false, no extension either.
+void CheckContentPath(std::string_view path, bool withExtension, const char* kind) {
+    auto bad = [path, kind](std::string_view why) {
+        return ContentError(std::string("bad ") + kind + " \"" + std::string(path) +
+                            "\": " + std::string(why));
     };
     if (path.empty()) {
         throw bad("the path is empty");
@@ -184,13 +191,35 @@ std::string Resources::CheckPath(std::string_view path) {
             throw bad("'.' is not allowed");
         }
         if (slash == std::string_view::npos) {
-            if (part.find('.') != std::string_view::npos) {
+            if (!withExtension && part.find('.') != std::string_view::npos) {
                 throw bad("resource paths have no extension");
             }
             break;
         }
         start = slash + 1;
     }
+}
+
+// Links inside the content folder must not lead out of it either.
+void CheckInsideRoot(const std::filesystem::path& file, const std::filesystem::path& root,
+                     std::string_view path, const char* kind) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
+    std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, error);
+    if (!error) {
+        auto [rootEnd, fileIt] =
+            std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+        if (rootEnd != realRoot.end()) {
+            throw ContentError(std::string("bad ") + kind + " \"" + std::string(path) +
+                               "\": it leads out of the content root");
+        }
+    }
+}
+
+}  // namespace
+
+std::string Resources::CheckPath(std::string_view path) {
+    CheckContentPath(path, false, "resource path");
     return std::string(path);
 }
 
@@ -200,18 +229,14 @@ std::filesystem::path Resources::FileOf(std::string_view path, std::string_view 
         throw ContentError("cannot load " + checked + ": " + ContentRoot::Find(std::nullopt).error);
     }
     std::filesystem::path file = Root() / (checked + std::string(extension));
-    // Links inside the content folder must not lead out of it either.
-    std::error_code error;
-    std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
-    std::filesystem::path realRoot = std::filesystem::weakly_canonical(Root(), error);
-    if (!error) {
-        auto [rootEnd, fileIt] =
-            std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
-        if (rootEnd != realRoot.end()) {
-            throw ContentError("bad resource path \"" + checked +
-                               "\": it leads out of the content root");
-        }
-    }
+    CheckInsideRoot(file, Root(), checked, "resource path");
+    return file;
+}
+
+std::filesystem::path Resources::ContentFile(std::string_view path) {
+    CheckContentPath(path, true, "content file path");
+    std::filesystem::path file = Root() / std::string(path);
+    CheckInsideRoot(file, Root(), path, "content file path");
     return file;
 }
 
@@ -227,14 +252,9 @@ std::string Resources::DisplayName(std::string_view path, std::string_view exten
 Json Resources::ParseFile(const std::filesystem::path& file, const std::string& display) {
     std::string text = ReadText(file, display);
     try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        std::string message = error.what();
-        // Keep "parse error at line L, column C: ..." without the library's tag.
-        if (size_t tag = message.find("] "); tag != std::string::npos) {
-            message.erase(0, tag + 2);
-        }
-        throw ContentError(display + ": bad JSON: " + message);
+        return ParseJsonText<Json>(text);
+    } catch (const JsonTextError& error) {
+        throw ContentError(display + ": bad JSON: " + error.what());
     }
 }
 

@@ -73,6 +73,10 @@ public:
     static std::string CheckPath(std::string_view path);
     // The file of a resource path with an extension ("scenes/Hotel1", ".json").
     static std::filesystem::path FileOf(std::string_view path, std::string_view extension);
+    // A file under the content root named with its extension
+    // ("animations/Unit.controller.json"); throws ContentError when the path
+    // is absolute, climbs out with "..", or a link leads out of the root.
+    static std::filesystem::path ContentFile(std::string_view path);
     // The file as messages name it: the content folder's name, then the path
     // ("content/scenes/Hotel1.json").
     static std::string DisplayName(std::string_view path, std::string_view extension);

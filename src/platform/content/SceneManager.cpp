@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/BellhopError.h"
+#include "platform/JsonText.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
 #include "platform/content/ContentLoader.h"
@@ -264,7 +265,7 @@ std::vector<std::string> SceneManager::ReadBuildList() {
         const Json& entry = json["scenes"][i];
         std::string where = display + ": field scenes[" + std::to_string(i) + "]: ";
         if (!entry.is_string()) {
-            throw ContentError(where + "expected a scene name, got " + entry.dump());
+            throw ContentError(where + "expected a scene name, got " + BriefJson(entry));
         }
         std::string name = entry.get<std::string>();
         try {

@@ -128,17 +128,28 @@ void Check(bool ok, const BuildContext& context, const char* step) {
     }
 }
 
+constexpr float kMinCell = 0.01f;
+constexpr float kMaxCell = 5.0f;
+constexpr float kMaxAgent = 100.0f;
+
 void ValidateSettings(const NavMeshSettings& s) {
     auto require = [](bool ok, const char* what, float value) {
         if (!ok) {
             throw BellhopError(Format("navigation mesh settings: %s (got %g)", what, value));
         }
     };
-    require(s.cellSize > 0.0f, "cellSize must be positive", s.cellSize);
-    require(s.cellHeight > 0.0f, "cellHeight must be positive", s.cellHeight);
-    require(s.agentHeight > 0.0f, "agentHeight must be positive", s.agentHeight);
-    require(s.agentRadius >= 0.0f, "agentRadius must not be negative", s.agentRadius);
-    require(s.agentMaxClimb >= 0.0f, "agentMaxClimb must not be negative", s.agentMaxClimb);
+    // Voxels finer than a centimetre make grids no floor plan fits in;
+    // coarser than a few units leave nothing to walk between walls.
+    require(s.cellSize >= kMinCell && s.cellSize <= kMaxCell,
+            "cellSize must be from 0.01 to 5 units", s.cellSize);
+    require(s.cellHeight >= kMinCell && s.cellHeight <= kMaxCell,
+            "cellHeight must be from 0.01 to 5 units", s.cellHeight);
+    require(s.agentHeight > 0.0f && s.agentHeight <= kMaxAgent,
+            "agentHeight must be more than 0 and at most 100", s.agentHeight);
+    require(s.agentRadius >= 0.0f && s.agentRadius <= kMaxAgent,
+            "agentRadius must be from 0 to 100", s.agentRadius);
+    require(s.agentMaxClimb >= 0.0f && s.agentMaxClimb <= kMaxAgent,
+            "agentMaxClimb must be from 0 to 100", s.agentMaxClimb);
     require(s.agentMaxSlopeDegrees >= 0.0f && s.agentMaxSlopeDegrees < 90.0f,
             "agentMaxSlopeDegrees must be in [0, 90)", s.agentMaxSlopeDegrees);
 }
@@ -177,8 +188,10 @@ bool OutlineTouchesCell(const std::vector<glm::vec2>& outline, const glm::vec2& 
     return true;
 }
 
-int CellIndex(float coordinate, float origin, float cell, int count) {
-    return std::clamp(static_cast<int>(std::floor((coordinate - origin) / cell)), 0, count - 1);
+// Clamped before the conversion, so a far coordinate never overflows an int.
+int CellIndex(double coordinate, double origin, double cell, int count) {
+    const double index = std::floor((coordinate - origin) / cell);
+    return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(count - 1)));
 }
 
 // Fills the obstacle with solid blocked voxels in every column it touches.
@@ -207,10 +220,10 @@ bool AddSolidObstacle(BuildContext* context, rcHeightfield& solid,
     const int z1 = CellIndex(high.y, solid.bmin[2], cs, solid.height);
     const int cells = std::min(static_cast<int>(std::floor((solid.bmax[1] - solid.bmin[1]) / ch)),
                                static_cast<int>(RC_SPAN_MAX_HEIGHT));
-    const int bottom = std::clamp(
-        static_cast<int>(std::floor((obstacle.minY - solid.bmin[1]) / ch)), 0, cells - 1);
-    const int top = std::clamp(static_cast<int>(std::ceil((obstacle.maxY - solid.bmin[1]) / ch)),
-                               bottom + 1, cells);
+    const int bottom = CellIndex(obstacle.minY, solid.bmin[1], ch, cells);
+    const double topCell = std::ceil((static_cast<double>(obstacle.maxY) - solid.bmin[1]) / ch);
+    const int top = static_cast<int>(
+        std::clamp(topCell, static_cast<double>(bottom + 1), static_cast<double>(cells)));
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
             glm::vec2 cellMin(solid.bmin[0] + static_cast<float>(x) * cs,
@@ -508,12 +521,32 @@ NavMesh::NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& setting
     const std::vector<float>& walkable = geometry.WalkableVertices();
     glm::vec3 bmin(walkable[0], walkable[1], walkable[2]);
     glm::vec3 bmax = bmin;
+    auto near = [](float v) {
+        return std::isfinite(v) && std::fabs(v) <= NavMeshGeometry::kMaxExtent;
+    };
     for (std::size_t i = 0; i < walkable.size(); i += 3) {
-        bmin = glm::min(bmin, ToVec(&walkable[i]));
-        bmax = glm::max(bmax, ToVec(&walkable[i]));
+        const glm::vec3 v = ToVec(&walkable[i]);
+        if (!near(v.x) || !near(v.y) || !near(v.z)) {
+            throw BellhopError(
+                Format("navigation mesh: a floor piece reaches (%g, %g, %g), beyond "
+                       "%g units of the origin",
+                       v.x, v.y, v.z, NavMeshGeometry::kMaxExtent));
+        }
+        bmin = glm::min(bmin, v);
+        bmax = glm::max(bmax, v);
     }
     float top = bmax.y + settings.agentHeight;
     for (const NavMeshGeometry::Obstacle& obstacle : geometry.Obstacles()) {
+        bool inside = near(obstacle.minY) && near(obstacle.maxY);
+        for (const glm::vec2& p : obstacle.outline) {
+            inside = inside && near(p.x) && near(p.y);
+        }
+        if (!inside) {
+            throw BellhopError(
+                Format("navigation mesh: an obstacle lies beyond %g units of the "
+                       "origin",
+                       NavMeshGeometry::kMaxExtent));
+        }
         top = std::max(top, obstacle.maxY);
     }
     // Align the bottom to whole cells so that heights map exactly to voxels.
@@ -536,13 +569,17 @@ NavMesh::NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& setting
     config.detailSampleMaxError = ch;
     rcVcopy(config.bmin, &bmin.x);
     rcVcopy(config.bmax, &bmax.x);
-    rcCalcGridSize(config.bmin, config.bmax, cs, &config.width, &config.height);
-    if (static_cast<long>(config.width) * config.height > kMaxGridCells) {
+    // Counted in doubles first: a far-flung floor plan must not overflow the
+    // grid's int sizes.
+    const double across = std::ceil((static_cast<double>(bmax.x) - bmin.x) / cs);
+    const double deep = std::ceil((static_cast<double>(bmax.z) - bmin.z) / cs);
+    if (!(across * deep <= static_cast<double>(kMaxGridCells))) {
         throw BellhopError(Format(
-            "navigation mesh: the floor plan spans %.1f x %.1f units, %d x %d cells at cell size "
-            "%g; at most %ld cells are allowed (raise the cell size or split the floor plan)",
-            bmax.x - bmin.x, bmax.z - bmin.z, config.width, config.height, cs, kMaxGridCells));
+            "navigation mesh: the floor plan spans %.1f x %.1f units, %.0f x %.0f cells at cell "
+            "size %g; at most %ld cells are allowed (raise the cell size or split the floor plan)",
+            bmax.x - bmin.x, bmax.z - bmin.z, across, deep, cs, kMaxGridCells));
     }
+    rcCalcGridSize(config.bmin, config.bmax, cs, &config.width, &config.height);
 
     // The floor plan in square tiles, so that a change rebuilds only the
     // tiles it touches.

@@ -183,6 +183,12 @@ void NavMeshBuilder::PieceChanged(const NavMeshObstacle& piece, bool enabled) {
     }
 }
 
+void NavMeshBuilder::CheckContent(std::span<GameObject* const> sceneRoots) const {
+    if (!sceneRoots.empty()) {
+        Build(sceneRoots, _settings, "NavMeshBuilder on '" + gameObject()->Path() + "'");
+    }
+}
+
 void NavMeshBuilder::OnDestroy() {
     std::erase(LiveBuilders(), this);
     _mesh.reset();

@@ -66,6 +66,9 @@ public:
     static void PieceChanged(const class NavMeshSurface& piece, bool enabled);
     static void PieceChanged(const class NavMeshObstacle& piece, bool enabled);
 
+    // Builds the mesh the scene would get (a scene's builder only).
+    void CheckContent(std::span<GameObject* const> sceneRoots) const override;
+
 protected:
     void Awake() override;
     void Update() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
@@ -149,6 +150,37 @@ void NavMeshGeometry::AddObstacleBox(const glm::mat4& world, const glm::vec3& ce
     }
     obstacle.outline = ConvexHull(std::move(points));
     _obstacles.push_back(std::move(obstacle));
+}
+
+std::optional<std::string> NavMeshGeometry::BoxProblem(const glm::mat4& world,
+                                                       const glm::vec3& center,
+                                                       const glm::vec3& size) {
+    auto text = [](const glm::vec3& v) {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "[%g, %g, %g]", static_cast<double>(v.x),
+                      static_cast<double>(v.y), static_cast<double>(v.z));
+        return std::string(buffer);
+    };
+    auto within = [](const glm::vec3& v, float limit) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+               std::fabs(v.x) <= limit && std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+    };
+    if (!within(size, 2.0f * kMaxExtent) || size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
+        return "field _size: " + text(size) + " must be 0 or more and at most " +
+               std::to_string(static_cast<int>(2.0f * kMaxExtent)) + " units in each direction";
+    }
+    if (!within(center, kMaxExtent)) {
+        return "field _center: " + text(center) + " lies beyond " +
+               std::to_string(static_cast<int>(kMaxExtent)) + " units of the origin";
+    }
+    for (const glm::vec3& corner : BoxCorners(world, center, size)) {
+        if (!within(corner, kMaxExtent)) {
+            return "the box reaches " + text(corner) + " in the world, beyond " +
+                   std::to_string(static_cast<int>(kMaxExtent)) +
+                   " units of the origin (check the object's position and scale)";
+        }
+    }
+    return std::nullopt;
 }
 
 bool NavMeshGeometry::Bounds(glm::vec3& min, glm::vec3& max) const {

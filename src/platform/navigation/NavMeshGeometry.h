@@ -4,6 +4,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace bellhop::platform {
@@ -31,6 +33,16 @@ public:
     // A solid box that blocks walking where it comes lower than a figure's
     // height above the floor.
     void AddObstacleBox(const glm::mat4& world, const glm::vec3& center, const glm::vec3& size);
+
+    // How far from the origin navigation geometry may lie, in units. The
+    // hotels span about 200; beyond this a voxel index no longer fits.
+    static constexpr float kMaxExtent = 100000.0f;
+    // What is wrong with a box given to AddWalkableBox or AddObstacleBox, or
+    // nothing: a size that is negative or not finite, a centre or a world
+    // position beyond kMaxExtent. Names the field ("_size", "_center") or
+    // the object's position.
+    static std::optional<std::string> BoxProblem(const glm::mat4& world, const glm::vec3& center,
+                                                 const glm::vec3& size);
 
     bool Empty() const { return _walkableUp.empty(); }
     std::size_t WalkableTriangleCount() const { return _walkableUp.size(); }

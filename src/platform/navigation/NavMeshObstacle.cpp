@@ -14,11 +14,11 @@ void NavMeshObstacle::Describe(TypeBuilder<NavMeshObstacle>& t) {
 }
 
 void NavMeshObstacle::AddTo(NavMeshGeometry& geometry) const {
-    if (_size.x < 0.0f || _size.y < 0.0f || _size.z < 0.0f) {
-        throw ContentError("NavMeshObstacle on '" + gameObject()->Path() +
-                           "': size must not be negative");
+    const glm::mat4 world = transform()->localToWorldMatrix();
+    if (auto problem = NavMeshGeometry::BoxProblem(world, _center, _size)) {
+        throw ContentError("NavMeshObstacle on '" + gameObject()->Path() + "': " + *problem);
     }
-    geometry.AddObstacleBox(transform()->localToWorldMatrix(), _center, _size);
+    geometry.AddObstacleBox(world, _center, _size);
 }
 
 void NavMeshObstacle::OnEnable() {

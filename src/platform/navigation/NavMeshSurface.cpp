@@ -14,11 +14,11 @@ void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& t) {
 }
 
 void NavMeshSurface::AddTo(NavMeshGeometry& geometry) const {
-    if (_size.x < 0.0f || _size.y < 0.0f || _size.z < 0.0f) {
-        throw ContentError("NavMeshSurface on '" + gameObject()->Path() +
-                           "': size must not be negative");
+    const glm::mat4 world = transform()->localToWorldMatrix();
+    if (auto problem = NavMeshGeometry::BoxProblem(world, _center, _size)) {
+        throw ContentError("NavMeshSurface on '" + gameObject()->Path() + "': " + *problem);
     }
-    geometry.AddWalkableBox(transform()->localToWorldMatrix(), _center, _size);
+    geometry.AddWalkableBox(world, _center, _size);
 }
 
 void NavMeshSurface::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -53,6 +54,12 @@ public:
 
     // A short readable type name (demangled, without namespaces), for messages.
     std::string TypeName() const;
+
+    // Loads what the component would load when it wakes, through the same
+    // code, without waking it: the content validator calls this on every
+    // component of the scenes and prefabs it builds. sceneRoots are the roots
+    // of the scene being checked (empty for a prefab). Throws ContentError.
+    virtual void CheckContent(std::span<GameObject* const> sceneRoots) const { (void)sceneRoots; }
 
 protected:
     // Once, when the component first lives in an active object of a live scene.

@@ -45,6 +45,36 @@ fs::path DataFolder::Resolve(const fs::path& overridePath) {
         "pass --data-dir");
 }
 
+std::optional<std::string> DataFolder::UsageProblem(const fs::path& folder) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error).lexically_normal();
+    if (error) {
+        return error.message();
+    }
+    // From the folder up to the first thing that exists: a folder to create
+    // it in, or a file or dangling link in the way.
+    for (fs::path path = absolute; !path.empty(); path = path.parent_path()) {
+        const fs::file_status link = fs::symlink_status(path, error);
+        if (link.type() == fs::file_type::not_found) {
+            if (path == path.parent_path()) {
+                break;
+            }
+            continue;
+        }
+        const bool self = path == absolute;
+        if (fs::is_symlink(link) && !fs::exists(path, error)) {
+            return (self ? std::string("it is") : path.string() + " is") + " a link to nothing (" +
+                   fs::read_symlink(path, error).string() + ")";
+        }
+        if (!fs::is_directory(path, error)) {
+            return self ? std::string("it is a file, not a folder")
+                        : "it lies below the file " + path.string();
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 fs::path DataFolder::Prepare(const fs::path& overridePath) {
     const fs::path folder = Resolve(overridePath);
     std::error_code error;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace bellhop::platform {
@@ -20,6 +22,11 @@ public:
     // BellhopError naming the folder when it cannot be created or is not a
     // folder.
     static std::filesystem::path Prepare(const std::filesystem::path& overridePath = {});
+
+    // Why a folder given by the player can never be a data folder, or
+    // nothing: it is a file, lies below a file, or is a link to nothing.
+    // Looks at the disk, changes nothing.
+    static std::optional<std::string> UsageProblem(const std::filesystem::path& folder);
 };
 
 }  // namespace bellhop::platform

@@ -12,6 +12,7 @@
 
 #include "platform/BellhopError.h"
 #include "platform/FloatText.h"
+#include "platform/JsonText.h"
 
 namespace bellhop::platform {
 
@@ -51,13 +52,7 @@ std::string Found(const Json& node) {
             text = "a number ";
             break;
     }
-    std::string value = node.dump(-1, ' ', false, Json::error_handler_t::replace);
-    constexpr std::size_t kLongest = 40;
-    if (value.size() > kLongest) {
-        value.resize(kLongest);
-        value += "...";
-    }
-    return text + value;
+    return text + BriefJson(node);
 }
 
 [[noreturn]] void WrongType(const Json& node, const char* expected, const std::string& path,
@@ -84,9 +79,11 @@ void JsonRecordIo::Parse(std::string_view text, std::string_view source,
                          const std::function<void(const Json&)>& read) {
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        throw ContentError(std::string(source) + ": malformed JSON: " + WithoutTag(error.what()));
+        root = ParseJsonText<Json>(text);
+    } catch (const JsonTextError& error) {
+        // Numbers beyond range (1e400) and nesting too deep are as unreadable
+        // as bad syntax.
+        throw ContentError(std::string(source) + ": malformed JSON: " + error.what());
     }
     read(root);
 }
@@ -202,7 +199,8 @@ int64_t JsonRecordIo::ReadInteger(const Json& node, int64_t min, int64_t max, co
         inRange = value >= min && value <= max;
     }
     if (!inRange) {
-        throw ContentError(Where(path, source) + node.dump() + " is out of range for " + typeName);
+        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " +
+                           typeName);
     }
     return value;
 }
@@ -214,7 +212,8 @@ double JsonRecordIo::ReadNumber(const Json& node, double maxMagnitude, const cha
     }
     const double value = node.get<double>();
     if (std::fabs(value) > maxMagnitude) {
-        throw ContentError(Where(path, source) + node.dump() + " is out of range for " + typeName);
+        throw ContentError(Where(path, source) + BriefJson(node) + " is out of range for " +
+                           typeName);
     }
     return value;
 }

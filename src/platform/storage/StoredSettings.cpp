@@ -30,9 +30,10 @@ struct OpenFailure {
 
 bool BrokenFileCode(int code) {
     switch (code & 0xff) {
+        // A file that cannot be opened (no permission, another user's) is
+        // not damaged: it stays where it is.
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
         case SQLITE_ERROR:
             return true;
         default:
@@ -161,6 +162,7 @@ StoredSettings::~StoredSettings() {
 void StoredSettings::Close() {
     _select.reset();
     _upsert.reset();
+    _copy.reset();
     _delete.reset();
     _deleteAll.reset();
     _begin.reset();
@@ -181,7 +183,11 @@ void StoredSettings::Connect() {
     bool checked = false;
     auto fail = [this, &checked](int code) -> OpenFailure {
         std::string message = _database ? sqlite3_errmsg(_database.get()) : sqlite3_errstr(code);
-        OpenFailure failure{code, std::move(message), !checked && BrokenFileCode(code)};
+        // A folder where the file should be cannot be opened either, and is
+        // moved aside like any file that is not a database.
+        const bool folderInTheWay = (code & 0xff) == SQLITE_CANTOPEN && fs::is_directory(_filePath);
+        OpenFailure failure{code, std::move(message),
+                            !checked && (BrokenFileCode(code) || folderInTheWay)};
         // The file may be moved aside next: no handle may stay on it.
         Close();
         return failure;
@@ -226,9 +232,24 @@ void StoredSettings::Connect() {
         failure.message = "integrity check: " + Shortened(check);
         throw failure;
     }
-    if (run("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") ==
-        "1") {
+    // A settings table of another program: a view, or a table whose writes
+    // cannot name key as the conflict (no primary key on it).
+    const std::string kind =
+        run("SELECT type FROM sqlite_master WHERE name = 'settings' AND type IN ('table', 'view')");
+    if (!kind.empty()) {
+        auto foreign = [&](const std::string& why) {
+            OpenFailure failure = fail(SQLITE_ERROR);
+            failure.message = why;
+            return failure;
+        };
+        if (kind != "table") {
+            throw foreign("\"settings\" is a " + kind + ", not a table");
+        }
         run("SELECT key, value FROM settings LIMIT 0");
+        if (run("SELECT group_concat(name) FROM pragma_table_info('settings') WHERE pk > 0") !=
+            "key") {
+            throw foreign("the table \"settings\" does not have key as its primary key");
+        }
     }
 
     checked = true;
@@ -258,6 +279,9 @@ void StoredSettings::Connect() {
     _upsert = prepare(
         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    _copy = prepare(
+        "INSERT INTO settings(key, value) SELECT ?2, value FROM settings WHERE key = ?1 "
+        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     _delete = prepare("DELETE FROM settings WHERE key = ?1");
     _deleteAll = prepare("DELETE FROM settings");
     _begin = prepare("BEGIN IMMEDIATE");
@@ -285,6 +309,58 @@ int32_t StoredSettings::GetInt(std::string_view key, int32_t defaultValue) const
         return defaultValue;
     }
     return static_cast<int32_t>(value);
+}
+
+StoredSettings::ValueType StoredSettings::TypeOf(std::string_view key) const {
+    sqlite3_stmt* statement = _select.get();
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) {
+        return ValueType::None;
+    }
+    if (result != SQLITE_ROW) {
+        Fail("read key " + Quoted(key));
+    }
+    switch (sqlite3_column_type(statement, 0)) {
+        case SQLITE_INTEGER:
+            return ValueType::Integer;
+        case SQLITE_FLOAT:
+            return ValueType::Real;
+        case SQLITE_TEXT:
+            return ValueType::Text;
+        case SQLITE_BLOB:
+            return ValueType::Blob;
+        default:
+            return ValueType::None;  // NULL: the table forbids it
+    }
+}
+
+const char* StoredSettings::TypeName(ValueType type) {
+    switch (type) {
+        case ValueType::None:
+            return "nothing";
+        case ValueType::Integer:
+            return "an integer";
+        case ValueType::Real:
+            return "a real number";
+        case ValueType::Text:
+            return "text";
+        case ValueType::Blob:
+            return "a blob";
+    }
+    return "?";
+}
+
+void StoredSettings::CopyValue(std::string_view from, std::string_view to) {
+    BeginWrite();
+    sqlite3_stmt* statement = _copy.get();
+    StatementUse use(statement);
+    BindText(statement, 1, from);
+    BindText(statement, 2, to);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        Fail("copy key " + Quoted(from) + " to " + Quoted(to));
+    }
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -19,8 +19,10 @@ namespace bellhop::platform {
 // same writes a crash would, so the two behave alike and the last saved state
 // is always what comes back. The application saves at shutdown.
 //
-// A file that is not a usable database is moved aside (BrokenFile), reported
-// through LogSink, and a fresh store starts in its place.
+// A file that is not a usable database (not a database, damaged, holding a
+// settings table or view of another program) is moved aside (BrokenFile),
+// reported through LogSink, and a fresh store starts in its place. A file
+// that cannot be opened, is read-only or locked is left alone: Open throws.
 //
 // Main thread only, like the rest of the game. One store per folder at a time.
 class StoredSettings {
@@ -45,6 +47,15 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     bool HasKey(std::string_view key) const;
+    // The kind of value stored under key: a file written by hand or by
+    // another program may hold any of SQLite's.
+    enum class ValueType { None, Integer, Real, Text, Blob };
+    ValueType TypeOf(std::string_view key) const;
+    // "an integer", "a blob", ... for messages.
+    static const char* TypeName(ValueType type);
+    // Copies the value under from, whatever its kind, to the key to (nothing
+    // when from is missing).
+    void CopyValue(std::string_view from, std::string_view to);
 
     void SetInt(std::string_view key, int32_t value);
     void SetString(std::string_view key, std::string_view value);
@@ -82,6 +93,7 @@ private:
     Database _database;
     Statement _select;
     Statement _upsert;
+    Statement _copy;
     Statement _delete;
     Statement _deleteAll;
     Statement _begin;

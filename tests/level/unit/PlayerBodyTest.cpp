@@ -39,6 +39,10 @@ protected:
         platform::Resources::SetRegistry(&registry);
         platform::Resources::SetRoot(folder.Path() / "content");
         std::filesystem::create_directories(folder.Path() / "content" / "prefabs");
+        // The bodies' animator reads the game's controller from this root.
+        std::filesystem::copy(platform::Resources::DefaultRoot() / "animations",
+                              folder.Path() / "content" / "animations",
+                              std::filesystem::copy_options::recursive);
         for (const char* name : {"BodyA", "BodyB"}) {
             std::ofstream(folder.Path() / "content" / "prefabs" / (std::string(name) + ".json"))
                 << Body(name);

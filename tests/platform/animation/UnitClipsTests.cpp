@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -17,9 +19,24 @@ namespace {
 
 constexpr const char* kController = "animations/Unit.controller.json";
 
+// The game's content folder as the content root, whatever an earlier test in
+// the same process left there.
+class GameContentRoot : public ::testing::Test {
+protected:
+    GameContentRoot() : _previous(Resources::Root()) {
+        Resources::SetRoot(Resources::DefaultRoot());
+    }
+    ~GameContentRoot() override { Resources::SetRoot(_previous); }
+
+private:
+    std::filesystem::path _previous;
+};
+
+using UnitClips = GameContentRoot;
+
 // The figures' animation controller as shipped: one state per animation
 // type of a unit, layer 1 the carry pose.
-TEST(UnitClips, EveryAnimationTypeHasAStateAndLayerOneCarries) {
+TEST_F(UnitClips, EveryAnimationTypeHasAStateAndLayerOneCarries) {
     const AnimatorController& controller = AnimationLibrary::Controller(kController);
     for (const char* name : {"Walk", "Idle", "Sleep", "Clean", "Toilet", "Reception", "Carry",
                              "Sit", "WalkFemale", "IdleFemale"}) {
@@ -33,7 +50,7 @@ TEST(UnitClips, EveryAnimationTypeHasAStateAndLayerOneCarries) {
 
 // A figure of primitives as the unit prefabs build it: the whole-body pivot
 // at the feet, the torso at the hips with head and arms, the legs at the hips.
-class UnitFigure : public ::testing::Test {
+class UnitFigure : public GameContentRoot {
 protected:
     void SetUp() override {
         Scene* scene = world.CreateScene("Test");

@@ -129,7 +129,7 @@ std::vector<Row> FieldRows(const GameObject& world, const GameObject& canvas) {
 
     auto& animator = Get<Animator>(world, "Guest");
     add(Check("Animator._controllerPath", animator.controllerPath(),
-              std::string("animations/Unit.controller.json")));
+              std::string("animations/Guest.controller.json")));
     add(Check("Animator._speed", animator.speed(), 1.5f));
     auto& burst = Get<ParticleBurst>(world, "Sparkle");
     add(Check("ParticleBurst._count", burst.count(), 24));

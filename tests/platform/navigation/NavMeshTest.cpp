@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildErrorCase{"BadCellSize",
                        [](NavMeshGeometry& g) { AddFloor(g, 4.0f); },
                        {.cellSize = 0.0f},
-                       "cellSize must be positive"}),
+                       "cellSize must be from 0.01 to 5 units"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

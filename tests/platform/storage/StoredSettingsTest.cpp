@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -314,6 +316,99 @@ TEST_F(StoredSettingsTest, AStoreLockedByAnotherProcessIsNotTakenForBroken) {
     other.Exec("ROLLBACK");
 }
 
+// Values another program stored come back with their kind, and copy as
+// they are.
+TEST_F(StoredSettingsTest, ValuesOfEveryKindAreTypedAndCopiedAsTheyAre) {
+    {
+        auto settings = Open();
+        settings->SetString("seed", "x");
+        settings->Save();
+    }
+    {
+        RawDatabase raw(File());
+        raw.Exec(
+            "INSERT INTO settings VALUES('integer', 7), ('real', 2.5), ('text', 'abc'), "
+            "('blob', x'00ff10')");
+    }
+    struct Case {
+        const char* key;
+        StoredSettings::ValueType type;
+        const char* name;
+        // typeof and value of the copy, as SQLite shows them.
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"integer", StoredSettings::ValueType::Integer, "an integer", "integer|7"},
+        {"real", StoredSettings::ValueType::Real, "a real number", "real|2.5"},
+        {"text", StoredSettings::ValueType::Text, "text", "text|abc"},
+        {"blob", StoredSettings::ValueType::Blob, "a blob", "blob|00FF10"},
+    };
+    auto settings = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(settings->TypeOf(c.key), c.type);
+        EXPECT_STREQ(StoredSettings::TypeName(c.type), c.name);
+        settings->CopyValue(c.key, "copy");
+        settings->Save();
+        EXPECT_EQ(settings->TypeOf("copy"), c.type);
+        RawDatabase raw(File());
+        EXPECT_EQ(raw.Rows("SELECT typeof(value), CASE typeof(value) WHEN 'blob' THEN "
+                           "hex(value) ELSE value END FROM settings WHERE key = 'copy'"),
+                  std::vector<std::string>{c.copied});
+    }
+    // Copying a missing key changes nothing.
+    settings->CopyValue("missing", "copy");
+    EXPECT_EQ(settings->TypeOf("missing"), StoredSettings::ValueType::None);
+    EXPECT_EQ(settings->TypeOf("copy"), StoredSettings::ValueType::Blob);
+}
+
+// Another user's file (owned by root, mode 0600, opened as nobody; or mode
+// 000 when the tests do not run as root) cannot be opened: it is not broken,
+// so it stays exactly where it is and opening fails with the file's name.
+TEST_F(StoredSettingsTest, AFileThatCannotBeOpenedStaysInPlace) {
+    {
+        auto settings = Open();
+        settings->SetInt("a", 1);
+        settings->Save();
+    }
+    const std::string before = Contents(File());
+    auto openAsSomeoneElse = [this]() -> std::string {
+        try {
+            StoredSettings::Open(_folder.Path());
+            return "opened";
+        } catch (const BellhopError& error) {
+            return error.what();
+        }
+    };
+    std::string outcome;
+    if (::geteuid() == 0) {
+        fs::permissions(_folder.Path(), fs::perms::all);
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+        // The child reports through its exit code: 0 when opening failed
+        // with the file's name.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(3);
+            }
+            const std::string what = openAsSomeoneElse();
+            ::_exit(what.find("cannot open stored settings " + File().string()) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the store opened or the message is wrong";
+    } else {
+        fs::permissions(File(), fs::perms::none);
+        outcome = openAsSomeoneElse();
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(outcome, HasSubstr("cannot open stored settings " + File().string()));
+    }
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_EQ(Contents(File()), before);
+}
+
 struct BrokenCase {
     const char* name;
     // Makes the unusable file in the folder.
@@ -404,6 +499,21 @@ INSTANTIATE_TEST_SUITE_P(
                        raw.Exec("CREATE TABLE settings(name TEXT, data BLOB)");
                    },
                    "no such column"},
+        BrokenCase{"SettingsWithoutPrimaryKey",
+                   [](const fs::path& file) {
+                       RawDatabase raw(file);
+                       raw.Exec("PRAGMA journal_mode=DELETE");
+                       raw.Exec("CREATE TABLE settings(key TEXT, value)");
+                       raw.Exec("INSERT INTO settings VALUES('a', 1)");
+                   },
+                   "the table \"settings\" does not have key as its primary key"},
+        BrokenCase{"SettingsAsAView",
+                   [](const fs::path& file) {
+                       RawDatabase raw(file);
+                       raw.Exec("PRAGMA journal_mode=DELETE");
+                       raw.Exec("CREATE VIEW settings AS SELECT 'a' AS key, 1 AS value");
+                   },
+                   "\"settings\" is a view, not a table"},
         BrokenCase{"DamagedPages",
                    [](const fs::path& file) {
                        {

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/headless/HeadlessGame.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace bellhop::app {
+namespace {
+
+using platform::StoredSettings;
+
+// The second and third hotels played on their real content with every place
+// bought and the reception staffed, so the guests come, check in, sleep,
+// visit the toilets and leave with nobody at the controls.
+struct LaterHotel {
+    int scene;
+    int areas;
+    int rooms;
+    int toilets;
+    int cleaners;
+};
+
+class LaterHotels : public testing::HeadlessGame, public ::testing::WithParamInterface<LaterHotel> {
+protected:
+    void BuyEverything(const LaterHotel& h) {
+        Prepare([&h](StoredSettings& store) {
+            const std::string hotel = "Hotel" + std::to_string(h.scene);
+            store.SetString("model", R"({"Player":0,"Cash":0,"Hotel":)" + std::to_string(h.scene) +
+                                         R"(,"IsNoAds":false,"InventoryTypes":[],)"
+                                         R"("JoystickVisibility":false})");
+            store.SetInt("HotelLvl" + std::to_string(h.scene), h.areas + 1);
+            auto buy = [&](const std::string& kind, int from, int to) {
+                for (int n = from; n <= to; ++n) {
+                    store.SetInt("IsPurchased" + hotel + kind + std::to_string(n), 1);
+                }
+            };
+            buy("Area", 2, h.areas);
+            buy("Room", 1, h.rooms - 1);
+            buy("WC", 1, h.toilets);
+            buy("Cleaner", 1, h.cleaners);
+            buy("Loader", 1, 2);
+            buy("Utility", 0, 0);
+            store.SetInt("Lvl" + hotel + "Reception0", 3);
+        });
+    }
+};
+
+TEST_P(LaterHotels, PlayWithNobodyStuckAndGuestsServed) {
+    const LaterHotel h = GetParam();
+    BuyEverything(h);
+    nlohmann::json report = Run(150.0f);
+    ASSERT_EQ(report["hotel"], h.scene) << report.dump();
+    EXPECT_EQ(report["level"], h.areas + 1) << report.dump();
+    EXPECT_EQ(report["stuck"], 0) << report.dump();
+    EXPECT_GE(report["guests_served"], 4) << report.dump();
+    EXPECT_GT(report["fees"]["entrance"], 0) << report.dump();
+    EXPECT_GT(report["fees"]["stay"], 0) << report.dump();
+    EXPECT_GT(report["fees"]["toilet"], 0) << "no guest reached a toilet; " << report.dump();
+
+    // Every room and toilet block of the floor plan is a place of the hotel,
+    // and every room is reached: a guest who slept there left its fee on
+    // the room's cash pile.
+    const std::string hotel = "Hotel" + std::to_string(h.scene);
+    int rooms = 0;
+    int toilets = 0;
+    for (const auto& id : report["bought"]) {
+        const std::string place = id.get<std::string>();
+        rooms += place.starts_with(hotel + "Room") ? 1 : 0;
+        toilets += place.starts_with(hotel + "WC") ? 1 : 0;
+    }
+    EXPECT_EQ(rooms, h.rooms);
+    EXPECT_EQ(toilets, h.toilets);
+    for (int n = 0; n < h.rooms; ++n) {
+        const std::string cash = Text("Cash" + hotel + "Room" + std::to_string(n));
+        EXPECT_NE(cash, "<absent>") << "no guest ever slept in room " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, LaterHotels,
+                         ::testing::Values(LaterHotel{3, 4, 11, 3, 2}, LaterHotel{4, 4, 15, 4, 3}),
+                         [](const auto& info) {
+                             return "Scene" + std::to_string(info.param.scene);
+                         });
+
+}  // namespace
+}  // namespace bellhop::app
