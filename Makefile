@@ -18,7 +18,8 @@ RELEASE_BUILD := build-release
 ASAN_CC ?= clang
 ASAN_CXX ?= clang++
 
-.PHONY: run test deps build build-asan test-normal test-asan bench bench-all fuzz fuzz-content soak format clean package
+.PHONY: run test deps build build-asan test-normal test-asan bench bench-all fuzz fuzz-content soak \
+  format clean package deps-web web serve-web test-web test-web-if-installed
 
 deps:
 	@scripts/deps
@@ -51,7 +52,13 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# With Emscripten installed (scripts/deps-web; CI installs it), the browser
+# build and its test in headless Chromium run too.
+test: test-normal test-asan test-web-if-installed
+
+test-web-if-installed:
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory test-web; \
+	else echo "make test: no Emscripten (scripts/deps-web installs it): the browser test is skipped"; fi
 
 # The content fuzzer in the sanitizer build for SECONDS seconds (default 600);
 # what it finds is kept under build-asan/fuzz-findings/.
@@ -118,5 +125,34 @@ soak: build build-asan
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
+# The browser build (Emscripten, Debian's package): build-web/site/ holds the
+# page. Debian's Emscripten needs its Node modules on NODE_PATH and Node's
+# own fetch off; the libraries are built from sources scripts/deps-web
+# fetched, once per build folder.
+WEB_BUILD := build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
+WEB_PORT ?= 8080
+
+deps-web:
+	@scripts/deps-web
+
+$(WEB_BUILD)/build.ninja:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DBELLHOP_WERROR=ON -DCMAKE_UNITY_BUILD=ON $(CMAKE_FLAGS)
+
+web: deps-web $(WEB_BUILD)/build.ninja
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target bellhop
+
+# For a phone on the same network, forward the port or pass WEB_HOST=0.0.0.0.
+WEB_HOST ?= 127.0.0.1
+serve-web: web
+	@echo "Bellhop: open http://$(WEB_HOST):$(WEB_PORT)/ in a browser"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory $(WEB_BUILD)/site
+
+# The page in headless Chromium: loads, draws the hotel, a finger on the
+# joystick moves the view, the saved game survives a reload.
+test-web: web
+	node tests/web/browser-test.mjs $(WEB_BUILD)/site
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

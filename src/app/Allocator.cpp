@@ -1,10 +1,14 @@
 #include "app/Allocator.h"
 
+// glibc's heap; the browser's heap has no such knobs.
+#if !defined(__EMSCRIPTEN__)
 #include <malloc.h>
+#endif
 
 namespace bellhop::app {
 
 void TuneAllocator() {
+#if !defined(__EMSCRIPTEN__)
     // The software GL driver allocates and frees a few megabytes per draw.
     // With the default thresholds glibc hands the freed top of the heap back
     // to the kernel after every draw and asks for it again with the next
@@ -13,6 +17,7 @@ void TuneAllocator() {
     // time, turns that into a handful of calls per session.
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+#endif
 }
 
 }  // namespace bellhop::app

@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 #include "records/LoginManager.h"
 
@@ -12,11 +15,29 @@ namespace bellhop::app {
 
 namespace {
 
+// The whole text as a number of that type, in the C locale's notation.
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // strtof skips leading blanks and takes "inf", "nan" and hexadecimal
+        // floats; a number is digits, a point and an exponent only.
+        if (text.empty() || text[0] == '+' ||
+            text.find_first_not_of("0123456789.eE+-") != std::string::npos) {
+            return false;
+        }
+        char* parsed = nullptr;
+        errno = 0;
+        const float value = std::strtof(text.c_str(), &parsed);
+        if (parsed != end || errno == ERANGE) {
+            return false;
+        }
+        out = value;
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {

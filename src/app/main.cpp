@@ -20,6 +20,7 @@
 #include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/Validation.h"
+#include "app/WebRunner.h"
 #include "app/WindowRunner.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/window/Window.h"
@@ -280,6 +281,13 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__EMSCRIPTEN__)
+    // A page has no command line: it plays. The frames run after main returns.
+    (void)argc;
+    (void)argv;
+    bellhop::app::WebRunner::Start();
+    return 0;
+#endif
     bellhop::app::TuneAllocator();
     // BELLHOP_LOG=debug shows the debug lines (the autopilot's decisions).
     if (const char* level = std::getenv("BELLHOP_LOG"); level && std::string(level) == "debug") {

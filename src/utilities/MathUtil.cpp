@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/BellhopError.h"
+#include "platform/FloatText.h"
 
 namespace bellhop::utilities {
 
@@ -32,12 +33,10 @@ struct ShortestDecimal {
 ShortestDecimal ToShortestDecimal(float value) {
     ShortestDecimal result;
     result.negative = std::signbit(value);
-    char text[32];
     // "d.ddde+XX": at most 9 digits for a float.
-    const auto end =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific)
-            .ptr;
-    const char* p = text;
+    const std::string text = platform::ShortestFloatText(std::fabs(value));
+    const char* p = text.data();
+    const char* const end = text.data() + text.size();
     for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') {
             result.digits[result.length++] = *p;

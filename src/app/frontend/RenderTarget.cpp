@@ -1,10 +1,9 @@
 #include "app/frontend/RenderTarget.h"
 
-#include <GL/glcorearb.h>
-
 #include <string>
 #include <utility>
 
+#include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {

@@ -1,8 +1,8 @@
 #include "app/render/MeshBuffers.h"
 
-#include <GL/glcorearb.h>
-
 #include <cstddef>
+
+#include "app/render/GlApi.h"
 
 namespace bellhop::app {
 

@@ -1,7 +1,5 @@
 #include "app/render/Renderer.h"
 
-#include <GL/glcorearb.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
+#include "app/render/GlApi.h"
 #include "app/render/MeshBuffers.h"
 #include "app/render/PrimitiveMeshBuilder.h"
 #include "app/render/ShaderProgram.h"

@@ -1,12 +1,12 @@
 #include "app/render/Screenshot.h"
 
-#include <GL/glcorearb.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <string>
 
 #include "app/OutputFile.h"
+#include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {

@@ -1,9 +1,8 @@
 #include "app/render/ShaderProgram.h"
 
-#include <GL/glcorearb.h>
-
 #include <string>
 
+#include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {
@@ -20,9 +19,27 @@ std::string ShaderLog(GLuint shader) {
     return log;
 }
 
+// The shaders are written once, in GLSL 3.30. OpenGL ES 3.0 (the browser's
+// WebGL 2) reads the same language as GLSL ES 3.00 once the version line
+// says so and the precision is given.
+std::string ForThisGl(const char* source) {
+    std::string text(source);
+#if defined(__EMSCRIPTEN__)
+    constexpr std::string_view kDesktop = "#version 330 core";
+    if (text.starts_with(kDesktop)) {
+        text.replace(0, kDesktop.size(),
+                     "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                     "precision highp sampler2D;");
+    }
+#endif
+    return text;
+}
+
 GLuint Compile(std::string_view name, GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForThisGl(source);
+    const char* sources[] = {text.c_str()};
+    glShaderSource(shader, 1, sources, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,10 +1,25 @@
 #include "app/render/SystemFont.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
 
 namespace bellhop::app {
+
+#if defined(__EMSCRIPTEN__)
+
+// The browser has no fonts to search: the page preloads the game's one font
+// into the virtual file system, at kBrowserFontFile.
+std::optional<SystemFont::Face> SystemFont::Find(std::string_view family) {
+    if (family != kBrowserFontFamily) {
+        return std::nullopt;
+    }
+    return Face{kBrowserFontFile, 0};
+}
+
+#else
 
 namespace {
 
@@ -55,5 +70,7 @@ std::optional<SystemFont::Face> SystemFont::Find(std::string_view family) {
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &face.index);
     return face;
 }
+
+#endif
 
 }  // namespace bellhop::app

@@ -18,6 +18,11 @@ public:
     // The file and face of that family; nullopt when no installed font has
     // it (fontconfig would otherwise offer a substitute without its glyphs).
     static std::optional<Face> Find(std::string_view family);
+
+    // In the browser build, the one family there is and where its file is
+    // preloaded.
+    static constexpr std::string_view kBrowserFontFamily = "WenQuanYi Micro Hei";
+    static constexpr const char* kBrowserFontFile = "/fonts/wqy-microhei.ttc";
 };
 
 }  // namespace bellhop::app

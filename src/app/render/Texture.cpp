@@ -1,11 +1,11 @@
 #include "app/render/Texture.h"
 
-#include <GL/glcorearb.h>
 #include <stb_image.h>
 
 #include <memory>
 #include <utility>
 
+#include "app/render/GlApi.h"
 #include "platform/BellhopError.h"
 
 namespace bellhop::app {

@@ -10,6 +10,17 @@
 
 namespace bellhop::app {
 
+namespace {
+
+// The UI's shaders in the language of the context the window made.
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kGlslVersion = "#version 300 es";
+#else
+constexpr const char* kGlslVersion = "#version 330 core";
+#endif
+
+}  // namespace
+
 UiBackend::UiBackend(Window& window, FontAtlas& fonts) : _fonts(&fonts), _painter(fonts) {
     if (!fonts.IsBuilt()) {
         throw platform::BellhopError("the UI needs a built font atlas");
@@ -19,7 +30,7 @@ UiBackend::UiBackend(Window& window, FontAtlas& fonts) : _fonts(&fonts), _painte
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
     _sdlBackend = ImGui_ImplSDL2_InitForOpenGL(window.NativeWindow(), window.GlContext());
-    _glBackend = _sdlBackend && ImGui_ImplOpenGL3_Init("#version 330 core");
+    _glBackend = _sdlBackend && ImGui_ImplOpenGL3_Init(kGlslVersion);
     if (!_glBackend) {
         if (_sdlBackend) {
             ImGui_ImplSDL2_Shutdown();

@@ -1,9 +1,12 @@
 #include "app/window/Window.h"
 
-#include <GL/glcorearb.h>
 #include <SDL.h>
+
+#include "app/render/GlApi.h"
+#if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,9 +51,16 @@ bool SoftwareRenderer(SDL_Window* window, SDL_GLContext context) {
 }
 
 void SetContextAttributes(int multisamples) {
+#if defined(__EMSCRIPTEN__)
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -68,7 +78,14 @@ void QuitVideo() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& reason) {
-    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
+#if defined(__EMSCRIPTEN__)
+    // The page's canvas is the display.
+    const bool hasDisplay = true;
+#else
+    const bool hasDisplay =
+        IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+#endif
+    if (!hasDisplay) {
         reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
@@ -270,6 +287,7 @@ glm::ivec2 Window::DrawableSize() const {
 }
 
 void Window::KeepLoadedLibrariesResident() {
+#if !defined(__EMSCRIPTEN__)
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
@@ -278,6 +296,7 @@ void Window::KeepLoadedLibrariesResident() {
             return 0;
         },
         nullptr);
+#endif
 }
 
 }  // namespace bellhop::app

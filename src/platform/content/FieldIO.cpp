@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/FloatText.h"
 #include "platform/JsonText.h"
 #include "platform/content/CloneTable.h"
 #include "platform/content/ContentLoader.h"
@@ -86,13 +87,7 @@ double SavedFloat(float value, const WriteContext& context) {
     if (context.cloneTable() || !std::isfinite(value)) {
         return static_cast<double>(value);
     }
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof(text), value);
-    double shortest = static_cast<double>(value);
-    if (error == std::errc()) {
-        std::from_chars(text, end, shortest);
-    }
-    return shortest;
+    return ShortestFloatValue(value);
 }
 
 int AddClonedResource(CloneTable& table, const void* pointer, ResourceEntry* entry) {

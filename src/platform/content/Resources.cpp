@@ -64,7 +64,9 @@ ResourceStore& store() {
     return instance;
 }
 
-std::string Key(Kind kind, const std::string& path) {
+// The cache's key: the kind and the path (a name of its own, apart from input's Key,
+// as the unity build compiles the two in one batch).
+std::string CacheKey(Kind kind, const std::string& path) {
     static constexpr std::array<const char*, 4> prefixes = {
         "record:", "document:", "sprite:", "font:"};
     return prefixes[static_cast<size_t>(kind)] + path;
@@ -72,13 +74,13 @@ std::string Key(Kind kind, const std::string& path) {
 
 ResourceEntry* Cached(Kind kind, const std::string& path) {
     auto& cache = store().cache;
-    auto it = cache.find(Key(kind, path));
+    auto it = cache.find(CacheKey(kind, path));
     return it == cache.end() ? nullptr : it->second.get();
 }
 
 ResourceEntry* Insert(std::unique_ptr<ResourceEntry> entry) {
     ResourceEntry* raw = entry.get();
-    store().cache[Key(entry->kind(), entry->path())] = std::move(entry);
+    store().cache[CacheKey(entry->kind(), entry->path())] = std::move(entry);
     return raw;
 }
 
@@ -302,7 +304,7 @@ Resources::LoadedRecord Resources::LoadRecord(std::string_view path, std::type_i
     ResourceEntry* entry = Insert(std::move(owned));
     ResourceStore& s = store();
     size_t mark = s.loadingRecords.size();
-    s.loadingRecords.push_back(Key(Kind::Record, checked));
+    s.loadingRecords.push_back(CacheKey(Kind::Record, checked));
     try {
         ContentLoader::ReadRecord(document, entry->record, info, display, registry);
     } catch (...) {
@@ -402,7 +404,7 @@ void Resources::Unload(std::string_view path) {
     std::string checked = CheckPath(path);
     auto& cache = store().cache;
     for (Kind kind : {Kind::Record, Kind::Document, Kind::Sprite, Kind::Font}) {
-        if (auto it = cache.find(Key(kind, checked)); it != cache.end()) {
+        if (auto it = cache.find(CacheKey(kind, checked)); it != cache.end()) {
             Drop(it);
         }
     }

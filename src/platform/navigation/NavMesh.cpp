@@ -17,6 +17,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <string>
+#include <type_traits>
 
 #include "platform/BellhopError.h"
 #include "platform/navigation/NavMeshGeometry.h"
@@ -70,17 +71,34 @@ class BuildContext final : public rcContext {
 public:
     BuildContext() : rcContext(true) { enableTimer(false); }
     const std::string& LastError() const { return _lastError; }
+    int ErrorCount() const { return _errors; }
 
 protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
         if (category == RC_LOG_ERROR) {
             _lastError.assign(message, static_cast<std::size_t>(std::max(length, 0)));
+            ++_errors;
         }
     }
 
 private:
     std::string _lastError;
+    int _errors = 0;
 };
+
+// Recast releases differ in how rcAddSpan and rcRasterizeTriangles fail:
+// newer ones return false, older ones (the browser build's) only log an
+// error to the context. Either way counts.
+template <typename Call>
+bool Succeeded(const BuildContext& context, Call&& call) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Call>>) {
+        const int errors = context.ErrorCount();
+        call();
+        return context.ErrorCount() == errors;
+    } else {
+        return call();
+    }
+}
 
 struct RecastDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -179,7 +197,7 @@ int CellIndex(double coordinate, double origin, double cell, int count) {
 // Fills the obstacle with solid blocked voxels in every column it touches.
 // Rasterising only its faces would leave the floor inside a large obstacle
 // open (and reachable by a destination clamped into it).
-bool AddSolidObstacle(rcContext* context, rcHeightfield& solid,
+bool AddSolidObstacle(BuildContext* context, rcHeightfield& solid,
                       const NavMeshGeometry::Obstacle& obstacle) {
     if (obstacle.outline.empty()) {
         return true;
@@ -214,8 +232,11 @@ bool AddSolidObstacle(rcContext* context, rcHeightfield& solid,
                 continue;
             }
             // Merge threshold 0: an obstacle blocks however low it is.
-            if (!rcAddSpan(context, solid, x, z, static_cast<unsigned short>(bottom),
-                           static_cast<unsigned short>(top), RC_NULL_AREA, 0)) {
+            const bool added = Succeeded(*context, [&] {
+                return rcAddSpan(context, solid, x, z, static_cast<unsigned short>(bottom),
+                                 static_cast<unsigned short>(top), RC_NULL_AREA, 0);
+            });
+            if (!added) {
                 return false;
             }
         }
@@ -262,8 +283,12 @@ RecastTile BuildTile(const NavMeshGeometry& geometry, const NavMeshSettings& set
     for (std::size_t i = 0; i < areas.size(); ++i) {
         areas[i] = geometry.WalkableUpness()[i] >= minUp ? RC_WALKABLE_AREA : RC_NULL_AREA;
     }
-    Check(rcRasterizeTriangles(&context, walkable.data(), areas.data(),
-                               static_cast<int>(areas.size()), *solid, config.walkableClimb),
+    Check(Succeeded(context,
+                    [&] {
+                        return rcRasterizeTriangles(&context, walkable.data(), areas.data(),
+                                                    static_cast<int>(areas.size()), *solid,
+                                                    config.walkableClimb);
+                    }),
           context, "rasterising the floors");
     for (const NavMeshGeometry::Obstacle& obstacle : geometry.Obstacles()) {
         Check(AddSolidObstacle(&context, *solid, obstacle), context, "adding the obstacles");

@@ -41,12 +41,14 @@ bool AnyTaken(const fs::path& candidate) {
 
 // Renames without ever replacing the target. Returns 0 or an errno value.
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#if defined(RENAME_NOREPLACE)
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return errno;
     }
+#endif
     // File systems without the no-replace flag: check first, then rename.
     if (PathExists(to)) {
         return EEXIST;

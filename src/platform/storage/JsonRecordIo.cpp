@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/BellhopError.h"
+#include "platform/FloatText.h"
 #include "platform/JsonText.h"
 
 namespace bellhop::platform {
@@ -139,11 +140,7 @@ void JsonRecordIo::WriteFloat(Json& node, float value, const std::string& path) 
     }
     // Go through the shortest text that reads back as the same float, so 0.1f
     // is saved as 0.1 rather than 0.10000000149011612.
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
-    node = shortest;
+    node = ShortestFloatValue(value);
 }
 
 void JsonRecordIo::WriteDouble(Json& node, double value, const std::string& path) {

@@ -10,6 +10,7 @@
 #include "platform/BellhopError.h"
 #include "platform/LogSink.h"
 #include "platform/storage/BrokenFile.h"
+#include "platform/storage/BrowserStorage.h"
 
 namespace bellhop::platform {
 
@@ -496,6 +497,7 @@ void StoredSettings::Save() {
         Fail("save");
     }
     _inTransaction = false;
+    BrowserStorage::Persist();
 }
 
 void StoredSettings::BeginWrite() {

@@ -1,8 +1,9 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/camera/Screen.h"
 #include "platform/content/TypeBuilder.h"
@@ -62,7 +63,11 @@ std::array<float, 19> SyncInputs(const RectTransform& rect, const glm::vec2& pla
 // Bit for bit, so that -0 and 0, equal as numbers, count as a change; one
 // pass without branches, as most frames find nothing changed.
 uint32_t BitDifference(float a, float b) {
-    return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b);
+    uint32_t bitsA = 0;
+    uint32_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof bitsA);
+    std::memcpy(&bitsB, &b, sizeof bitsB);
+    return bitsA ^ bitsB;
 }
 
 uint32_t BitDifference(glm::vec2 a, glm::vec2 b) {
