@@ -262,6 +262,29 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         error.message = "--frames goes with --screenshot";
         return std::nullopt;
     }
+    if (options.mode == Options::Mode::Balance && !options.outDir) {
+        error.message = "balance needs --out DIR";
+        return std::nullopt;
+    }
+    if (options.outDir && options.mode != Options::Mode::Balance) {
+        error.message = "--out goes with balance";
+        return std::nullopt;
+    }
+    const bool headless = options.mode == Options::Mode::Headless;
+    if (options.now && !headless) {
+        error.message = "--now goes with --headless";
+        return std::nullopt;
+    }
+    if (options.dumpSettingsFile && !headless) {
+        error.message = "--dump-settings goes with --headless";
+        return std::nullopt;
+    }
+    if (options.autoplay &&
+        (options.scriptFile || !(headless || options.mode == Options::Mode::Play))) {
+        error.message = options.scriptFile ? "--autoplay and --script cannot be combined"
+                                           : "--autoplay goes with --headless or a window";
+        return std::nullopt;
+    }
     // What each mode honours; anything else would be silently ignored.
     struct ModeOptions {
         Options::Mode mode;
@@ -299,29 +322,6 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
                 return std::nullopt;
             }
         }
-    }
-    if (options.mode == Options::Mode::Balance && !options.outDir) {
-        error.message = "balance needs --out DIR";
-        return std::nullopt;
-    }
-    if (options.outDir && options.mode != Options::Mode::Balance) {
-        error.message = "--out goes with balance";
-        return std::nullopt;
-    }
-    const bool headless = options.mode == Options::Mode::Headless;
-    if (options.now && !headless) {
-        error.message = "--now goes with --headless";
-        return std::nullopt;
-    }
-    if (options.dumpSettingsFile && !headless) {
-        error.message = "--dump-settings goes with --headless";
-        return std::nullopt;
-    }
-    if (options.autoplay &&
-        (options.scriptFile || !(headless || options.mode == Options::Mode::Play))) {
-        error.message = options.scriptFile ? "--autoplay and --script cannot be combined"
-                                           : "--autoplay goes with --headless or a window";
-        return std::nullopt;
     }
     return options;
 }

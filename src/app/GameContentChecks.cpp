@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdCallBackPanel.h"
 #include "app/HotelContentChecks.h"
-#include "app/LaunchSceneLoader.h"
 #include "game/GameStartBehaviour.h"
 #include "level/GameView.h"
 #include "platform/BellhopError.h"
@@ -132,9 +132,9 @@ void CheckStartScenes(const std::vector<std::string>& buildScenes,
         std::function<bool(const platform::GameObject&)> found;
     };
     const Need needs[] = {
-        {0, "a LaunchSceneLoader (the launch scene opens the game through it)",
+        {0, "an AdCallBackPanel (the launch scene opens the game through it)",
          [](const platform::GameObject& root) {
-             return root.GetComponentInChildren<LaunchSceneLoader>(true) != nullptr;
+             return root.GetComponentInChildren<ads::AdCallBackPanel>(true) != nullptr;
          }},
         {1, "a GameStartBehaviour with a GameView beside it (the game starts from it)",
          [](const platform::GameObject& root) {

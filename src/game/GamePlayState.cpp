@@ -10,8 +10,6 @@
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
-#include "level/utility/UtilityModule.h"
-#include "level/utility/UtilityModuleView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -20,6 +18,8 @@
 #include "level/toilet/ToiletModule.h"
 #include "level/toilet/ToiletModuleView.h"
 #include "level/unit/PlayerView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
 #include "platform/BellhopError.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
@@ -39,7 +39,11 @@ GamePlayState::GamePlayState() {
 GamePlayState::~GamePlayState() {
     // Play torn down without Dispose (the game closing mid-play): the
     // player's current state may stand on a spot a module owns, and leaves
-    // it as the player controller goes, so the player goes first.
+    // it as the player controller goes, so the player goes first; the
+    // screens read the player and the places, so they close before both.
+    if (_screens) {
+        _screens->Close();
+    }
     _playerController.reset();
     _levelModules.clear();
 }
@@ -119,7 +123,11 @@ void GamePlayState::OnLevelViewDestroyed() {
     // The hotel scene goes while still played (the game is closing): the
     // places let go of its views now, before the scene frees them.
     _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
-    // The player may stand on a spot of a place that goes now.
+    // Screens read the player and the places: they close first. The player
+    // may stand on a spot of a place that goes now.
+    if (_screens) {
+        _screens->Close();
+    }
     if (_playerController) {
         _playerController->Dispose();
     }

@@ -218,7 +218,7 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          {"\"hotel\": 2"}},
         {"empty launch scene",
          [](const ContentCopy& copy) { copy.Write("scenes/Launch.json", R"({"objects": []})"); },
-         "content/scenes/Launch.json: no object carries a LaunchSceneLoader",
+         "content/scenes/Launch.json: no object carries an AdCallBackPanel",
          1,
          {kNeverPlayed + "no error was logged"}},
         {"empty gameplay scene",

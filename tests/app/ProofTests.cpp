@@ -41,7 +41,8 @@ std::vector<std::string> AutoplayArgs(const TestFolder& folder, const std::strin
 
 TEST(Proof, TheSameAutoplayStoresTheSameSettingsEveryTime) {
     // Ten game minutes of the autopilot, twice, on fresh folders: every key
-    // and value stored must match, the calendar dates included (pinned).
+    // and value stored must match, the calendar dates included (pinned), but
+    // the installation's own identifier.
     json dumps[2];
     for (json& dump : dumps) {
         TestFolder folder;
@@ -51,6 +52,11 @@ TEST(Proof, TheSameAutoplayStoresTheSameSettingsEveryTime) {
         const BellhopRun run = RunBellhop(args, false);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         dump = ReadJson(folder / "dump.json");
+        // A fresh data folder is a new installation, which draws an identifier
+        // of its own: it must be there, and is the one key that may differ.
+        ASSERT_EQ(dump.value("device_unique_identifier", std::string()).size(), 36u)
+            << dump.dump(2);
+        dump.erase("device_unique_identifier");
         const json report = ReadJson(folder / "report.json");
         // A run that did nothing would be trivially repeatable.
         EXPECT_GT(report["spent"].get<int64_t>(), 0) << report.dump(2);
