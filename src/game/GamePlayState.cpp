@@ -123,11 +123,7 @@ void GamePlayState::OnLevelViewDestroyed() {
     // The hotel scene goes while still played (the game is closing): the
     // places let go of its views now, before the scene frees them.
     _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
-    // Screens read the player and the places: they close first. The player
-    // may stand on a spot of a place that goes now.
-    if (_screens) {
-        _screens->Close();
-    }
+    // The player may stand on a spot of a place that goes now.
     if (_playerController) {
         _playerController->Dispose();
     }
