@@ -85,21 +85,24 @@ void Autopilot::LogProgress(const level::GameManager& manager, double now) {
             ", level " + std::to_string(model.LoadLvl()) + ", cash " + std::to_string(model.Cash));
 }
 
-bool Autopilot::ClosePopUps(GameRuntime& runtime, double now) {
+bool Autopilot::ClosePopUps(GameRuntime& runtime, int32_t hotel, double now) {
     if (now < _nextClick) {
         return false;
     }
     // What a player sees on screen: a pop-up's button is there to tap once
     // it is shown. Picking the first look (free) closes the room upgrade
-    // screen.
-    static constexpr const char* kButtons[] = {"Game/Canvas/LevelUpHud/Panel/Close",
-                                               "Game/Canvas/RoomUpgradeHud/Slots/Slot0"};
+    // screen; the hotels screen (from the bought elevator) travels on to the
+    // next hotel, or is closed when that one cannot be travelled to.
+    const std::string buttons[] = {
+        "Game/Canvas/LevelUpHud/Panel/Close", "Game/Canvas/RoomUpgradeHud/Slots/Slot0",
+        "Game/Canvas/HotelsHud/Panel/List/Hotel" + std::to_string(hotel + 1) + "/Travel",
+        "Game/Canvas/HotelsHud/Panel/Close"};
     const platform::Scene* scene = runtime.world().persistentScene();
-    const char* button = nullptr;
-    for (const char* path : kButtons) {
+    const std::string* button = nullptr;
+    for (const std::string& path : buttons) {
         const platform::GameObject* object = scene ? scene->Find(path) : nullptr;
         if (object && object->activeInHierarchy()) {
-            button = path;
+            button = &path;
             break;
         }
     }
@@ -108,9 +111,9 @@ bool Autopilot::ClosePopUps(GameRuntime& runtime, double now) {
     }
     _stick.SetStick(glm::vec2(0.0f));
     _nextClick = now + kClickSeconds;
-    Decide(now, std::string("tap ") + button);
+    Decide(now, "tap " + *button);
     try {
-        runtime.events().ClickPath(runtime.world(), button, ScriptedInput::kScriptPointer);
+        runtime.events().ClickPath(runtime.world(), *button, ScriptedInput::kScriptPointer);
     } catch (const std::exception& error) {
         platform::LogSink::Write(platform::LogLevel::Warning,
                                  std::string("autopilot tap: ") + error.what());
@@ -275,7 +278,7 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         return;
     }
     LogProgress(*manager, now);
-    if (ClosePopUps(runtime, now)) {
+    if (ClosePopUps(runtime, manager->Model()->Hotel, now)) {
         return;
     }
     const glm::vec3 player = manager->Player->View()->transform()->position();

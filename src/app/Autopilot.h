@@ -60,7 +60,7 @@ private:
         double bestAt = 0.0;
     };
 
-    bool ClosePopUps(GameRuntime& runtime, double now);
+    bool ClosePopUps(GameRuntime& runtime, int32_t hotel, double now);
     void Choose(const level::GameManager& manager, glm::vec3 player, double now);
     bool StillOnOffer(const level::GameManager& manager) const;
     // True while the player should keep standing on the reached spot.

@@ -120,6 +120,25 @@ void ExpectNothingFlushedLost(const json& before, const json& after, int kill) {
     }
 }
 
+TEST(Proof, TheAutopilotTakesTheFirstHotelsElevatorToTheSecondHotel) {
+    TestFolder folder;
+    std::vector<std::string> args = {"--headless", "--autoplay",
+                                     "--seconds",  "2700",
+                                     "--seed",     "1",
+                                     "--data-dir", (folder / "data").string(),
+                                     "--report",   (folder / "report.json").string()};
+    const BellhopRun run = RunBellhop(args, false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json report = ReadJson(folder / "report.json");
+    EXPECT_EQ(report["hotel"], 3) << report.dump(2);
+    EXPECT_EQ(report["stuck"], 0);
+    EXPECT_EQ(MoneyImbalance(report), 0) << report.dump(2);
+    // The first hotel's places stay bought behind it.
+    auto store = platform::StoredSettings::Open(folder / "data");
+    EXPECT_EQ(store->GetInt("IsPurchasedHotel2Elevator3"), 1) << store->Dump().dump(2);
+    EXPECT_GE(store->GetInt("HotelLvl2"), 4);
+}
+
 TEST(Proof, SigkillAtRandomMomentsLosesNothingSaved) {
     // BELLHOP_KILLS sets how many (make soak: 100).
     const char* wanted = std::getenv("BELLHOP_KILLS");
@@ -139,6 +158,12 @@ TEST(Proof, SigkillAtRandomMomentsLosesNothingSaved) {
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended on its own";
 
+        // The content is read before the data folder is touched: a kill that
+        // early leaves no store, which is only right while nothing was saved.
+        if (!std::filesystem::exists(folder / "data" / "settings.sqlite3")) {
+            ASSERT_TRUE(previous.empty()) << "kill " << kill << ": the saved game is gone";
+            continue;
+        }
         auto store = platform::StoredSettings::Open(folder / "data");
         ASSERT_EQ(store->IntegrityCheck(), "ok") << "kill " << kill;
         const json now = store->Dump();
