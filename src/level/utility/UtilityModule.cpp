@@ -228,16 +228,16 @@ void UtilityModule::OnStaffArrivedToItem(StaffController* staff) {
 
 void UtilityModule::OnStaffDeliveredInventory(InventoryController* supply) {
     supply->ON_FLY_END().Remove(this, &UtilityModule::OnStaffDeliveredInventory);
-    ItemToiletController* cabin = _inventoryItemMap.Get(supply);
-    _inventoryItemMap.Remove(supply);
-    supply->FireRemove();
-    cabin->Model()->Duration = 0.0f;
-    cabin->Model()->SetChanged();
-    cabin->FireItemFinished();
+    RefillCabin(supply);
 }
 
 void UtilityModule::OnPlayerDeliveredInventory(InventoryController* supply) {
     supply->ON_FLY_END().Remove(this, &UtilityModule::OnPlayerDeliveredInventory);
+    RefillCabin(supply);
+}
+
+// A roll has landed on the cabin it was carried to, by staff or the player.
+void UtilityModule::RefillCabin(InventoryController* supply) {
     ItemToiletController* cabin = _inventoryItemMap.Get(supply);
     _inventoryItemMap.Remove(supply);
     supply->FireRemove();

@@ -83,6 +83,7 @@ private:
     void OnDisposeInventory(InventoryController* supply);
     void OnPlayerTryDropInventory(ItemToiletController* item);
     void OnPlayerDeliveredInventory(InventoryController* supply);
+    void RefillCabin(InventoryController* supply);
     void OnPlayersHudOpen(bool open);
 
     std::unique_ptr<UtilityController> _utility;
