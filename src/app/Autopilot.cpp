@@ -269,13 +269,16 @@ bool Autopilot::KeepWorking(const level::GameManager& manager, double now) const
             return stood < 0.5 || (working && stood < 6.0);
         case Goal::Desk:
             return stood < 1.0 || (working && stood < 20.0);
-        case Goal::Buy:
-            // Paying goes on while there is cash (10 a frame: a large price
-            // takes a while).
-            return stood < 1.0 || (working && manager.Model()->Cash > 0 && stood < 90.0);
+        case Goal::Buy: {
+            // Paying goes on, 10 a frame, until the step is bought or the
+            // cash is gone.
+            const bool bought = !_target.place || _target.place->Lvl != _target.placeLvl ||
+                                _target.place->IsPurchased != _target.placePurchased;
+            return stood < 0.5 || (!bought && working && manager.Model()->Cash > 0 && stood < 90.0);
+        }
         case Goal::Pile:
             // The pile moves into the balance as soon as the player is near.
-            return _target.pileOwner && _target.pileOwner->Cash > 0 && stood < 1.0;
+            return _target.place && _target.place->Cash > 0 && stood < 1.0;
         case Goal::Supply:
             return stood < 1.0 || (StillOnOffer(manager) && stood < 2.0);
         case Goal::Shelf: {
@@ -383,6 +386,11 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
                 // Only the purchase saved for, once the balance covers it.
                 if (item == saving && cash >= savingPrice) {
                     consider(Goal::Buy, item, nullptr, at, item->Radius(), kUrgencyBuy);
+                    if (best.item == item) {
+                        best.place = catalogue.Place(item);
+                        best.placeLvl = best.place->Lvl;
+                        best.placePurchased = best.place->IsPurchased;
+                    }
                 }
                 break;
             case ItemType::CashPile: {
@@ -401,7 +409,7 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
                     kUrgencyPileNeeded + (kUrgencyPile - kUrgencyPileNeeded) * (1.0f - share);
                 consider(Goal::Pile, item, nullptr, at, item->Radius(), urgency);
                 if (best.item == item) {
-                    best.pileOwner = owner;
+                    best.place = owner;
                 }
                 break;
             }
@@ -489,6 +497,11 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         _stick.SetStick(glm::vec2(0.0f));
         return;
     }
+    if (manager != _manager) {
+        _manager = manager;
+        _target = Target{};
+        _restUntil.clear();
+    }
     LogProgress(*manager, now);
     if (ClosePopUps(runtime, manager->Model()->Hotel, now)) {
         return;
@@ -496,8 +509,8 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
     const glm::vec3 player = manager->Player->View()->transform()->position();
     const std::string goalName(GoalName(static_cast<int>(_target.goal)));
 
-    if (_target.goal == Goal::Pile && _target.arrivedAt < 0.0 && _target.pileOwner &&
-        _target.pileOwner->Cash <= 0) {
+    if (_target.goal == Goal::Pile && _target.arrivedAt < 0.0 && _target.place &&
+        _target.place->Cash <= 0) {
         // Collected on the way past.
         Decide(now, "pile collected");
         _target = Target{};
@@ -523,8 +536,8 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         }
         const int64_t cashNow = manager->Model()->Cash;
         const bool fruitless = (_target.goal == Goal::Buy && cashNow >= _target.cashOnArrival) ||
-                               (_target.goal == Goal::Pile && _target.pileOwner &&
-                                _target.pileOwner->Cash > 0);
+                               (_target.goal == Goal::Pile && _target.place &&
+                                _target.place->Cash > 0);
         Decide(now, "leave " + goalName + (fruitless ? " (it took nothing)" : ""));
         const void* spot = _target.item ? static_cast<const void*>(_target.item)
                                         : static_cast<const void*>(_target.shelf);

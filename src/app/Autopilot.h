@@ -62,8 +62,11 @@ private:
         // Supplies in hands when the shelf was reached, and how many to take.
         int32_t carriedOnArrival = 0;
         int32_t wanted = 0;
-        // The place whose pile a pile spot collects.
-        const level::EntityModel* pileOwner = nullptr;
+        // The place whose pile a pile spot collects, or whose price a buy
+        // spot takes, with its level and purchase when it was chosen.
+        const level::EntityModel* place = nullptr;
+        int32_t placeLvl = 0;
+        bool placePurchased = false;
         glm::vec3 position{0.0f};
         float radius = 0.0f;
         double chosenAt = 0.0;
@@ -86,6 +89,9 @@ private:
     void LogProgress(const level::GameManager& manager, double now);
 
     VirtualStick& _stick;
+    // The play the target and the rests belong to: a new play (another
+    // hotel) starts both afresh.
+    const level::GameManager* _manager = nullptr;
     Target _target;
     // Spots left alone until the time given (unreachable, or nothing to do).
     std::unordered_map<const void*, double> _restUntil;
