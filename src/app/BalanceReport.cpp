@@ -19,6 +19,7 @@
 #include "app/frontend/VirtualStick.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
+#include "level/LevelView.h"
 #include "platform/LogSink.h"
 #include "platform/animation/Animator.h"
 #include "platform/storage/StoredSettings.h"
@@ -46,6 +47,8 @@ struct HotelRun {
     std::vector<Sample> samples;
     ordered_json levels = ordered_json::object();
     double elevatorSeconds = -1.0;
+    // The hotel's last level (one more than its areas).
+    int lastLevel = 0;
     int64_t fees = 0;
     double seconds = 0.0;
 };
@@ -97,6 +100,9 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
             continue;
         }
         const game::GameModel& model = *manager->Model();
+        if (const auto* view = context->Find<level::LevelView>(); view && model.Hotel == hotel) {
+            run.lastLevel = view->MaxLevels();
+        }
         if (model.Hotel != hotel) {
             run.elevatorSeconds = runtime.gameSeconds();
             break;
@@ -217,6 +223,12 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
         hotel["time_to_level"] = run.levels;
         hotel["time_to_elevator"] =
             run.elevatorSeconds >= 0 ? ordered_json(std::round(run.elevatorSeconds)) : nullptr;
+        // The last hotel's elevator leads nowhere and stays hidden: its end
+        // is the last level, where the elevator would open.
+        const std::string last = std::to_string(run.lastLevel);
+        hotel["last_level"] = run.lastLevel;
+        hotel["time_to_last_level"] =
+            run.levels.contains(last) ? run.levels[last] : ordered_json(nullptr);
         hotel["income_per_minute"] =
             run.seconds > 0 ? std::round(static_cast<double>(run.fees) / (run.seconds / 60.0))
                             : 0.0;

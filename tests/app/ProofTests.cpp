@@ -123,7 +123,7 @@ void ExpectNothingFlushedLost(const json& before, const json& after, int kill) {
 TEST(Proof, TheAutopilotTakesTheFirstHotelsElevatorToTheSecondHotel) {
     TestFolder folder;
     std::vector<std::string> args = {"--headless", "--autoplay",
-                                     "--seconds",  "2700",
+                                     "--seconds",  "1800",
                                      "--seed",     "1",
                                      "--data-dir", (folder / "data").string(),
                                      "--report",   (folder / "report.json").string()};
@@ -133,10 +133,17 @@ TEST(Proof, TheAutopilotTakesTheFirstHotelsElevatorToTheSecondHotel) {
     EXPECT_EQ(report["hotel"], 3) << report.dump(2);
     EXPECT_EQ(report["stuck"], 0);
     EXPECT_EQ(MoneyImbalance(report), 0) << report.dump(2);
-    // The first hotel's places stay bought behind it.
+    // The first hotel's places stay bought behind it, every room at its
+    // last level: the elevator needs the whole hotel.
     auto store = platform::StoredSettings::Open(folder / "data");
     EXPECT_EQ(store->GetInt("IsPurchasedHotel2Elevator3"), 1) << store->Dump().dump(2);
     EXPECT_GE(store->GetInt("HotelLvl2"), 4);
+    for (const char* place : {"Area2", "Area3", "Room1", "Room2", "Room3", "WC1", "WC2"}) {
+        EXPECT_EQ(store->GetInt(std::string("IsPurchasedHotel2") + place), 1) << place;
+    }
+    for (const char* room : {"Room0", "Room1", "Room2", "Room3"}) {
+        EXPECT_EQ(store->GetInt(std::string("LvlHotel2") + room), 2) << room;
+    }
 }
 
 TEST(Proof, SigkillAtRandomMomentsLosesNothingSaved) {
