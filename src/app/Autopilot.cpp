@@ -424,7 +424,11 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
     // A cabin out of a supply nobody fetches: to the utility room's shelf
     // of that kind, for as many as the cabins need and the hands hold.
     const level::UtilityController* utility = manager.Utility;
-    if (utility && utility->Model()->IsPurchased && hands.HasInventorySpace()) {
+    // The shelves show once the utility room is open.
+    const bool shelvesOpen =
+        utility &&
+        dynamic_cast<const level::UtilityPurchasedState*>(utility->CurrentState()) != nullptr;
+    if (shelvesOpen && hands.HasInventorySpace()) {
         for (const auto& [type, shelf] : utility->ItemsMap()) {
             auto out = cabinsOut.find(type);
             if (out == cabinsOut.end() || shelf->Type() != ItemType::GetInventory ||

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
+#include "app/frontend/VirtualStick.h"
 #include "app/headless/HeadlessGame.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
@@ -128,6 +131,28 @@ TEST_F(StaffRun, PaperLoaderFetchesARollForTheEmptyCabinAndDeliversIt) {
 
 TEST_F(StaffRun, SodaLoaderFetchesCansForTheEmptySodaCabinAndDeliversThem) {
     ExpectLoaderRefills("IsPurchasedHotel2Loader2", 1, level::InventoryType::SodaCan, 0);
+}
+
+// With no loader hired, the autopilot fetches each kind from its shelf and
+// brings it to the cabin that ran out of it, as a player would.
+TEST_F(StaffRun, WithoutLoadersTheAutopilotCarriesEachSupplyToItsCabin) {
+    PrepareHotel([](StoredSettings&) {});
+    level::ItemToiletController* paper = Cabin(0);
+    level::ItemToiletController* soda = Cabin(1);
+    ASSERT_FALSE(paper->IsAvailable());
+    ASSERT_FALSE(soda->IsAvailable());
+    VirtualStick stick(ScriptedInput::StickSettings());
+    Autopilot pilot(stick);
+    bool both = false;
+    for (int frame = 0; frame < 90 * 60 && !both; ++frame) {
+        pilot.BeforeFrame(*runtime);
+        stick.Update(runtime->events());
+        runtime->Frame(HeadlessRunner::kStep);
+        both = paper->IsAvailable() && soda->IsAvailable();
+    }
+    EXPECT_TRUE(paper->IsAvailable()) << "no roll reached the paper cabin";
+    EXPECT_TRUE(soda->IsAvailable()) << "no can reached the soda cabin";
+    EXPECT_EQ(GameReport::Build(*runtime, 0.0)["stuck"], 0);
 }
 
 TEST_F(StaffRun, PlayerCarriesPaperToTheCabinAndThrowsARollIntoTheBin) {
