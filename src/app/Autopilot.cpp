@@ -15,28 +15,28 @@
 #include "game/GamePlayState.h"
 #include "game/GameStateManager.h"
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/area/AreaController.h"
+#include "level/camera/CameraController.h"
 #include "level/elevator/ElevatorController.h"
 #include "level/entity/EntityModel.h"
 #include "level/entity/EntityModule.h"
 #include "level/inventory/InventoryController.h"
+#include "level/item/ItemController.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/item/ItemUtilityView.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerItemState.h"
 #include "level/player/PlayerModel.h"
 #include "level/reception/ReceptionController.h"
 #include "level/room/RoomController.h"
 #include "level/staff/CleanerController.h"
 #include "level/staff/LoaderController.h"
 #include "level/toilet/ToiletController.h"
+#include "level/unit/PlayerView.h"
 #include "level/utility/UtilityController.h"
 #include "level/utility/UtilityModule.h"
-#include "level/GameView.h"
-#include "level/camera/CameraController.h"
-#include "level/item/ItemController.h"
-#include "level/player/PlayerController.h"
-#include "level/player/PlayerItemState.h"
-#include "level/unit/PlayerView.h"
 #include "platform/LogSink.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/GameObject.h"
@@ -402,9 +402,9 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
                 // A pile that brings the purchase within reach is worth a
                 // walk; small change waits until there is nothing else.
                 const float share =
-                    stillNeeded > 0 ? std::min(1.0f, static_cast<float>(pile) /
-                                                         static_cast<float>(stillNeeded))
-                                    : 0.0f;
+                    stillNeeded > 0
+                        ? std::min(1.0f, static_cast<float>(pile) / static_cast<float>(stillNeeded))
+                        : 0.0f;
                 const float urgency =
                     kUrgencyPileNeeded + (kUrgencyPile - kUrgencyPileNeeded) * (1.0f - share);
                 consider(Goal::Pile, item, nullptr, at, item->Radius(), urgency);
@@ -425,9 +425,8 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
     // of that kind, for as many as the cabins need and the hands hold.
     const level::UtilityController* utility = manager.Utility;
     // The shelves show once the utility room is open.
-    const bool shelvesOpen =
-        utility &&
-        dynamic_cast<const level::UtilityPurchasedState*>(utility->CurrentState()) != nullptr;
+    const bool shelvesOpen = utility && dynamic_cast<const level::UtilityPurchasedState*>(
+                                            utility->CurrentState()) != nullptr;
     if (shelvesOpen && hands.HasInventorySpace()) {
         for (const auto& [type, shelf] : utility->ItemsMap()) {
             auto out = cabinsOut.find(type);
@@ -539,9 +538,9 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
             return;
         }
         const int64_t cashNow = manager->Model()->Cash;
-        const bool fruitless = (_target.goal == Goal::Buy && cashNow >= _target.cashOnArrival) ||
-                               (_target.goal == Goal::Pile && _target.place &&
-                                _target.place->Cash > 0);
+        const bool fruitless =
+            (_target.goal == Goal::Buy && cashNow >= _target.cashOnArrival) ||
+            (_target.goal == Goal::Pile && _target.place && _target.place->Cash > 0);
         Decide(now, "leave " + goalName + (fruitless ? " (it took nothing)" : ""));
         const void* spot = _target.item ? static_cast<const void*>(_target.item)
                                         : static_cast<const void*>(_target.shelf);

@@ -175,10 +175,9 @@ std::string Svg(const std::vector<HotelRun>& runs, double totalSeconds) {
         std::snprintf(text, sizeof text, "<text x=\"%d\" y=\"%d\" fill=\"%s\">hotel %d%s</text>\n",
                       kLeft + 10, kTop + 14 + 14 * static_cast<int>(i), kColours[i % 3],
                       runs[i].hotel - 1,
-                      runs[i].elevatorSeconds >= 0 ? ""
-                      : runs[i].lastLevelSeconds >= 0
-                          ? " (last level; its elevator leads nowhere)"
-                          : " (elevator not reached)");
+                      runs[i].elevatorSeconds >= 0    ? ""
+                      : runs[i].lastLevelSeconds >= 0 ? " (last level; its elevator leads nowhere)"
+                                                      : " (elevator not reached)");
         svg += text;
         // The dashed line: the elevator taken, or the last level reached.
         const double end =

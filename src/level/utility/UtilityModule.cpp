@@ -170,8 +170,7 @@ StaffController* UtilityModule::FindStaffAvailableWithInventory(InventoryType ty
 
 ItemController* UtilityModule::FindCabinNeeding(int32_t area, InventoryType type) const {
     for (ItemController* item : _gameManager->Items()) {
-        if (item->Type() != ItemType::DropInventory ||
-            !GameManager::AreaMatch(area, item->Area)) {
+        if (item->Type() != ItemType::DropInventory || !GameManager::AreaMatch(area, item->Area)) {
             continue;
         }
         if (static_cast<ItemToiletController*>(item)->View->TargetInventory() == type) {
