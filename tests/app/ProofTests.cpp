@@ -139,10 +139,11 @@ TEST(Proof, TheAutopilotTakesTheFirstHotelsElevatorToTheSecondHotel) {
     auto store = platform::StoredSettings::Open(folder / "data");
     EXPECT_EQ(store->GetInt("IsPurchasedHotel2Elevator3"), 1) << store->Dump().dump(2);
     EXPECT_GE(store->GetInt("HotelLvl2"), 4);
-    for (const char* place : {"Area2", "Area3", "Room1", "Room2", "Room3", "WC1", "WC2"}) {
+    for (const char* place :
+         {"Area2", "Area3", "Room1", "Room2", "Room3", "Room4", "Room5", "WC1", "WC2"}) {
         EXPECT_EQ(store->GetInt(std::string("IsPurchasedHotel2") + place), 1) << place;
     }
-    for (const char* room : {"Room0", "Room1", "Room2", "Room3"}) {
+    for (const char* room : {"Room0", "Room1", "Room2", "Room3", "Room4", "Room5"}) {
         EXPECT_EQ(store->GetInt(std::string("LvlHotel2") + room), 2) << room;
     }
 }

@@ -175,11 +175,15 @@ TEST_F(CoreLoop, PlayBuildsTheLevelTableAndFindsPlacesNearThePlayer) {
     }
     ASSERT_NE(manager, nullptr);
     const auto* levelView = runtime.GameContext()->Get<level::LevelView>();
-    // Area 1: room 0 (0 + 2 upgrades), room 1 (1 + 2), the lobby block (1).
+    // Area 1: room 0 (0 + 2 upgrades), room 1 (1 + 2), the lobby block (1);
+    // area 2: rooms 2 and 3 (3 each) and its block (1); area 3: rooms 4 and
+    // 5. The targets add up area by area.
     EXPECT_EQ(levelView->MaxProgress(1), 6);
+    EXPECT_EQ(levelView->MaxProgress(2), 13);
+    EXPECT_EQ(levelView->MaxProgress(3), 19);
     EXPECT_EQ(levelView->MaxLevels(), 4);
     EXPECT_EQ(manager->AreasMap.Size(), 3u);
-    EXPECT_EQ(manager->Rooms.size(), 4u);
+    EXPECT_EQ(manager->Rooms.size(), 6u);
     EXPECT_EQ(manager->Toilets.size(), 2u);
     // Room 0 stands at (-8, 10.2), the lobby's toilet block at the middle of
     // its cabins, (7.6, 4.6).

@@ -38,9 +38,10 @@ namespace {
 using platform::StoredSettings;
 
 // The staff and supplies of the first hotel (scene 2, so its places are
-// Hotel2...), played on the real content: the whole hotel bought, the
-// utility room open, the lobby's toilet block open with cabin 0 out of
-// paper and its middle cabin, the soda one, out of soda. Nobody checks
+// Hotel2...), played on the real content: areas 1 and 2 bought and the east
+// wing still closed, since the utility room stands in area 2's back room;
+// the lobby's toilet block open with cabin 0 out of paper and its middle
+// cabin, the soda one, out of soda. Nobody checks
 // guests in, so the rooms stay as saved.
 class StaffRun : public testing::HeadlessGame {
 protected:
@@ -51,7 +52,6 @@ protected:
             store.SetInt("HotelLvl2", 3);
             store.SetInt("HotelProgress2", 9);
             store.SetInt("IsPurchasedHotel2Area2", 1);
-            store.SetInt("IsPurchasedHotel2Area3", 1);
             store.SetInt("IsPurchasedHotel2WC1", 1);
             store.SetInt("VisitsCountHotel2WC1DropInventory0", 5);
             store.SetInt("VisitsCountHotel2WC1DropInventory1", 5);
