@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Presentation.h"
 #include "platform/camera/Screen.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
@@ -301,7 +302,9 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::LateUpdate() {
-    UpdateLayout();
+    if (Presentation::Drawn()) {
+        UpdateLayout();
+    }
 }
 
 void Canvas::Awake() {

@@ -65,7 +65,8 @@ public:
     static void SortedCanvases(std::vector<Canvas*>& out);
     // Runs the layout controllers of this canvas's tree, parents first, and
     // brings the Transforms of its UI objects in step with their rectangles
-    // (see RectTransform). Every canvas does this in its late-frame hook.
+    // (see RectTransform). Every canvas does this in its late-frame hook
+    // while frames are drawn (Presentation::Drawn).
     void UpdateLayout();
     // UpdateLayout on every enabled canvas, now. The event system does it
     // before every press and release; the renderer may before drawing.
