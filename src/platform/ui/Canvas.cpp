@@ -125,7 +125,7 @@ void Canvas::CollectDrawList(std::vector<UiDrawItem>& items,
     }
     EnsureLayoutPlan();
     // Groups above a nested canvas still fade it.
-    CanvasGroup::State above = CanvasGroup::Resolve(root.parent());
+    CanvasGroup::State above = CanvasGroup::Resolve(_groupsAbove);
     Inherited rootState;
     rootState.alpha = above.alpha;
     rootState.blocksRaycasts = above.blocksRaycasts;
@@ -254,6 +254,7 @@ void Canvas::EnsureLayoutPlan() const {
     _controllers.clear();
     _drawParts.clear();
     AddToLayoutPlan(*gameObject(), -1);
+    CanvasGroup::CollectChain(gameObject()->parent(), _groupsAbove);
     _layoutVersion = GameObject::StructureVersion();
     _layoutBuilt = true;
 }

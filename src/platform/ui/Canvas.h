@@ -113,6 +113,8 @@ private:
     mutable std::vector<LayoutNode> _layout;
     mutable std::vector<std::pair<Component*, ILayoutController*>> _controllers;
     mutable std::vector<DrawPart> _drawParts;
+    // The canvas groups above this canvas's object, nearest first.
+    mutable std::vector<const CanvasGroup*> _groupsAbove;
     mutable uint64_t _layoutVersion = 0;
     mutable bool _layoutBuilt = false;
     // What the groups and masks above a node pass down to its children.
