@@ -21,6 +21,7 @@
 #include "level/GameManager.h"
 #include "level/LevelView.h"
 #include "platform/LogSink.h"
+#include "platform/Presentation.h"
 #include "platform/animation/Animator.h"
 #include "platform/storage/StoredSettings.h"
 #include "records/GameModel.h"
@@ -210,6 +211,7 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
     // Nothing is drawn: the figures only keep time.
     const bool poses = platform::Animator::PosesAppliedEachFrame();
     platform::Animator::SetPosesAppliedEachFrame(false);
+    const platform::Presentation::Scope nothingDrawn(false);
     platform::LogSink::SetMinimumLevel(platform::LogLevel::Warning);
     std::vector<HotelRun> runs;
     for (int i = 0; i < kHotels; ++i) {

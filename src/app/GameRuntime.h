@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,8 +11,13 @@
 #include "platform/LogSink.h"
 #include "platform/content/ContentRegistry.h"
 
+namespace bellhop::game {
+class GameStartBehaviour;
+}  // namespace bellhop::game
+
 namespace bellhop::platform {
 class EventSystem;
+class GameObject;
 class StoredSettings;
 class World;
 }  // namespace bellhop::platform
@@ -96,6 +102,14 @@ private:
     };
     void StopWatchingErrors();
     std::shared_ptr<ErrorWatch> _errorWatch;
+    // Where the start-up object was found, kept until the scenes' structure
+    // changes: the autopilot asks for the context every frame, and a search
+    // walks every object of the scenes in front of it.
+    game::GameStartBehaviour* FindStartUp() const;
+    mutable game::GameStartBehaviour* _startUp = nullptr;
+    mutable const platform::GameObject* _startUpRoot = nullptr;
+    mutable uint64_t _startUpVersion = 0;
+    mutable bool _startUpKnown = false;
 };
 
 }  // namespace bellhop::app

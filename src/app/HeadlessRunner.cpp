@@ -12,6 +12,7 @@
 #include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
+#include "platform/Presentation.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/EventSystem.h"
 
@@ -47,6 +48,7 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
                         std::ostream& errors) {
     const auto wallStart = std::chrono::steady_clock::now();
     PosesUnapplied poses;
+    const platform::Presentation::Scope nothingDrawn(false);
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(std::move(options.script), stick);
     std::optional<Autopilot> autopilot;

@@ -110,8 +110,8 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
                      });
     if (glyphs) {
         for (const platform::UiDrawItem& item : _items) {
-            if (const auto* text = dynamic_cast<const platform::Text*>(item.graphic)) {
-                glyphs->Check(*text);
+            if (item.graphic && item.graphic->kind() == platform::Graphic::Kind::Text) {
+                glyphs->Check(static_cast<const platform::Text&>(*item.graphic));
             }
         }
     }
@@ -141,12 +141,20 @@ void CanvasDrawer::DrawItem(UiPainter& painter, const platform::UiDrawItem& item
     if (item.clipped) {
         painter.PushClip(_space.ToPainter(Place(placement, item.clipRect)));
     }
-    if (const auto* image = dynamic_cast<const platform::Image*>(item.graphic)) {
-        DrawImage(painter, *image, rect, colour);
-    } else if (const auto* raw = dynamic_cast<const platform::RawImage*>(item.graphic)) {
-        DrawRawImage(painter, *raw, rect, colour);
-    } else if (const auto* text = dynamic_cast<const platform::Text*>(item.graphic)) {
-        DrawText(painter, *text, rect, placement.Scale, colour);
+    switch (item.graphic ? item.graphic->kind() : platform::Graphic::Kind::Plain) {
+        case platform::Graphic::Kind::Image:
+            DrawImage(painter, static_cast<const platform::Image&>(*item.graphic), rect, colour);
+            break;
+        case platform::Graphic::Kind::RawImage:
+            DrawRawImage(painter, static_cast<const platform::RawImage&>(*item.graphic), rect,
+                         colour);
+            break;
+        case platform::Graphic::Kind::Text:
+            DrawText(painter, static_cast<const platform::Text&>(*item.graphic), rect,
+                     placement.Scale, colour);
+            break;
+        case platform::Graphic::Kind::Plain:
+            break;
     }
     if (item.clipped) {
         painter.PopClip();

@@ -80,38 +80,91 @@ void SceneRenderCollector::AddParticles(const platform::ParticleBurst& burst, Re
     }
 }
 
-void SceneRenderCollector::Collect(const platform::World& world, RenderList& list) const {
-    list.Clear();
-    const glm::mat4 identity(1.0f);
+bool SceneRenderCollector::PlanIsCurrent(const platform::World& world) const {
+    if (!_planBuilt || _planWorld != &world ||
+        _planVersion != platform::GameObject::StructureVersion()) {
+        return false;
+    }
+    size_t live = 0;
+    for (const auto& scene : world.scenes()) {
+        if (scene->isLive()) {
+            if (live >= _planScenes.size() || _planScenes[live] != scene.get()) {
+                return false;
+            }
+            ++live;
+        }
+    }
+    return live == _planScenes.size();
+}
+
+void SceneRenderCollector::BuildPlan(const platform::World& world) {
+    _nodes.clear();
+    _drawables.clear();
+    _planScenes.clear();
     for (const auto& scene : world.scenes()) {
         if (!scene->isLive()) {
             continue;
         }
+        _planScenes.push_back(scene.get());
         for (const auto& root : scene->roots()) {
-            Visit(*root, identity, list);
+            PlanObject(*root, -1);
         }
     }
+    _planWorld = &world;
+    _planVersion = platform::GameObject::StructureVersion();
+    _planBuilt = true;
 }
 
-void SceneRenderCollector::Visit(const platform::GameObject& object, const glm::mat4& parentToWorld,
-                                 RenderList& list) const {
+void SceneRenderCollector::PlanObject(const platform::GameObject& object, int32_t parent) {
+    // Activity and destruction move the structure version, so what is hidden
+    // now stays out of the plan until the next change.
     if (!object.activeInHierarchy() || object.isDestroyed()) {
         return;
     }
-    const glm::mat4 toWorld = parentToWorld * object.transform()->localMatrix();
+    const auto index = static_cast<int32_t>(_nodes.size());
+    Node node{&object, parent, static_cast<uint32_t>(_drawables.size()), 0};
     for (const auto& component : object.components()) {
         const platform::Component* c = component.get();
-        if (!c->enabled() || c->isDestroyed()) {
-            continue;
-        }
         if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(c)) {
-            AddMesh(*mesh, toWorld, list);
+            _drawables.push_back({mesh, nullptr});
         } else if (const auto* burst = dynamic_cast<const platform::ParticleBurst*>(c)) {
-            AddParticles(*burst, list);
+            _drawables.push_back({nullptr, burst});
         }
     }
+    node.DrawableCount = static_cast<uint32_t>(_drawables.size()) - node.FirstDrawable;
+    _nodes.push_back(node);
     for (const auto& child : object.children()) {
-        Visit(*child, toWorld, list);
+        PlanObject(*child, index);
+    }
+}
+
+void SceneRenderCollector::Collect(const platform::World& world, RenderList& list) {
+    list.Clear();
+    if (!PlanIsCurrent(world)) {
+        BuildPlan(world);
+    }
+    _toWorld.resize(_nodes.size());
+    _shown.resize(_nodes.size());
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        const Node& node = _nodes[i];
+        const platform::GameObject& object = *node.Object;
+        _shown[i] = (node.Parent < 0 || _shown[static_cast<size_t>(node.Parent)]) &&
+                    object.activeInHierarchy() && !object.isDestroyed();
+        if (!_shown[i]) {
+            continue;
+        }
+        const glm::mat4& local = object.transform()->localMatrix();
+        _toWorld[i] = node.Parent < 0 ? local : _toWorld[static_cast<size_t>(node.Parent)] * local;
+        for (uint32_t d = node.FirstDrawable; d < node.FirstDrawable + node.DrawableCount; ++d) {
+            const Drawable& drawable = _drawables[d];
+            if (drawable.Mesh != nullptr) {
+                if (drawable.Mesh->enabled() && !drawable.Mesh->isDestroyed()) {
+                    AddMesh(*drawable.Mesh, _toWorld[i], list);
+                }
+            } else if (drawable.Burst->enabled() && !drawable.Burst->isDestroyed()) {
+                AddParticles(*drawable.Burst, list);
+            }
+        }
     }
 }
 

@@ -24,6 +24,10 @@ constexpr GLuint kShadowAttribute = 1;
 // Blob shadows float this far above the ground so they never fight the floor.
 constexpr float kShadowLift = 0.01f;
 
+// Lit per vertex: every flat face of a box or plane has one normal at all
+// its corners, so the light is the same as per pixel, and the round shapes
+// are small on screen. A software rasteriser then shades each pixel with a
+// copy of an interpolated colour, the cheapest fragment it can run.
 const char* const kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,7 +37,9 @@ layout(location = 4) in vec4 aWorld2;
 layout(location = 5) in vec4 aWorld3;
 layout(location = 6) in vec4 aColour;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
 out vec4 vColour;
 void main() {
     mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
@@ -41,25 +47,21 @@ void main() {
     // The cofactor matrix carries normals through non-uniform scales without
     // an inverse; its length is normalised away below.
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal;
-    vColour = aColour;
+    vec3 normal = cofactor * aNormal;
+    float len = length(normal);
+    // A scale of zero on some axis leaves no normal: light it as floor.
+    vec3 n = len > 1e-8 ? normal / len : vec3(0.0, 1.0, 0.0);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vColour = vec4(aColour.rgb * (uAmbient + uLightColour * diffuse), aColour.a);
     gl_Position = uViewProjection * world * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kMeshFragmentShader = R"(#version 330 core
-in vec3 vNormal;
 in vec4 vColour;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 out vec4 fragColour;
 void main() {
-    float len = length(vNormal);
-    // A scale of zero on some axis leaves no normal: light it as floor.
-    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    float diffuse = max(dot(n, uToLight), 0.0);
-    fragColour = vec4(vColour.rgb * (uAmbient + uLightColour * diffuse), vColour.a);
+    fragColour = vColour;
 }
 )";
 
@@ -222,7 +224,7 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glCullFace(GL_BACK);
     glFrontFace(FrontFaceWinding(viewProjection) == Winding::CounterClockwise ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
-    DrawBatches(0, _opaqueBatchCount);
+    DrawBatches(0, _opaqueBatchCount, true);
 
     // Shadows and glass blend over what is there and leave depth alone.
     glEnable(GL_BLEND);
@@ -231,7 +233,7 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     DrawShadows(viewProjection);
 
     MeshShader().Use();
-    DrawBatches(_opaqueBatchCount, _batches.size());
+    DrawBatches(_opaqueBatchCount, _batches.size(), false);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -358,8 +360,14 @@ void Renderer::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void Renderer::DrawBatches(size_t firstBatch, size_t endBatch) {
+void Renderer::DrawBatches(size_t firstBatch, size_t endBatch, bool flushBetween) {
     for (size_t b = firstBatch; b < endBatch; ++b) {
+        if (b > firstBatch && flushBetween) {
+            // A software rasteriser starts filling in what the last batch
+            // binned while this thread transforms the next one; without the
+            // flush it would wait for the swap and leave a core idle.
+            glFlush();
+        }
         const Batch& batch = _batches[b];
         const MeshBuffers& mesh = *_meshes[batch.Mesh];
         mesh.Bind();

@@ -23,7 +23,7 @@ class ShaderProgram;
 
 // Draws a render list into the current framebuffer: opaque items instanced
 // per shape, then the blob shadows, then transparent items far to near.
-// Lighting is one directional light plus ambient. Needs the window's GL
+// Lighting is one directional light plus ambient, per vertex. Needs the window's GL
 // context current for its whole life; the meshes are uploaded once, here.
 class Renderer {
 public:
@@ -74,7 +74,7 @@ private:
 
     void Collect(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize);
     void Upload();
-    void DrawBatches(size_t firstBatch, size_t endBatch);
+    void DrawBatches(size_t firstBatch, size_t endBatch, bool flushBetween);
     void DrawShadows(const glm::mat4& viewProjection);
     ShaderProgram& MeshShader();
     ShaderProgram& ShadowShader();

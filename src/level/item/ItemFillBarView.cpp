@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/Presentation.h"
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/content/TypeBuilder.h"
@@ -43,6 +44,9 @@ void ItemFillBarView::FaceCamera(const glm::vec3& cameraPosition, float deltaTim
 }
 
 void ItemFillBarView::Update() {
+    if (!platform::Presentation::Drawn()) {
+        return;  // only the eye reads which way the bar faces
+    }
     if (const platform::Camera* camera = platform::Camera::main()) {
         FaceCamera(camera->transform()->position(), platform::Time::DeltaTime());
     }

@@ -249,6 +249,9 @@ void World::EndOfFrame() {
             component->RunDestroy();
             std::erase_if(owner->_components,
                           [component](const auto& owned) { return owned.get() == component; });
+            // Lists of components found after the destroy was scheduled
+            // still hold this one: a new count makes them look again.
+            GameObject::NoteStructureChange();
         }
 
         std::vector<GameObject*> objects;

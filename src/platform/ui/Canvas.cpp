@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Presentation.h"
 #include "platform/camera/Screen.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
@@ -124,7 +125,7 @@ void Canvas::CollectDrawList(std::vector<UiDrawItem>& items,
     }
     EnsureLayoutPlan();
     // Groups above a nested canvas still fade it.
-    CanvasGroup::State above = CanvasGroup::Resolve(root.parent());
+    CanvasGroup::State above = CanvasGroup::Resolve(_groupsAbove);
     Inherited rootState;
     rootState.alpha = above.alpha;
     rootState.blocksRaycasts = above.blocksRaycasts;
@@ -253,6 +254,7 @@ void Canvas::EnsureLayoutPlan() const {
     _controllers.clear();
     _drawParts.clear();
     AddToLayoutPlan(*gameObject(), -1);
+    CanvasGroup::CollectChain(gameObject()->parent(), _groupsAbove);
     _layoutVersion = GameObject::StructureVersion();
     _layoutBuilt = true;
 }
@@ -301,7 +303,9 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::LateUpdate() {
-    UpdateLayout();
+    if (Presentation::Drawn()) {
+        UpdateLayout();
+    }
 }
 
 void Canvas::Awake() {

@@ -65,7 +65,8 @@ public:
     static void SortedCanvases(std::vector<Canvas*>& out);
     // Runs the layout controllers of this canvas's tree, parents first, and
     // brings the Transforms of its UI objects in step with their rectangles
-    // (see RectTransform). Every canvas does this in its late-frame hook.
+    // (see RectTransform). Every canvas does this in its late-frame hook
+    // while frames are drawn (Presentation::Drawn).
     void UpdateLayout();
     // UpdateLayout on every enabled canvas, now. The event system does it
     // before every press and release; the renderer may before drawing.
@@ -112,6 +113,8 @@ private:
     mutable std::vector<LayoutNode> _layout;
     mutable std::vector<std::pair<Component*, ILayoutController*>> _controllers;
     mutable std::vector<DrawPart> _drawParts;
+    // The canvas groups above this canvas's object, nearest first.
+    mutable std::vector<const CanvasGroup*> _groupsAbove;
     mutable uint64_t _layoutVersion = 0;
     mutable bool _layoutBuilt = false;
     // What the groups and masks above a node pass down to its children.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Color.h"
 #include "platform/scene/Component.h"
 
@@ -15,7 +17,13 @@ class RectTransform;
 // whether it catches pointer events. It fills its object's RectTransform.
 class Graphic : public Component {
 public:
+    // Which graphic this is, so the drawing code picks its painter without
+    // a type test per item and frame. A plain Graphic draws nothing.
+    enum class Kind : uint8_t { Plain, Image, RawImage, Text };
+
+    Graphic() = default;
     static void Describe(TypeBuilder<Graphic>& t);
+    Kind kind() const { return _kind; }
 
     Color color = Color::White();
     bool raycastTarget = true;
@@ -28,8 +36,12 @@ public:
     const Color& tint() const { return _tint; }
     void SetTint(const Color& tint) { _tint = tint; }
 
+protected:
+    explicit Graphic(Kind kind) : _kind(kind) {}
+
 private:
     Color _tint = Color::White();
+    Kind _kind = Kind::Plain;
 };
 
 }  // namespace bellhop::platform

@@ -18,6 +18,7 @@ class TypeBuilder;
 // pie growing around the centre.
 class Image : public Graphic {
 public:
+    Image() : Graphic(Kind::Image) {}
     static void Describe(TypeBuilder<Image>& t);
 
     enum class Type { Simple, Filled };

@@ -13,6 +13,7 @@ class RenderTexture;
 // Shows a render texture (a camera's live picture) over the rectangle.
 class RawImage : public Graphic {
 public:
+    RawImage() : Graphic(Kind::RawImage) {}
     static void Describe(TypeBuilder<RawImage>& t);
 
     RenderTexture* texture = nullptr;

@@ -18,6 +18,7 @@ class TypeBuilder;
 // renderer draws the runs, laying them out with its font.
 class Text : public Graphic {
 public:
+    Text() : Graphic(Kind::Text) {}
     static void Describe(TypeBuilder<Text>& t);
 
     float fontSize = 36.0f;

@@ -214,6 +214,54 @@ TEST_F(SceneRenderCollectorTest, ShadowCastersGetADiscAboutAsWideAsTheirFootprin
     }
 }
 
+// One collector kept from frame to frame, as the window keeps it, sees every
+// change to the scenes since its last frame: what it found once is not what
+// it draws for ever.
+TEST_F(SceneRenderCollectorTest, AKeptCollectorFollowsTheScenesFromFrameToFrame) {
+    GameObject* desk = scene->CreateGameObject("Desk");
+    MeshRenderer* top = Mesh(desk, MeshShape::Box, glm::vec3(1.0f));
+    scene->MakeLive();
+    SceneRenderCollector collector;
+    RenderList list;
+    auto shapes = [&] {
+        collector.Collect(world, list);
+        std::vector<PrimitiveShape> found;
+        for (const RenderItem& item : list.Items()) {
+            found.push_back(item.Shape);
+        }
+        return found;
+    };
+    using S = PrimitiveShape;
+    EXPECT_EQ(shapes(), (std::vector{S::Box}));
+
+    GameObject* lamp = desk->CreateChild("Lamp");
+    Mesh(lamp, MeshShape::Sphere, glm::vec3(0.2f));
+    EXPECT_EQ(shapes(), (std::vector{S::Box, S::Sphere})) << "an object added";
+
+    top->SetEnabled(false);
+    EXPECT_EQ(shapes(), (std::vector{S::Sphere})) << "a mesh disabled";
+    top->SetEnabled(true);
+    desk->SetActive(false);
+    EXPECT_EQ(shapes(), (std::vector<S>{})) << "the parent deactivated";
+    desk->SetActive(true);
+
+    // The child follows its parent's move without any change of structure.
+    desk->transform()->SetLocalPosition({5, 0, 0});
+    lamp->transform()->SetLocalPosition({0, 1, 0});
+    collector.Collect(world, list);
+    ASSERT_EQ(list.Size(), 2u);
+    ExpectNear(Apply(list.Items()[1].World, glm::vec3(0.0f)), {5, 1, 0}, "lamp");
+
+    GameObject::Destroy(lamp);
+    EXPECT_EQ(shapes(), (std::vector{S::Box})) << "an object on its way out";
+    platform::Scene* upstairs = world.CreateScene("Upstairs");
+    Mesh(upstairs->CreateGameObject("Bed"), MeshShape::Capsule, glm::vec3(1.0f));
+    upstairs->MakeLive();
+    EXPECT_EQ(shapes(), (std::vector{S::Box, S::Capsule})) << "a scene gone live";
+    world.DestroyScene(upstairs);
+    EXPECT_EQ(shapes(), (std::vector{S::Box})) << "a scene destroyed";
+}
+
 TEST_F(SceneRenderCollectorTest, LiveParticlesBecomeSmallFadingTransparentCubes) {
     GameObject* spot = scene->CreateGameObject("BuySpot");
     spot->transform()->SetLocalPosition({3, 0, 4});

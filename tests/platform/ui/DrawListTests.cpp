@@ -6,6 +6,7 @@
 #include "UiTestScene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
@@ -40,6 +41,18 @@ TEST_F(DrawList, ParentsBeforeChildrenAndSiblingsInOrder) {
     Panel(popup, "Dialog", {0, 0, 10, 10});
 
     EXPECT_EQ(Names(Collect()), (std::vector<std::string>{"A", "A1", "Label", "B"}));
+}
+
+// A graphic destroyed during a frame is still there when the canvas plans
+// its draw list later in that frame, and freed at its end: the next draw
+// list must not reach for it (the sanitizer build sees a freed one).
+TEST_F(DrawList, AGraphicDestroyedDuringAFrameLeavesTheListWhenItIsFreed) {
+    GameObject* badge = Panel(canvasObject, "Badge", {0, 0, 100, 100});
+    Panel(canvasObject, "Stays", {0, 0, 100, 100});
+    GameObject::Destroy(badge->GetComponent<Image>());
+    EXPECT_EQ(Names(Collect()), (std::vector<std::string>{"Stays"})) << "on its way out";
+    world.Frame(0.02f);  // frees it at the end
+    EXPECT_EQ(Names(Collect()), (std::vector<std::string>{"Stays"}));
 }
 
 TEST_F(DrawList, ColourCarriesTintAndGroupAlpha) {

@@ -7,6 +7,7 @@
 
 #include "UiTestScene.h"
 #include "platform/BellhopError.h"
+#include "platform/Presentation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -321,6 +322,29 @@ TEST_F(PointerEvents, ClickByScenePath) {
     EXPECT_THROW(events.ClickPath(world, "Canvas/GamePlayHud/NoSuchButton"), BellhopError);
     hud->SetActive(false);
     EXPECT_THROW(events.ClickPath(world, "Canvas/GamePlayHud/ShopButton"), BellhopError);
+}
+
+// Headless, frames lay no canvas out, since nothing is drawn; a click still
+// finds the button where its rectangle has moved, because input asks for
+// the layout it needs.
+TEST_F(PointerEvents, WithNothingDrawnFramesLayNothingOutButClicksStillLandWhereTheButtonIs) {
+    GameObject* object = Panel(canvasObject, "ShopButton", {100, 100, 150, 150});
+    auto* button = object->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    world.Frame(0.02f);
+    ASSERT_EQ(object->transform()->position(), glm::vec3(100, 100, 0));
+
+    const Presentation::Scope nothingDrawn(false);
+    object->GetComponent<RectTransform>()->anchoredPosition = {700, 1500};
+    world.Frame(0.02f);
+    EXPECT_EQ(object->transform()->position(), glm::vec3(100, 100, 0)) << "laid out by a frame";
+
+    events.Click({100.0f + 75.0f, 100.0f + 75.0f});
+    EXPECT_EQ(clicks, 0) << "the button is no longer there";
+    EXPECT_EQ(events.ClickPath(world, "Canvas/ShopButton"), object);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(object->transform()->position(), glm::vec3(700, 1500, 0));
 }
 
 TEST_F(PointerEvents, FirstEventSystemIsCurrent) {
