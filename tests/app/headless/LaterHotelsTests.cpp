@@ -19,9 +19,10 @@ namespace {
 
 using platform::StoredSettings;
 
-// The second and third hotels played on their real content with every place
-// bought and the reception staffed, so the guests come, check in, sleep,
-// visit the toilets and leave with nobody at the controls.
+// Each hotel played on its real content with every place bought and the
+// reception staffed, so the guests come, check in, sleep, visit the toilets
+// and leave with nobody at the controls: every room of each floor plan must
+// be reached.
 struct LaterHotel {
     int scene;
     int areas;
@@ -87,7 +88,8 @@ TEST_P(LaterHotels, PlayWithNobodyStuckAndGuestsServed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, LaterHotels,
-                         ::testing::Values(LaterHotel{3, 4, 11, 3, 2}, LaterHotel{4, 4, 15, 4, 3}),
+                         ::testing::Values(LaterHotel{2, 3, 6, 2, 3}, LaterHotel{3, 4, 11, 3, 2},
+                                           LaterHotel{4, 4, 15, 4, 3}),
                          [](const auto& info) {
                              return "Scene" + std::to_string(info.param.scene);
                          });
