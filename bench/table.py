@@ -73,13 +73,16 @@ def main():
     reps = 3 if args.quick else 5
     binary = os.path.join(args.build, "src", "bellhop")
 
-    logic = gbench(args.build, "bench_core_loop", "BM_FirstHotelBusyFrame", reps)
-    for name, micros in logic.items():
-        row("logic step, hotel 1 at full load (" + name + ")", "≤ 50 µs", f"{micros:.1f} µs",
-            micros <= 50)
-    if not logic:
-        row("logic step, hotel 1 at full load", "≤ 50 µs", "not built")
-    row("logic step, hotels 2 and 3", "≤ 50 µs", "no benchmark of their full load yet")
+    logic = gbench(args.build, "bench_core_loop",
+                   "BM_FirstHotelBusyFrame|BM_SecondHotelFullFrame|BM_ThirdHotelFullFrame", reps)
+    for hotel, name in ((1, "BM_FirstHotelBusyFrame"), (2, "BM_SecondHotelFullFrame"),
+                        (3, "BM_ThirdHotelFullFrame")):
+        micros = next((v for k, v in logic.items() if k.startswith(name)), None)
+        figure = f"logic step, hotel {hotel} at full load ({name})"
+        if micros is None:
+            row(figure, "≤ 50 µs", "not built")
+        else:
+            row(figure, "≤ 50 µs", f"{micros:.1f} µs", micros <= 50)
 
     speeds = []
     for _ in range(reps):
@@ -138,7 +141,28 @@ def main():
             f"{micros:,.0f} µs{against}", micros <= 16700)
     if not opening:
         row("opening an area", "≤ 16.7 ms", "no benchmark in this build")
-    row("peak memory (RSS), windowed", "≤ 150 MB", "see \"Peak memory\" below (not in this table)")
+    crowd = os.path.join(args.build, "bench", "bench_guest_crowd")
+    if not xvfb:
+        row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "no display")
+    elif not os.path.exists(crowd):
+        row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "not built")
+    else:
+        # The benchmark process alone: the game with 100 walking guests in
+        # its 1280x720 window; its peak resident memory, read by a small parent.
+        out = subprocess.run([xvfb, "-a", "-s", "-screen 0 1920x1080x24", sys.executable, "-c",
+                              "import resource, subprocess, sys; "
+                              "subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, "
+                              "stderr=subprocess.DEVNULL); "
+                              "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)",
+                              crowd, "--benchmark_filter=BM_GuestFrame/100/"],
+                             capture_output=True, text=True, check=False)
+        lines = out.stdout.split()
+        if out.returncode == 0 and lines and lines[-1].isdigit():
+            rss = int(lines[-1]) / 1024.0
+            row("peak memory (RSS), windowed, 100 guests (Xvfb)", "≤ 150 MB", f"{rss:.0f} MiB",
+                rss <= 150)
+        else:
+            row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "failed")
 
     for size in ("1280x720", "720x1280"):
         if not xvfb:
