@@ -95,11 +95,13 @@ def main():
     for _ in range(reps):
         data = tempfile.mkdtemp(prefix="bellhop-bench-")
         started = time.monotonic()
-        subprocess.run([binary, "--headless", "--seconds", "0.02", "--data-dir", data],
+        # The shortest run that reaches play: a run that ends before the hotel
+        # opens is an error.
+        subprocess.run([binary, "--headless", "--seconds", "0.1", "--data-dir", data],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         starts.append((time.monotonic() - started) * 1000)
         shutil.rmtree(data, ignore_errors=True)
-    row("start-up to the first playable frame, headless (whole process, one frame)", "≤ 250 ms",
+    row("start-up to the first playable frame, headless (whole process, 0.1 game s)", "≤ 250 ms",
         f"{statistics.median(starts):.0f} ms", statistics.median(starts) <= 250)
 
     xvfb = shutil.which("xvfb-run")
