@@ -19,6 +19,7 @@
 #include "app/frontend/VirtualStick.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
+#include "level/LevelView.h"
 #include "platform/LogSink.h"
 #include "platform/animation/Animator.h"
 #include "platform/storage/StoredSettings.h"
@@ -46,6 +47,10 @@ struct HotelRun {
     std::vector<Sample> samples;
     ordered_json levels = ordered_json::object();
     double elevatorSeconds = -1.0;
+    // The hotel's last level (one more than its areas), and when it was
+    // reached (-1: never).
+    int lastLevel = 0;
+    double lastLevelSeconds = -1.0;
     int64_t fees = 0;
     double seconds = 0.0;
 };
@@ -97,6 +102,9 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
             continue;
         }
         const game::GameModel& model = *manager->Model();
+        if (const auto* view = context->Find<level::LevelView>(); view && model.Hotel == hotel) {
+            run.lastLevel = view->MaxLevels();
+        }
         if (model.Hotel != hotel) {
             run.elevatorSeconds = runtime.gameSeconds();
             break;
@@ -105,6 +113,9 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
         if (level != lastLevel) {
             run.levels[std::to_string(level)] = std::round(runtime.gameSeconds());
             lastLevel = level;
+            if (level == run.lastLevel) {
+                run.lastLevelSeconds = runtime.gameSeconds();
+            }
         }
         if (runtime.frames() % framesPerMinute == 0) {
             run.samples.push_back(
@@ -164,10 +175,15 @@ std::string Svg(const std::vector<HotelRun>& runs, double totalSeconds) {
         std::snprintf(text, sizeof text, "<text x=\"%d\" y=\"%d\" fill=\"%s\">hotel %d%s</text>\n",
                       kLeft + 10, kTop + 14 + 14 * static_cast<int>(i), kColours[i % 3],
                       runs[i].hotel - 1,
-                      runs[i].elevatorSeconds >= 0 ? "" : " (elevator not reached)");
+                      runs[i].elevatorSeconds >= 0    ? ""
+                      : runs[i].lastLevelSeconds >= 0 ? " (last level; its elevator leads nowhere)"
+                                                      : " (elevator not reached)");
         svg += text;
-        if (runs[i].elevatorSeconds >= 0) {
-            const double at = x(runs[i].elevatorSeconds / 60.0);
+        // The dashed line: the elevator taken, or the last level reached.
+        const double end =
+            runs[i].elevatorSeconds >= 0 ? runs[i].elevatorSeconds : runs[i].lastLevelSeconds;
+        if (end >= 0) {
+            const double at = x(end / 60.0);
             std::snprintf(text, sizeof text,
                           "<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"%s\" "
                           "stroke-dasharray=\"4 3\"/>\n",
@@ -217,6 +233,12 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
         hotel["time_to_level"] = run.levels;
         hotel["time_to_elevator"] =
             run.elevatorSeconds >= 0 ? ordered_json(std::round(run.elevatorSeconds)) : nullptr;
+        // The last hotel's elevator leads nowhere and stays hidden: its end
+        // is the last level, where the elevator would open.
+        hotel["last_level"] = run.lastLevel;
+        hotel["time_to_last_level"] = run.lastLevelSeconds >= 0
+                                          ? ordered_json(std::round(run.lastLevelSeconds))
+                                          : ordered_json(nullptr);
         hotel["income_per_minute"] =
             run.seconds > 0 ? std::round(static_cast<double>(run.fees) / (run.seconds / 60.0))
                             : 0.0;

@@ -15,7 +15,7 @@ class BalanceReport {
 public:
     struct Options {
         std::filesystem::path outDir;
-        float secondsPerHotel = 3600.0f;
+        float secondsPerHotel = 4200.0f;
         int seed = 1;
         // The content played (empty: the game's own).
         std::filesystem::path contentRoot;

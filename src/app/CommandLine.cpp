@@ -87,7 +87,7 @@ std::string CommandLine::Usage() {
            "                       for the script to press (they confirm it otherwise)\n"
            "  --reset              delete the saved game in the data folder\n"
            "  --out DIR            balance: the autopilot plays each hotel from a fresh save\n"
-           "                       for S game seconds (default 3600) and writes\n"
+           "                       for S game seconds (default 4200) and writes\n"
            "                       DIR/balance.json and DIR/balance.svg\n"
            "  --help, --version\n"
            "\n"

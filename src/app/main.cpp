@@ -261,7 +261,7 @@ int Run(const Options& options) {
         case Options::Mode::Balance: {
             bellhop::app::BalanceReport::Options balance;
             balance.outDir = *options.outDir;
-            balance.secondsPerHotel = options.seconds.value_or(3600.0f);
+            balance.secondsPerHotel = options.seconds.value_or(4200.0f);
             balance.seed = options.seed.value_or(1);
             balance.contentRoot = *options.contentDir;
             return bellhop::app::BalanceReport::Run(balance, std::cout);

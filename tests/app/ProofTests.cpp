@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -123,7 +124,7 @@ void ExpectNothingFlushedLost(const json& before, const json& after, int kill) {
 TEST(Proof, TheAutopilotTakesTheFirstHotelsElevatorToTheSecondHotel) {
     TestFolder folder;
     std::vector<std::string> args = {"--headless", "--autoplay",
-                                     "--seconds",  "2700",
+                                     "--seconds",  "1800",
                                      "--seed",     "1",
                                      "--data-dir", (folder / "data").string(),
                                      "--report",   (folder / "report.json").string()};
@@ -133,10 +134,47 @@ TEST(Proof, TheAutopilotTakesTheFirstHotelsElevatorToTheSecondHotel) {
     EXPECT_EQ(report["hotel"], 3) << report.dump(2);
     EXPECT_EQ(report["stuck"], 0);
     EXPECT_EQ(MoneyImbalance(report), 0) << report.dump(2);
-    // The first hotel's places stay bought behind it.
+    // The first hotel's places stay bought behind it, every room at its
+    // last level: the elevator needs the whole hotel.
     auto store = platform::StoredSettings::Open(folder / "data");
     EXPECT_EQ(store->GetInt("IsPurchasedHotel2Elevator3"), 1) << store->Dump().dump(2);
     EXPECT_GE(store->GetInt("HotelLvl2"), 4);
+    for (const char* place : {"Area2", "Area3", "Room1", "Room2", "Room3", "WC1", "WC2"}) {
+        EXPECT_EQ(store->GetInt(std::string("IsPurchasedHotel2") + place), 1) << place;
+    }
+    for (const char* room : {"Room0", "Room1", "Room2", "Room3"}) {
+        EXPECT_EQ(store->GetInt(std::string("LvlHotel2") + room), 2) << room;
+    }
+}
+
+// A short balance run: every hotel from a fresh save, each level's time in
+// order, the levels each hotel has, and no end reached in so little time.
+TEST(Proof, TheBalanceReportTimesEachHotelsLevelsFromAFreshSave) {
+    TestFolder folder;
+    const BellhopRun run =
+        RunBellhop({"balance", "--out", (folder / "report").string(), "--seconds", "400"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json report = ReadJson(folder / "report" / "balance.json");
+    EXPECT_EQ(report["seconds_per_hotel"], 400.0);
+    ASSERT_EQ(report["hotels"].size(), 3u);
+    const int lastLevels[] = {4, 5, 5};
+    for (size_t i = 0; i < 3; ++i) {
+        const json& hotel = report["hotels"][i];
+        SCOPED_TRACE("hotel " + std::to_string(i + 1));
+        EXPECT_EQ(hotel["hotel"], i + 1);
+        EXPECT_EQ(hotel["last_level"], lastLevels[i]) << "one level per area, and one more";
+        EXPECT_EQ(hotel["time_to_level"]["1"], 0.0);
+        ASSERT_TRUE(hotel["time_to_level"].contains("2")) << "the first area takes 5 minutes";
+        EXPECT_GT(hotel["time_to_level"]["2"].get<double>(), 60.0);
+        EXPECT_TRUE(hotel["time_to_elevator"].is_null());
+        EXPECT_TRUE(hotel["time_to_last_level"].is_null());
+        EXPECT_GT(hotel["income_per_minute"].get<double>(), 0.0);
+        EXPECT_EQ(hotel["cash"].size(), 6u) << "one sample a game minute";
+    }
+    std::ifstream svg(folder / "report" / "balance.svg");
+    const std::string picture((std::istreambuf_iterator<char>(svg)), {});
+    EXPECT_NE(picture.find("<polyline"), std::string::npos);
+    EXPECT_NE(picture.find("hotel 3 (elevator not reached)"), std::string::npos);
 }
 
 TEST(Proof, SigkillAtRandomMomentsLosesNothingSaved) {

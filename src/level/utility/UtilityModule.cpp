@@ -120,7 +120,7 @@ void UtilityModule::OnStaffPurchased(StaffController* staff) {
         return;
     }
     _staffAvailable.push_back(staff);
-    if (ItemController* item = _gameManager->FindUsedItem(staff->Area(), ItemType::DropInventory)) {
+    if (ItemController* item = FindCabinNeeding(staff->Area(), staff->TargetInventory())) {
         OnItemAdded(item);
     }
 }
@@ -168,6 +168,18 @@ StaffController* UtilityModule::FindStaffAvailableWithInventory(InventoryType ty
     return nullptr;
 }
 
+ItemController* UtilityModule::FindCabinNeeding(int32_t area, InventoryType type) const {
+    for (ItemController* item : _gameManager->Items()) {
+        if (item->Type() != ItemType::DropInventory || !GameManager::AreaMatch(area, item->Area)) {
+            continue;
+        }
+        if (static_cast<ItemToiletController*>(item)->View->TargetInventory() == type) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 StaffController* UtilityModule::FindStaffAvailable(InventoryType type) const {
     for (StaffController* staff : _staffAvailable) {
         if (staff->TargetInventory() == type) {
@@ -194,7 +206,7 @@ void UtilityModule::OnStaffGetInventory(InventoryController* supply) {
     _inventoryFlyingMap.Remove(supply);
     supply->Idle();
     staff->Inventories += 1;
-    if (ItemController* item = _gameManager->FindUsedItem(staff->Area(), ItemType::DropInventory)) {
+    if (ItemController* item = FindCabinNeeding(staff->Area(), supply->Type())) {
         _gameManager->RemoveItem(item);
         SendToItem(staff, supply, item);
         return;
@@ -219,7 +231,7 @@ void UtilityModule::OnStaffArrivedToItem(StaffController* staff) {
         staff->Inventories -= 1;
         _staffAvailable.push_back(staff);
     }
-    if (ItemController* next = _gameManager->FindUsedItem(staff->Area(), ItemType::DropInventory)) {
+    if (ItemController* next = FindCabinNeeding(staff->Area(), staff->TargetInventory())) {
         OnItemAdded(next);
         return;
     }

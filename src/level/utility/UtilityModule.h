@@ -65,6 +65,10 @@ private:
     void CheckAllItems();
     StaffController* FindStaffAvailableWithInventory(InventoryType type) const;
     StaffController* FindStaffAvailable(InventoryType type) const;
+    // The first cabin on offer in the area that waits for this kind of
+    // supply: a loader carries one kind, and a can of soda does not refill
+    // a cabin out of paper.
+    ItemController* FindCabinNeeding(int32_t area, InventoryType type) const;
     InventoryController* GetInventory(InventoryType type);
     void CreatePlayerInventories();
     void DestroyPlayerInventories();

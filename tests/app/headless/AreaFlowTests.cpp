@@ -20,6 +20,7 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/ElevatorView.h"
+#include "level/entity/EntityHudView.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerPauseState.h"
@@ -29,8 +30,12 @@
 #include "platform/scene/Transform.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/ui/Text.h"
+#include "records/GameConstants.h"
 #include "records/GameModel.h"
 #include "records/config/AreaConfig.h"
+#include "records/config/ElevatorConfig.h"
+#include "utilities/MathUtil.h"
 
 namespace bellhop::app {
 namespace {
@@ -126,6 +131,33 @@ protected:
 
     level::AreaController* Area(int number) const { return gameManager->FindArea(number); }
 
+    // What a place's price label shows: its caption and its price, as drawn,
+    // and whether it shows at all.
+    struct Label {
+        bool shown = false;
+        std::string info;
+        std::string price;
+    };
+    static Label LabelOf(const level::EntityHudView* hud) {
+        Label label;
+        if (!hud) {
+            return label;
+        }
+        label.shown = hud->gameObject()->activeInHierarchy();
+        auto text = [hud](const char* name) {
+            const platform::GameObject* object = hud->gameObject()->Find(name);
+            const auto* shown = object ? object->GetComponent<platform::Text>() : nullptr;
+            return shown ? shown->text() : std::string("(no text)");
+        };
+        label.info = text("Info");
+        label.price = text("Price");
+        return label;
+    }
+    static std::string CashText(int64_t price) {
+        return std::string(game::GameConstants::CashIcon) + " " +
+               utilities::MathUtil::NiceCash(price);
+    }
+
     struct Events {
         std::vector<int32_t> needLvl;
         std::vector<int32_t> areasBought;
@@ -167,6 +199,15 @@ TEST_F(AreaFlow, AnAreaWaitsForItsLevelThenIsBoughtAndItsWallsGiveWay) {
     EXPECT_EQ(gameManager->Model()->Cash, 10000);
     EXPECT_NE(dynamic_cast<level::PlayerPauseState*>(gameManager->Player->CurrentState()), nullptr);
     EXPECT_TRUE(Area(3)->Model()->IsLocked);
+    const int32_t price = Area(3)->View()->Config()->PricePurchase;
+    ASSERT_GT(price, 10);
+    // Its label names the level it waits for, and no price yet.
+    const level::EntityHudView* hud = Area(3)->View()->HudView();
+    ASSERT_NE(hud, nullptr) << "the area has a price label";
+    Label label = LabelOf(hud);
+    EXPECT_TRUE(label.shown);
+    EXPECT_EQ(label.info, "等级 3");
+    EXPECT_EQ(label.price, "");
     // Round the toilet block standing before the gate.
     WalkTo(11.0f, 3.0f);
     WalkTo(11.0f, 9.0f);
@@ -176,10 +217,19 @@ TEST_F(AreaFlow, AnAreaWaitsForItsLevelThenIsBoughtAndItsWallsGiveWay) {
     gameManager->Model()->SaveLvl(3);
     gameManager->FireLevelChanged(3);
     EXPECT_FALSE(Area(3)->Model()->IsLocked);
+    label = LabelOf(hud);
+    EXPECT_EQ(label.info, "新地区");
+    EXPECT_EQ(label.price, CashText(price)) << "the whole price, nothing paid yet";
     WalkTo(4.6f, 1.0f);
     WalkTo(4.6f, 2.4f);
+    // Paying, 10 a frame: the label counts the price down.
+    const int32_t remaining = Area(3)->Model()->PricePurchase;
+    EXPECT_GT(remaining, 0);
+    EXPECT_LT(remaining, price);
+    EXPECT_EQ(LabelOf(hud).price, CashText(remaining));
     Frames(120);
-    EXPECT_EQ(gameManager->Model()->Cash, 10000 - 900);
+    EXPECT_FALSE(LabelOf(hud).shown) << "a bought area has no label";
+    EXPECT_EQ(gameManager->Model()->Cash, 10000 - price);
     EXPECT_EQ(Seen().areasBought, std::vector<int32_t>{3});
     EXPECT_EQ(SavedInt("IsPurchasedHotel2Area3"), 1);
     EXPECT_FALSE(gate->activeSelf()) << "the lobby's wall toward the wing went";
@@ -212,6 +262,11 @@ TEST_F(AreaFlow, TheElevatorIsBoughtAtTheLastLevel) {
     EXPECT_EQ(elevator->Model()->TargetPurchaseValue, 4) << "three areas: levels 1 to 4";
     EXPECT_EQ(elevator->Model()->ID, "Hotel2Elevator3");
     EXPECT_FALSE(elevator->Model()->IsLocked);
+    const int32_t price = elevator->View()->Config()->PricePurchase;
+    const Label label = LabelOf(elevator->View()->HudView());
+    EXPECT_TRUE(label.shown) << "the elevator has a price label";
+    EXPECT_EQ(label.info, "新旅馆");
+    EXPECT_EQ(label.price, CashText(price));
 
     const glm::vec3 buySpot = elevator->BuyUpdateItem()->Transform()->position();
     WalkTo(8.0f, 5.0f);
@@ -220,7 +275,8 @@ TEST_F(AreaFlow, TheElevatorIsBoughtAtTheLastLevel) {
     Frames(200);
 
     EXPECT_EQ(Seen().elevatorsBought, 1);
-    EXPECT_EQ(gameManager->Model()->Cash, 10000 - 1500);
+    EXPECT_EQ(gameManager->Model()->Cash, 10000 - price);
+    EXPECT_FALSE(LabelOf(elevator->View()->HudView()).shown);
     EXPECT_EQ(SavedInt("IsPurchasedHotel2Elevator3"), 1);
     EXPECT_TRUE(elevator->Model()->IsPurchased);
     const auto& items = gameManager->Items();

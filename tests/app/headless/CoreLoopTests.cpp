@@ -96,8 +96,12 @@ struct UpgradeListener : platform::Object {
 };
 
 TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
-    // Room 0's level 1 costs 30 and needs no progress.
-    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    // Room 0's level 1 costs 30 and needs the progress of the first
+    // purchase (room 1), so that room 1 comes first.
+    Prepare([](StoredSettings& store) {
+        SaveCash(store, 100);
+        store.SetInt("HotelProgress2", 1);
+    });
     GameRuntime runtime(RunOptions(7));
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(Script("hotel1/upgrade_room0.json"), stick);
@@ -130,7 +134,7 @@ TEST_F(CoreLoop, UpgradeOnTheBuySpotRaisesTheRoomALevelAndSaysSo) {
     EXPECT_EQ(listener.upgraded, std::vector<std::string>{"Hotel2Room0"});
     EXPECT_EQ(manager->Model()->Cash, 70);
     EXPECT_EQ(manager->Rooms[0]->Model()->Lvl, 1);
-    EXPECT_EQ(manager->Rooms[0]->Model()->StayFee, 14) << "level 1's fees from now on";
+    EXPECT_EQ(manager->Rooms[0]->Model()->StayFee, 15) << "level 1's fees from now on";
     manager->ROOM_UPGRADED().Remove(&listener, &UpgradeListener::OnRoomUpgraded);
     EXPECT_EQ(game::GameModel::LoadPlaceLvl("Hotel2Room0"), 1) << "saved at once";
 }
@@ -153,9 +157,10 @@ TEST_F(CoreLoop, BoughtToiletBlockIsVisitedAndACabinRunsOutOfPaper) {
         << "the next guest takes the next cabin";
     const int visits = 1 + Int("VisitsCountHotel2WC1DropInventory1", 0) +
                        Int("VisitsCountHotel2WC1DropInventory2", 0);
-    EXPECT_EQ(Text("CashHotel2WC1"), std::to_string(4 * visits)) << "4 a visit, into the block";
-    EXPECT_EQ(report["fees"]["toilet"], 4 * visits);
-    EXPECT_EQ(report["fees"]["entrance"], 10) << "receptionists checked both rooms' guests in";
+    EXPECT_EQ(Text("CashHotel2WC1"), std::to_string(5 * visits)) << "5 a visit, into the block";
+    EXPECT_EQ(report["fees"]["toilet"], 5 * visits);
+    EXPECT_EQ(report["fees"]["entrance"], 5 + 6)
+        << "receptionists checked both rooms' guests in (room 0 takes 5, room 1 6)";
     EXPECT_EQ(report["stuck"], 0);
 }
 

@@ -189,8 +189,17 @@ TEST_F(Economy, TheLevelUpPopUpPaysTheCompletedAreasRewardOnce) {
     ExpectMoneyBalances(report);
 }
 
+// Room 0's first upgrade waits for the progress of the first purchase.
+void SaveRoom1Bought(StoredSettings& store) {
+    store.SetInt("IsPurchasedHotel2Room1", 1);
+    store.SetInt("HotelProgress2", 1);
+}
+
 TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress) {
-    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    Prepare([](StoredSettings& store) {
+        SaveCash(store, 100);
+        SaveRoom1Bought(store);
+    });
     // Look 1 asks for a rewarded video (none is ready: the screen stays),
     // then look 0 is taken.
     nlohmann::json report = Run(8.3f, Script("hotel1/pick_look.json"));
@@ -199,16 +208,17 @@ TEST_F(Economy, AnUpgradeOpensTheLookScreenWhereAChoiceIsSavedAndGrantsProgress)
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), -1) << "nothing chosen through the ad button";
     // The game closed with the screen still open: the upgrade's progress was
     // booked at once.
-    EXPECT_EQ(Int("HotelProgress2"), 1);
+    EXPECT_EQ(Int("HotelProgress2"), 1 + 1);
 
     Prepare([](StoredSettings& store) {
         store.DeleteAll();
         SaveCash(store, 100);
+        SaveRoom1Bought(store);
         store.SetInt("VisualIndexHotel2Room0", 2);
     });
     report = Run(11.5f, Script("hotel1/pick_look.json"));
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), 0) << "look 0 chosen and saved";
-    EXPECT_EQ(report["progress"], 1) << "room 0's upgrade grants 1";
+    EXPECT_EQ(report["progress"], 1 + 1) << "room 0's upgrade grants 1";
     ExpectMoneyBalances(report);
 }
 
@@ -300,7 +310,10 @@ TEST_F(Economy, MoneyIsConservedOverALongRun) {
 // A watched video goes to the slot whose ad button asked for it, and a
 // reward of another kind to none.
 TEST_F(Economy, ALookBehindAVideoIsTakenWhenTheVideoHasBeenWatched) {
-    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    Prepare([](StoredSettings& store) {
+        SaveCash(store, 100);
+        SaveRoom1Bought(store);
+    });
     int published = 0;
     std::string shownLvl;
     Play(11.5f, "hotel1/pick_look_ad.json",
@@ -327,7 +340,7 @@ TEST_F(Economy, ALookBehindAVideoIsTakenWhenTheVideoHasBeenWatched) {
     EXPECT_EQ(published, 2);
     EXPECT_EQ(shownLvl, "等级 2") << "room 0's new level 1, counted from 1";
     EXPECT_EQ(Int("VisualIndexHotel2Room0"), 2);
-    EXPECT_EQ(Int("HotelProgress2"), 1) << "the upgrade's progress flew in";
+    EXPECT_EQ(Int("HotelProgress2"), 1 + 1) << "the upgrade's progress flew in";
 }
 
 }  // namespace

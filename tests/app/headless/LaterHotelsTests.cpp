@@ -3,7 +3,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/Autopilot.h"
+#include "app/GameReport.h"
+#include "app/GameRuntime.h"
+#include "app/HeadlessRunner.h"
+#include "app/MoneyCheck.h"
+#include "app/ScriptedInput.h"
+#include "app/frontend/VirtualStick.h"
 #include "app/headless/HeadlessGame.h"
+#include "platform/animation/Animator.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace bellhop::app {
@@ -83,6 +91,44 @@ INSTANTIATE_TEST_SUITE_P(Content, LaterHotels,
                          [](const auto& info) {
                              return "Scene" + std::to_string(info.param.scene);
                          });
+
+// Half an hour of the lodge from a fresh save standing in it, played by the
+// autopilot: at every game minute the money adds up and nobody is stuck,
+// and by the end the hotel has come a good way (the balance report has its
+// fourth level at about 25 minutes).
+using Lodge = testing::HeadlessGame;
+
+TEST_F(Lodge, HalfAnHourFromAFreshSaveKeepsTheMoneyAndNobodyIsStuck) {
+    Prepare([](StoredSettings& store) {
+        store.SetString("model", R"({"Player":0,"Cash":0,"Hotel":3,"IsNoAds":false,)"
+                                 R"("InventoryTypes":[],"JoystickVisibility":false})");
+    });
+    // Nothing is drawn: the figures only keep time, as in a headless run.
+    struct PosesOff {
+        PosesOff() { platform::Animator::SetPosesAppliedEachFrame(false); }
+        ~PosesOff() { platform::Animator::SetPosesAppliedEachFrame(true); }
+    } posesOff;
+    GameRuntime runtime(RunOptions(3));
+    VirtualStick stick(ScriptedInput::StickSettings());
+    Autopilot pilot(stick);
+    runtime.Start();
+    const auto framesPerMinute = static_cast<int64_t>(60.0f / HeadlessRunner::kStep + 0.5f);
+    nlohmann::ordered_json report;
+    for (int minute = 1; minute <= 30; ++minute) {
+        for (int64_t frame = 0; frame < framesPerMinute; ++frame) {
+            pilot.BeforeFrame(runtime);
+            stick.Update(runtime.events());
+            runtime.Frame(HeadlessRunner::kStep);
+        }
+        SCOPED_TRACE("game minute " + std::to_string(minute));
+        report = GameReport::Build(runtime, 0.0);
+        ASSERT_EQ(report["hotel"], 3) << report.dump(2);
+        ASSERT_EQ(testing::MoneyImbalance(report), 0) << report.dump(2);
+        ASSERT_EQ(report["stuck"], 0) << report.dump(2);
+    }
+    EXPECT_GE(report["level"].get<int>(), 4) << report.dump(2);
+    EXPECT_GT(report["fees"]["toilet"].get<int64_t>(), 0) << report.dump(2);
+}
 
 }  // namespace
 }  // namespace bellhop::app

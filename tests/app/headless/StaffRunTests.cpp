@@ -3,14 +3,18 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
+#include "app/frontend/VirtualStick.h"
 #include "app/headless/HeadlessGame.h"
 #include "core/Context.h"
 #include "level/GameManager.h"
@@ -36,7 +40,8 @@ using platform::StoredSettings;
 // The staff and supplies of the first hotel (scene 2, so its places are
 // Hotel2...), played on the real content: the whole hotel bought, the
 // utility room open, the lobby's toilet block open with cabin 0 out of
-// paper. Nobody checks guests in, so the rooms stay as saved.
+// paper and its middle cabin, the soda one, out of soda. Nobody checks
+// guests in, so the rooms stay as saved.
 class StaffRun : public testing::HeadlessGame {
 protected:
     void PrepareHotel(const std::function<void(StoredSettings&)>& more) {
@@ -49,6 +54,7 @@ protected:
             store.SetInt("IsPurchasedHotel2Area3", 1);
             store.SetInt("IsPurchasedHotel2WC1", 1);
             store.SetInt("VisitsCountHotel2WC1DropInventory0", 5);
+            store.SetInt("VisitsCountHotel2WC1DropInventory1", 5);
             more(store);
         });
         GameRuntime::Options options;
@@ -65,9 +71,12 @@ protected:
         return runtime->GameContext() ? runtime->GameContext()->Find<level::GameManager>()
                                       : nullptr;
     }
-    level::ItemToiletController* Cabin0() const {
-        return manager()->Toilets.front()->CabinesMap().begin()->first;
+    level::ItemToiletController* Cabin(int index) const {
+        auto it = manager()->Toilets.front()->CabinesMap().begin();
+        std::advance(it, index);
+        return it->first;
     }
+    level::ItemToiletController* Cabin0() const { return Cabin(0); }
     // Runs frames until `done` holds; false when `frames` ran out first.
     bool RunUntil(const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -90,18 +99,59 @@ protected:
         return manager()->Utility->ItemsMap().Get(type)->Position();
     }
 
+    void ExpectLoaderRefills(const char* hired, int cabinIndex, level::InventoryType kind,
+                             int otherIndex);
+
     std::unique_ptr<GameRuntime> runtime;
 };
 
-TEST_F(StaffRun, PaperLoaderFetchesARollForTheEmptyCabinAndDeliversIt) {
-    PrepareHotel([](StoredSettings& store) { store.SetInt("IsPurchasedHotel2Loader1", 1); });
-    level::ItemToiletController* cabin = Cabin0();
-    ASSERT_FALSE(cabin->IsAvailable()) << "saved out of paper";
-    // Across the east wing to the paper shelf, back through the gate to the
+// A loader fetches its own kind for the cabin that needs it, and leaves
+// the cabin of the other kind empty.
+void StaffRun::ExpectLoaderRefills(const char* hired, int cabinIndex, level::InventoryType kind,
+                                   int otherIndex) {
+    PrepareHotel([hired](StoredSettings& store) { store.SetInt(hired, 1); });
+    level::ItemToiletController* cabin = Cabin(cabinIndex);
+    level::ItemToiletController* other = Cabin(otherIndex);
+    ASSERT_EQ(cabin->View->TargetInventory(), kind);
+    ASSERT_NE(other->View->TargetInventory(), kind);
+    ASSERT_FALSE(cabin->IsAvailable()) << "saved out of its supply";
+    // Across the east wing to the shelf, back through the gate to the
     // lobby's block, in well under a minute.
     EXPECT_TRUE(RunUntil([cabin] { return cabin->IsAvailable(); }, 60 * 60))
         << "the cabin was never refilled";
-    EXPECT_EQ(game::GameModel::LoadVisitsCount("Hotel2WC1DropInventory0"), 0);
+    EXPECT_EQ(game::GameModel::LoadVisitsCount(cabin->ID), 0);
+    RunUntil([] { return false; }, 20 * 60);
+    EXPECT_FALSE(other->IsAvailable()) << "the other kind's cabin waits for its own loader";
+    EXPECT_EQ(GameReport::Build(*runtime, 0.0)["stuck"], 0);
+}
+
+TEST_F(StaffRun, PaperLoaderFetchesARollForTheEmptyCabinAndDeliversIt) {
+    ExpectLoaderRefills("IsPurchasedHotel2Loader1", 0, level::InventoryType::ToiletPaper, 1);
+}
+
+TEST_F(StaffRun, SodaLoaderFetchesCansForTheEmptySodaCabinAndDeliversThem) {
+    ExpectLoaderRefills("IsPurchasedHotel2Loader2", 1, level::InventoryType::SodaCan, 0);
+}
+
+// With no loader hired, the autopilot fetches each kind from its shelf and
+// brings it to the cabin that ran out of it, as a player would.
+TEST_F(StaffRun, WithoutLoadersTheAutopilotCarriesEachSupplyToItsCabin) {
+    PrepareHotel([](StoredSettings&) {});
+    level::ItemToiletController* paper = Cabin(0);
+    level::ItemToiletController* soda = Cabin(1);
+    ASSERT_FALSE(paper->IsAvailable());
+    ASSERT_FALSE(soda->IsAvailable());
+    VirtualStick stick(ScriptedInput::StickSettings());
+    Autopilot pilot(stick);
+    bool both = false;
+    for (int frame = 0; frame < 90 * 60 && !both; ++frame) {
+        pilot.BeforeFrame(*runtime);
+        stick.Update(runtime->events());
+        runtime->Frame(HeadlessRunner::kStep);
+        both = paper->IsAvailable() && soda->IsAvailable();
+    }
+    EXPECT_TRUE(paper->IsAvailable()) << "no roll reached the paper cabin";
+    EXPECT_TRUE(soda->IsAvailable()) << "no can reached the soda cabin";
     EXPECT_EQ(GameReport::Build(*runtime, 0.0)["stuck"], 0);
 }
 
