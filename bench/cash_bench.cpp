@@ -12,13 +12,13 @@
 #include <benchmark/benchmark.h>
 
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "BenchFolder.h"
+#include "HotelBench.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
-#include "core/Context.h"
 #include "level/GameManager.h"
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModel.h"
@@ -31,7 +31,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
-#include "platform/storage/StoredSettings.h"
 #include "uikit/ComponentPoolFactory.h"
 
 namespace {
@@ -39,12 +38,9 @@ namespace {
 using bellhop::app::GameRuntime;
 using bellhop::app::HeadlessRunner;
 using bellhop::bench::BenchFolder;
+using bellhop::bench::Manager;
 using bellhop::level::EntityModel;
 using bellhop::level::GameManager;
-
-GameManager* Manager(const GameRuntime& runtime) {
-    return runtime.GameContext() ? runtime.GameContext()->Find<GameManager>() : nullptr;
-}
 
 // The paying places of the lobby's area, reception first.
 std::vector<EntityModel*> Piles(const GameManager& manager) {
@@ -70,22 +66,10 @@ std::vector<glm::vec3> PileSpots() {
 void BM_CashFrame(benchmark::State& state) {
     const bool moving = state.range(0) != 0;
     BenchFolder folder(moving ? "cash" : "quiet");
-    {
-        auto store = bellhop::platform::StoredSettings::Open(folder.Path());
-        for (const char* place : {"Room1", "WC1"}) {
-            store->SetInt(std::string("IsPurchasedHotel2") + place, 1);
-        }
-        store->Save();
-    }
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 5;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
-    runtime.Start();
-    for (int frame = 0; frame < 10 * 60; ++frame) {
-        runtime.Frame(HeadlessRunner::kStep);
-    }
+    bellhop::bench::SaveHotel(folder.Path(), 2, {"Room1", "WC1"});
+    std::unique_ptr<GameRuntime> game = bellhop::bench::StartGame(folder.Path(), 5);
+    GameRuntime& runtime = *game;
+    bellhop::bench::PlayFrames(runtime, 10 * 60);
     GameManager* manager = Manager(runtime);
     if (!manager || !manager->Reception) {
         state.SkipWithError("the first hotel is not being played");

@@ -10,45 +10,42 @@
 //  - BM_FirstHotelStaffedFrame: the whole hotel bought (three areas, every
 //    room and toilet block, the utility room open), both loaders and the
 //    three cleaners hired and left to keep the rooms and cabins going on
-//    their own.
+//    their own;
+//  - BM_SecondHotelFullFrame, BM_ThirdHotelFullFrame: the same full load of
+//    the later hotels: every area, room, toilet block, the utility room, the
+//    loaders and cleaners bought (all but the elevator), three
+//    receptionists, played a minute in, with dirty rooms cleaned and empty
+//    cabins refilled between timed frames as for the busy frame, so that
+//    guests fill the rooms while the staff work beside it.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
-#include "BenchFolder.h"
+#include "HotelBench.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
-#include "core/Context.h"
 #include "level/GameManager.h"
-#include "level/item/ItemController.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomStates.h"
 #include "level/toilet/ToiletController.h"
 #include "platform/storage/StoredSettings.h"
+#include "records/GameModel.h"
 
 namespace {
 
 using bellhop::app::GameRuntime;
 using bellhop::app::HeadlessRunner;
 using bellhop::bench::BenchFolder;
+using bellhop::bench::KeepBusy;
+using bellhop::bench::Manager;
 using bellhop::level::GameManager;
-using bellhop::level::ItemController;
-using bellhop::level::ItemType;
 using bellhop::level::RoomOccupiedState;
 
 void SaveAreaOneBought(const std::filesystem::path& folder) {
-    auto store = bellhop::platform::StoredSettings::Open(folder);
-    store->SetString("model", R"({"Player":0,"Cash":0,"Hotel":2,"IsNoAds":false,)"
-                              R"("InventoryTypes":[],"JoystickVisibility":false})");
-    for (const char* place : {"Room1", "WC1"}) {
-        store->SetInt(std::string("IsPurchasedHotel2") + place, 1);
-    }
-    store->SetInt("LvlHotel2Reception0", 3);
-    store->Save();
+    bellhop::bench::SaveHotel(folder, 2, {"Room1", "WC1"}, {{"Reception0", 3}});
 }
 
 void SaveWholeHotelStaffed(const std::filesystem::path& folder) {
@@ -63,42 +60,25 @@ void SaveWholeHotelStaffed(const std::filesystem::path& folder) {
     store->Save();
 }
 
-enum class Hotel { Empty, Busy, Staffed };
-
-GameManager* Manager(const GameRuntime& runtime) {
-    return runtime.GameContext() ? runtime.GameContext()->Find<GameManager>() : nullptr;
-}
-
-// What the player and the staff would do: every dirty spot cleaned, every
-// empty cabin refilled.
-void KeepBusy(GameManager& manager) {
-    for (ItemType type : {ItemType::Clean, ItemType::DropInventory}) {
-        while (ItemController* item = manager.FindUsedItem(-1, type)) {
-            manager.RemoveItem(item);
-            item->Model()->Duration = 0.0f;
-            item->FireItemFinished();
-        }
-    }
-}
+enum class Hotel { Empty, Busy, Staffed, SecondFull, ThirdFull };
 
 void RunFrames(benchmark::State& state, Hotel hotel) {
-    BenchFolder folder(hotel == Hotel::Busy      ? "busy"
-                       : hotel == Hotel::Staffed ? "staffed"
-                                                 : "empty");
+    BenchFolder folder("hotel" + std::to_string(static_cast<int>(hotel)));
     if (hotel == Hotel::Busy) {
         SaveAreaOneBought(folder.Path());
     } else if (hotel == Hotel::Staffed) {
         SaveWholeHotelStaffed(folder.Path());
+    } else if (hotel == Hotel::SecondFull || hotel == Hotel::ThirdFull) {
+        bellhop::bench::SaveHotelAllBought(folder.Path(), hotel == Hotel::SecondFull ? 3 : 4);
     }
-    const bool busy = hotel == Hotel::Busy;
-    GameRuntime::Options options;
-    options.dataDir = folder.Path();
-    options.seed = 5;
-    options.fixedClock = true;
-    GameRuntime runtime(options);
-    runtime.Start();
-    // Half a minute in: guests have queued, checked in and filled the rooms.
-    for (int frame = 0; frame < 30 * 60; ++frame) {
+    const bool busy =
+        hotel == Hotel::Busy || hotel == Hotel::SecondFull || hotel == Hotel::ThirdFull;
+    const bool full = hotel == Hotel::SecondFull || hotel == Hotel::ThirdFull;
+    std::unique_ptr<GameRuntime> game = bellhop::bench::StartGame(folder.Path(), 5);
+    GameRuntime& runtime = *game;
+    // Half a minute in (a minute for the larger hotels): guests have
+    // queued, checked in and filled the rooms.
+    for (int frame = 0; frame < (full ? 60 : 30) * 60; ++frame) {
         runtime.Frame(HeadlessRunner::kStep);
         if (busy && Manager(runtime)) {
             KeepBusy(*Manager(runtime));
@@ -106,7 +86,7 @@ void RunFrames(benchmark::State& state, Hotel hotel) {
     }
     GameManager* manager = Manager(runtime);
     if (!manager) {
-        state.SkipWithError("the first hotel is not being played");
+        state.SkipWithError("the hotel is not being played");
         return;
     }
     int64_t frames = 0;
@@ -134,6 +114,12 @@ void RunFrames(benchmark::State& state, Hotel hotel) {
     state.counters["guests"] =
         static_cast<double>(manager->Stats.GuestsSpawned - manager->Stats.GuestsServed);
     state.counters["served"] = static_cast<double>(manager->Stats.GuestsServed);
+    state.counters["hotel"] = static_cast<double>(manager->Model()->Hotel);
+    int64_t bought = 0;
+    for (const auto* room : manager->Rooms) {
+        bought += room->Model()->IsPurchased ? 1 : 0;
+    }
+    state.counters["rooms_bought"] = static_cast<double>(bought);
 }
 
 void BM_FirstHotelBusyFrame(benchmark::State& state) {
@@ -150,5 +136,15 @@ void BM_FirstHotelStaffedFrame(benchmark::State& state) {
     RunFrames(state, Hotel::Staffed);
 }
 BENCHMARK(BM_FirstHotelStaffedFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SecondHotelFullFrame(benchmark::State& state) {
+    RunFrames(state, Hotel::SecondFull);
+}
+BENCHMARK(BM_SecondHotelFullFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ThirdHotelFullFrame(benchmark::State& state) {
+    RunFrames(state, Hotel::ThirdFull);
+}
+BENCHMARK(BM_ThirdHotelFullFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

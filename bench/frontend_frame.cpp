@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "HotelBench.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SceneRenderCollector.h"
 #include "platform/camera/Camera.h"
@@ -170,17 +171,9 @@ void BuildLobby(platform::Scene& scene) {
 }
 
 void BM_FrontEndFrame(benchmark::State& state) {
-    app::FrontEndOptions options;
-    options.Window.Width = 1280;
-    options.Window.Height = 720;
-    options.Window.Resizable = false;
-    options.Window.Multisamples = static_cast<int>(state.range(0));
-    options.Window.TargetFrameRate = 0;
-    options.GameControllers = false;
-    std::string reason;
-    std::unique_ptr<app::FrontEnd> frontEnd = app::FrontEnd::Open(options, reason);
+    std::unique_ptr<app::FrontEnd> frontEnd =
+        bench::OpenBenchWindow(state, static_cast<int>(state.range(0)));
     if (!frontEnd) {
-        state.SkipWithError(("skipped, " + reason).c_str());
         return;
     }
     platform::World world;
@@ -200,14 +193,8 @@ void BM_FrontEndFrame(benchmark::State& state) {
         frontEnd->SaveScreenshot(file);
         frontEnd->Present();
     }
-    state.counters["frames"] = report.Frame.Frames;
-    state.counters["frame_median_ms"] = report.Frame.MedianMs;
-    state.counters["frame_p95_ms"] = report.Frame.Percentile95Ms;
-    state.counters["render_median_ms"] = report.Render.MedianMs;
-    state.counters["render_p95_ms"] = report.Render.Percentile95Ms;
-    state.counters["items"] = report.RenderItems;
+    bench::CountFrames(state, report);
     state.counters["ui_items"] = report.UiItems;
-    state.counters["draws"] = report.DrawCalls;
 }
 
 // The scene walk alone: the lobby's meshes and particles into a render

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "HotelBench.h"
 #include "app/Allocator.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
@@ -74,16 +75,8 @@ protected:
 // The game started on a fresh save, past its splash screen, with n guests.
 class Crowd {
 public:
-    explicit Crowd(int guests)
-        : _data(std::filesystem::temp_directory_path() /
-                ("bellhop-crowd-" + std::to_string(::getpid()))),
-          _random(7) {
-        app::GameRuntime::Options options;
-        options.dataDir = _data;
-        options.seed = 1;
-        options.fixedClock = true;
-        _runtime = std::make_unique<app::GameRuntime>(options);
-        _runtime->Start();
+    explicit Crowd(int guests) : _data("crowd"), _random(7) {
+        _runtime = bench::StartGame(_data.Path(), 1);
         while (_runtime->gameSeconds() < 3.0 || !platform::NavMesh::Active()) {
             if (_runtime->gameSeconds() > 30.0) {
                 throw std::runtime_error("the hotel did not open within 30 game seconds");
@@ -116,16 +109,13 @@ public:
             _runtime->Frame(app::HeadlessRunner::kStep);
         }
     }
-    ~Crowd() {
-        _runtime.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_data, ignored);
-    }
+    // The game goes before its data folder.
+    ~Crowd() { _runtime.reset(); }
 
     app::GameRuntime& runtime() { return *_runtime; }
 
 private:
-    std::filesystem::path _data;
+    bench::BenchFolder _data;
     platform::Random _random;
     std::unique_ptr<app::GameRuntime> _runtime;
 };
@@ -175,16 +165,8 @@ BENCHMARK(BM_GuestLogic)
 
 void BM_GuestFrame(benchmark::State& state) {
     app::TuneAllocator();
-    app::FrontEndOptions options;
-    options.Window.Width = 1280;
-    options.Window.Height = 720;
-    options.Window.Resizable = false;
-    options.Window.TargetFrameRate = 0;
-    options.GameControllers = false;
-    std::string reason;
-    std::unique_ptr<app::FrontEnd> frontEnd = app::FrontEnd::Open(options, reason);
+    std::unique_ptr<app::FrontEnd> frontEnd = bench::OpenBenchWindow(state);
     if (!frontEnd) {
-        state.SkipWithError(("skipped, " + reason).c_str());
         return;
     }
     app::BenchReport report;
@@ -203,13 +185,7 @@ void BM_GuestFrame(benchmark::State& state) {
             frontEnd->Present();
         }
     }
-    state.counters["frames"] = report.Frame.Frames;
-    state.counters["frame_median_ms"] = report.Frame.MedianMs;
-    state.counters["frame_p95_ms"] = report.Frame.Percentile95Ms;
-    state.counters["render_median_ms"] = report.Render.MedianMs;
-    state.counters["render_p95_ms"] = report.Render.Percentile95Ms;
-    state.counters["items"] = report.RenderItems;
-    state.counters["draws"] = report.DrawCalls;
+    bench::CountFrames(state, report);
 }
 
 BENCHMARK(BM_GuestFrame)

@@ -11,7 +11,6 @@ A figure that cannot be measured here (no display) says so in its row.
 import argparse
 import json
 import os
-import resource
 import shutil
 import statistics
 import subprocess
@@ -47,22 +46,35 @@ def gbench(build, program, pattern, repetitions):
     return medians
 
 
+def peak_mib(command, prefix=()):
+    """Peak resident memory (MiB) of command alone, read by a small parent
+    process of its own (ru_maxrss of children is the largest child so far, so
+    this process's own children would mix), or None when it failed."""
+    out = subprocess.run([*prefix, sys.executable, "-c",
+                          "import resource, subprocess, sys; "
+                          "r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, "
+                          "stderr=subprocess.DEVNULL).returncode; "
+                          "print(r, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)",
+                          *command], capture_output=True, text=True, check=False)
+    fields = out.stdout.split()
+    if out.returncode != 0 or len(fields) < 2 or fields[-2] != "0":
+        return None
+    return int(fields[-1]) / 1024.0
+
+
 def headless(binary, seconds, extra=()):
-    """(report, wall seconds, peak RSS MiB) of one headless autopilot run."""
+    """(report, wall seconds) of one headless autopilot run."""
     data = tempfile.mkdtemp(prefix="bellhop-bench-")
     report = os.path.join(data, "report.json")
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
     started = time.monotonic()
     subprocess.run([binary, "--headless", "--autoplay", "--seconds", str(seconds), "--seed", "3",
                     "--data-dir", data, "--report", report, *extra],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     wall = time.monotonic() - started
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
     with open(report) as f:
         result = json.load(f)
     shutil.rmtree(data, ignore_errors=True)
-    # ru_maxrss of children is the largest child so far: only a new maximum shows.
-    return result, wall, max(peak, before) / 1024.0
+    return result, wall
 
 
 def main():
@@ -73,17 +85,20 @@ def main():
     reps = 3 if args.quick else 5
     binary = os.path.join(args.build, "src", "bellhop")
 
-    logic = gbench(args.build, "bench_core_loop", "BM_FirstHotelBusyFrame", reps)
-    for name, micros in logic.items():
-        row("logic step, hotel 1 at full load (" + name + ")", "≤ 50 µs", f"{micros:.1f} µs",
-            micros <= 50)
-    if not logic:
-        row("logic step, hotel 1 at full load", "≤ 50 µs", "not built")
-    row("logic step, hotels 2 and 3", "≤ 50 µs", "no benchmark of their full load yet")
+    logic = gbench(args.build, "bench_core_loop",
+                   "BM_FirstHotelBusyFrame|BM_SecondHotelFullFrame|BM_ThirdHotelFullFrame", reps)
+    for hotel, name in ((1, "BM_FirstHotelBusyFrame"), (2, "BM_SecondHotelFullFrame"),
+                        (3, "BM_ThirdHotelFullFrame")):
+        micros = next((v for k, v in logic.items() if k.startswith(name)), None)
+        figure = f"logic step, hotel {hotel} at full load ({name})"
+        if micros is None:
+            row(figure, "≤ 50 µs", "not built")
+        else:
+            row(figure, "≤ 50 µs", f"{micros:.1f} µs", micros <= 50)
 
     speeds = []
     for _ in range(reps):
-        report, wall, _ = headless(binary, 1800)
+        report, _ = headless(binary, 1800)
         speeds.append(report["game_seconds"] / report["wall_seconds"])
     row("simulation speed, 30 autopilot minutes of hotel 1 (game s per wall s)", "≥ 2,000×",
         f"{statistics.median(speeds):,.0f}×", statistics.median(speeds) >= 2000)
@@ -92,11 +107,13 @@ def main():
     for _ in range(reps):
         data = tempfile.mkdtemp(prefix="bellhop-bench-")
         started = time.monotonic()
-        subprocess.run([binary, "--headless", "--seconds", "0.02", "--data-dir", data],
+        # The shortest run that reaches play: a run that ends before the hotel
+        # opens is an error.
+        subprocess.run([binary, "--headless", "--seconds", "0.1", "--data-dir", data],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         starts.append((time.monotonic() - started) * 1000)
         shutil.rmtree(data, ignore_errors=True)
-    row("start-up to the first playable frame, headless (whole process, one frame)", "≤ 250 ms",
+    row("start-up to the first playable frame, headless (whole process, 0.1 game s)", "≤ 250 ms",
         f"{statistics.median(starts):.0f} ms", statistics.median(starts) <= 250)
 
     xvfb = shutil.which("xvfb-run")
@@ -138,7 +155,20 @@ def main():
             f"{micros:,.0f} µs{against}", micros <= 16700)
     if not opening:
         row("opening an area", "≤ 16.7 ms", "no benchmark in this build")
-    row("peak memory (RSS), windowed", "≤ 150 MB", "see \"Peak memory\" below (not in this table)")
+    crowd = os.path.join(args.build, "bench", "bench_guest_crowd")
+    if not xvfb:
+        row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "no display")
+    elif not os.path.exists(crowd):
+        row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "not built")
+    else:
+        # The game with 100 walking guests in its 1280x720 window.
+        rss = peak_mib([crowd, "--benchmark_filter=BM_GuestFrame/100/"],
+                       (xvfb, "-a", "-s", "-screen 0 1920x1080x24"))
+        if rss is None:
+            row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "failed")
+        else:
+            row("peak memory (RSS), windowed, 100 guests (Xvfb)", "≤ 150 MB", f"{rss:.1f} MiB",
+                rss <= 150)
 
     for size in ("1280x720", "720x1280"):
         if not xvfb:
@@ -157,9 +187,15 @@ def main():
         else:
             row(f"rendering at {size}, software", "≤ 16.7 ms median", "failed")
 
-    _, _, rss = headless(binary, 600)
-    row("peak memory (RSS), headless, 10 autopilot minutes", "≤ 150 MB", f"{rss:.0f} MiB",
-        rss <= 150)
+    data = tempfile.mkdtemp(prefix="bellhop-bench-")
+    rss = peak_mib([binary, "--headless", "--autoplay", "--seconds", "600", "--seed", "3",
+                    "--data-dir", data])
+    shutil.rmtree(data, ignore_errors=True)
+    if rss is None:
+        row("peak memory (RSS), headless, 10 autopilot minutes", "≤ 150 MB", "failed")
+    else:
+        row("peak memory (RSS), headless, 10 autopilot minutes", "≤ 150 MB", f"{rss:.1f} MiB",
+            rss <= 150)
 
     print("| figure | goal | measured |")
     print("|---|---|---|")

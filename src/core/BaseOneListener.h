@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/LifetimeWatch.h"
+#include "platform/ListenerCensus.h"
 
 namespace bellhop::core {
 
@@ -22,6 +24,7 @@ public:
     BaseOneListener() = default;
     BaseOneListener(const BaseOneListener&) = delete;
     BaseOneListener& operator=(const BaseOneListener&) = delete;
+    ~BaseOneListener() { Census::Lost(kCensusKind, _count); }
 
     // Adding a callback that is already listed moves it to the end, unless it
     // is the only live one. Empty callbacks are ignored.
@@ -40,6 +43,7 @@ public:
         }
         _list.push_back(callback);
         ++_count;
+        Census::Gained(kCensusKind);
     }
 
     void Remove(const TCallback& callback) {
@@ -50,12 +54,13 @@ public:
         if (slot != _list.end()) {
             *slot = TCallback();
             --_count;
+            Census::Lost(kCensusKind);
         }
     }
 
     void RemoveAll() {
         _list.clear();
-        _count = 0;
+        Census::Lost(kCensusKind, std::exchange(_count, 0));
     }
 
     bool Contains(const TCallback& callback) const {
@@ -115,6 +120,9 @@ protected:
     }
 
 private:
+    using Census = platform::ListenerCensus;
+    static constexpr Census::Kind kCensusKind = Census::Kind::Event;
+
     auto Find(const TCallback& callback) { return std::find(_list.begin(), _list.end(), callback); }
 
     std::vector<TCallback> _list;

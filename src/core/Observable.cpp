@@ -1,8 +1,20 @@
 #include "core/Observable.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/ListenerCensus.h"
 
 namespace bellhop::core {
+
+namespace {
+using Census = platform::ListenerCensus;
+constexpr Census::Kind kCensusKind = Census::Kind::Observer;
+}  // namespace
+
+Observable::~Observable() {
+    Census::Lost(kCensusKind, _count);
+}
 
 Observable::Observable(const Observable& other)
     : Object(other), IObservable(other), IsChanged(other.IsChanged) {}
@@ -47,6 +59,7 @@ void Observable::AddObserver(IObserver* observer) {
     }
     _observers.push_back(observer);
     ++_count;
+    Census::Gained(kCensusKind);
     OnObserversChanged(_count);
 }
 
@@ -58,13 +71,14 @@ void Observable::RemoveObserver(IObserver* observer) {
     if (slot != _observers.end()) {
         *slot = nullptr;
         --_count;
+        Census::Lost(kCensusKind);
         OnObserversChanged(_count);
     }
 }
 
 void Observable::Clear() {
     _observers.clear();
-    _count = 0;
+    Census::Lost(kCensusKind, std::exchange(_count, 0));
     OnObserversChanged(0);
 }
 

@@ -20,7 +20,7 @@ public:
     Observable() = default;
     Observable(const Observable& other);
     Observable& operator=(const Observable& other);
-    ~Observable() override = default;
+    ~Observable() override;
 
     // True after SetChanged, false after Commit.
     bool IsChanged = false;

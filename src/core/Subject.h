@@ -18,6 +18,7 @@
 #include "core/TypeMismatchError.h"
 #include "core/TypeName.h"
 #include "platform/BellhopError.h"
+#include "platform/ListenerCensus.h"
 #include "platform/Object.h"
 
 namespace bellhop::core {
@@ -40,6 +41,7 @@ public:
               _core(std::make_shared<Core>(std::move(action))),
               _key(Guid::NewGuid()) {
             owner.Add(*this);
+            platform::ListenerCensus::Gained(platform::ListenerCensus::Kind::Message);
         }
         Subscription(const Subscription&) = delete;
         Subscription& operator=(const Subscription&) = delete;
@@ -66,6 +68,7 @@ public:
                 return;
             }
             disposed = true;
+            platform::ListenerCensus::Lost(platform::ListenerCensus::Kind::Message);
             if (auto owner = subject.lock()) {
                 try {
                     owner->Remove(*this);

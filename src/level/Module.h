@@ -32,6 +32,8 @@ class Module : public Module<void> {
 public:
     explicit Module(TView* view) : _view(view) {}
 
+    TView* View() const { return _view; }
+
 protected:
     // The module's scene view component; not owned.
     TView* _view;

@@ -72,6 +72,7 @@ platform::GameObject* ComponentPoolFactory::TakeInstance(int32_t sublingIndex, A
         transform->SetParent(_content, false);
     }
     _instances.push_back(object);
+    _peakInUse = std::max(_peakInUse, CountInstances());
     if (!object->activeSelf()) {
         object->SetActive(true);
     }

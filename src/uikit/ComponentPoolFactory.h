@@ -34,6 +34,13 @@ public:
 
     platform::Transform* Content() const override { return _content; }
     int32_t CountInstances() const override { return static_cast<int32_t>(_instances.size()); }
+    // The pool's books: parked objects, every object it owns (in use and
+    // parked), and the most that were in use at once (the objects made in
+    // advance count as in use while they are made). A pool that reuses what
+    // comes back never owns more than its peak.
+    int32_t CountParked() const { return static_cast<int32_t>(_pool.size()); }
+    int32_t CountOwned() const { return CountInstances() + CountParked(); }
+    int32_t PeakInUse() const { return _peakInUse; }
     void ReleaseAllInstances() override;
     void Dispose() override;
 
@@ -70,6 +77,7 @@ private:
     // In use, in the order they were handed out.
     std::vector<platform::GameObject*> _instances;
     std::deque<platform::GameObject*> _pool;
+    int32_t _peakInUse = 0;
 };
 
 }  // namespace bellhop::ui

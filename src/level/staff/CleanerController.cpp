@@ -29,63 +29,21 @@ void CleanerState::FindUsedItem(ItemController* offered) {
 }
 
 CleanerController::CleanerController(CleanerView* view, core::Context& context)
-    : _view(view), _unitView(view->UnitView()) {
-    InitialPosition = _unitView->Position();
-    _context = std::make_unique<core::Context>(context);
-    _injector = std::make_unique<core::Injector>(*_context);
-    _context->Install(this);
-    _context->Install(_injector.get());
-    _stateManager = std::make_unique<core::StateManager<CleanerState>>();
-    _stateManager->IsSendLogs = false;
-    _injector->Inject(_stateManager.get());
-
-    GameManager* gameManager = context.Get<GameManager>();
-    const game::GameConfig* config = context.Get<game::GameConfig>();
-    const std::string id = game::GameModel::GenerateEntityID(gameManager->Model()->Hotel,
-                                                             view->Type(), view->Config()->Number);
-    view->gameObject()->SetName(id);
-    _model = std::make_unique<CleanerModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
-                                            *view->Config());
-    _model->IsPurchased = gameManager->Model()->LoadPlaceIsPurchased(id);
-    _model->Cash = game::GameModel::LoadPlaceCash(id);
-    if (EntityHudView* hud = view->HudView()) {
-        hud->Model(_model.get());
-    }
-    ItemView* spot = view->ItemBuyUpdateView();
-    _itemBuyUpdate =
-        std::make_unique<ItemController>(spot->transform(), config->BuyUpdateRadius, spot->Type());
+    : HiredController(view, context) {
+    Context().Install(this);
     SwitchToState(std::make_unique<CleanerInitializeState>());
 }
 
 CleanerController::~CleanerController() {
-    if (_stateManager->Current()) {
-        _stateManager->Dispose();
-    }
+    DisposeStates();
 }
 
 void CleanerController::Dispose() {
-    if (_stateManager->Current()) {
-        _stateManager->Dispose();
-    }
-    if (EntityHudView* hud = _view->HudView()) {
-        hud->Model(nullptr);
-    }
+    DisposeHired();
 }
 
 platform::Transform* CleanerController::Transform() const {
     return _view->transform();
-}
-
-EntityWithHudView& CleanerController::HiredView() const {
-    return *_view;
-}
-
-level::UnitView& CleanerController::HiredUnitView() const {
-    return *_unitView;
-}
-
-void CleanerController::PlayUnitParticles() {
-    _unitView->PlayUnitParticles();
 }
 
 void CleanerController::ShowForSale() {
@@ -165,7 +123,7 @@ void CleanerCleaningState::OnTick() {
     }
     CleanerController* cleaner = _cleaner;
     _item->FireItemFinished();
-    cleaner->SwitchToState(std::make_unique<CleanerWalkHomeState>(cleaner->InitialPosition));
+    cleaner->SwitchToState(std::make_unique<CleanerWalkHomeState>(cleaner->InitialPosition()));
 }
 
 }  // namespace bellhop::level

@@ -13,6 +13,7 @@
 #include "level/GameView.h"
 #include "level/entity/CleanerModel.h"
 #include "level/entity/EntityController.h"
+#include "level/staff/HiredController.h"
 #include "level/staff/HiredStaff.h"
 
 namespace bellhop::level {
@@ -47,7 +48,9 @@ protected:
 // home or on its way home it takes the first dirty spot of its area from the
 // game manager's list, walks there, works it down and walks home. The entity
 // module owns it; it starts itself.
-class CleanerController : public EntityController, public HiredUnit {
+class CleanerController
+    : public EntityController,
+      public HiredController<CleanerView, CleanerUnitView, CleanerModel, CleanerState> {
 public:
     CleanerController(CleanerView* view, core::Context& context);
     CleanerController(const CleanerController&) = delete;
@@ -56,38 +59,18 @@ public:
 
     template <typename TState>
     void SwitchToState(std::unique_ptr<TState> state) {
-        _stateManager->SwitchToState(std::move(state));
+        States().SwitchToState(std::move(state));
     }
-    CleanerState* CurrentState() const { return _stateManager->Current(); }
+    CleanerState* CurrentState() const { return States().Current(); }
 
-    CleanerModel* Model() const { return _model.get(); }
-    CleanerView* View() const { return _view; }
-    CleanerUnitView* UnitView() const { return _unitView; }
-    ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    glm::vec3 InitialPosition;
     platform::Transform* Transform() const override;
 
     void Dispose() override;
 
     // HiredUnit.
-    EntityModel& HiredModel() const override { return *_model; }
-    EntityWithHudView& HiredView() const override;
-    level::UnitView& HiredUnitView() const override;
-    ItemController& BuySpot() const override { return *_itemBuyUpdate; }
-    float WalkSpeed() const override { return _model->Speed; }
     int32_t CarriedCount() const override { return 0; }
-    void PlayUnitParticles() override;
     void ShowForSale() override;
     void Hired() override;
-
-private:
-    CleanerView* _view;
-    CleanerUnitView* _unitView;
-    std::unique_ptr<core::Context> _context;
-    std::unique_ptr<core::Injector> _injector;
-    std::unique_ptr<core::StateManager<CleanerState>> _stateManager;
-    std::unique_ptr<CleanerModel> _model;
-    std::unique_ptr<ItemController> _itemBuyUpdate;
 };
 
 // At construction: hired before (idle), for sale, or hidden. No purchase

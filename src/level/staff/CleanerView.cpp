@@ -10,9 +10,7 @@ namespace bellhop::level {
 void CleanerView::Describe(platform::TypeBuilder<CleanerView>& t) {
     t.Base<EntityWithHudView>();
     t.Field("_targetItem", &CleanerView::_targetItem);
-    t.Field("_config", &CleanerView::_config);
-    t.Field("_unitView", &CleanerView::_unitView);
-    t.Field("_itemBuyUpdateView", &CleanerView::_itemBuyUpdateView);
+    DescribeHired(t);
 }
 
 }  // namespace bellhop::level

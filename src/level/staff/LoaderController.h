@@ -13,6 +13,7 @@
 #include "level/GameView.h"
 #include "level/entity/LoaderModel.h"
 #include "level/player/StaffController.h"
+#include "level/staff/HiredController.h"
 #include "level/staff/HiredStaff.h"
 
 namespace bellhop::level {
@@ -40,7 +41,9 @@ protected:
 // the cabins. Where it walks and when is the utility module's decision; the
 // loader walks, reports its arrivals and animates. It serves cabins of every
 // area; its model's area only decides when it is for sale.
-class LoaderController : public StaffController, public HiredUnit {
+class LoaderController
+    : public StaffController,
+      public HiredController<LoaderView, LoaderUnitView, LoaderModel, LoaderState> {
 public:
     // Reads the loader's saved level and purchase; no state yet (the
     // utility module calls InitializeStaff).
@@ -49,12 +52,7 @@ public:
     LoaderController& operator=(const LoaderController&) = delete;
     ~LoaderController() override;
 
-    LoaderModel* Model() const { return _model.get(); }
-    LoaderView* View() const { return _view; }
-    LoaderUnitView* UnitView() const { return _unitView; }
-    ItemController* ItemBuyUpdate() const { return _itemBuyUpdate.get(); }
-    const glm::vec3& InitialPosition() const { return _initialPosition; }
-    core::State* CurrentState() const { return _stateManager->Current(); }
+    core::State* CurrentState() const { return States().Current(); }
 
     platform::Transform* InventoryHolder() const override;
     InventoryType TargetInventory() const override;
@@ -70,25 +68,9 @@ public:
     void Hidden() override;
 
     // HiredUnit.
-    EntityModel& HiredModel() const override { return *_model; }
-    EntityWithHudView& HiredView() const override;
-    level::UnitView& HiredUnitView() const override;
-    ItemController& BuySpot() const override { return *_itemBuyUpdate; }
-    float WalkSpeed() const override { return _model->Speed; }
     int32_t CarriedCount() const override { return Inventories; }
-    void PlayUnitParticles() override;
     void ShowForSale() override { ReadyToPurchase(); }
     void Hired() override;
-
-private:
-    LoaderView* _view;
-    LoaderUnitView* _unitView;
-    glm::vec3 _initialPosition;
-    std::unique_ptr<core::Context> _context;
-    std::unique_ptr<core::Injector> _injector;
-    std::unique_ptr<core::StateManager<LoaderState>> _stateManager;
-    std::unique_ptr<LoaderModel> _model;
-    std::unique_ptr<ItemController> _itemBuyUpdate;
 };
 
 // At load: hired before (idle and reported), for sale, or hidden.

@@ -10,9 +10,7 @@ namespace bellhop::level {
 void LoaderView::Describe(platform::TypeBuilder<LoaderView>& t) {
     t.Base<EntityWithHudView>();
     t.Field("_targetInventory", &LoaderView::_targetInventory);
-    t.Field("_config", &LoaderView::_config);
-    t.Field("_unitView", &LoaderView::_unitView);
-    t.Field("_itemBuyUpdateView", &LoaderView::_itemBuyUpdateView);
+    DescribeHired(t);
 }
 
 }  // namespace bellhop::level

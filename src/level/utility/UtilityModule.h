@@ -49,6 +49,10 @@ public:
     UtilityController* Utility() const { return _utility.get(); }
     const std::vector<std::unique_ptr<LoaderController>>& Staff() const { return _staff; }
     size_t InventoryCount() const { return _inventories.size(); }
+    // The supplies out in the hotel (on shelves, carried, in cabins).
+    const std::vector<std::unique_ptr<InventoryController>>& Inventories() const {
+        return _inventories;
+    }
     // Free staff, in the order they became free.
     const std::vector<StaffController*>& StaffAvailable() const { return _staffAvailable; }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ListenerCensus.h"
+
 namespace bellhop::platform {
 
 // A list of callbacks raised together. Add returns an id to remove the
@@ -15,14 +17,21 @@ class Signal {
 public:
     using Id = uint64_t;
 
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { ListenerCensus::Lost(ListenerCensus::Kind::Signal, count()); }
+
     Id Add(std::function<void(Args...)> callback) {
         _slots.push_back({++_lastId, std::move(callback)});
+        ListenerCensus::Gained(ListenerCensus::Kind::Signal);
         return _lastId;
     }
     void Remove(Id id) {
         for (auto& slot : _slots) {
-            if (slot.id == id) {
+            if (id != 0 && slot.id == id) {
                 slot.id = 0;
+                ListenerCensus::Lost(ListenerCensus::Kind::Signal);
             }
         }
         if (_raising == 0) {

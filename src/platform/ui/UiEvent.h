@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ListenerCensus.h"
+
 namespace bellhop::platform {
 
 // A multicast event of the UI widgets (a button's click, a toggle's new
@@ -25,6 +27,7 @@ public:
     UiEvent() = default;
     UiEvent(const UiEvent&) = delete;
     UiEvent& operator=(const UiEvent&) = delete;
+    ~UiEvent() { ListenerCensus::Lost(ListenerCensus::Kind::Widget, listenerCount()); }
 
     ListenerId AddListener(Handler handler) { return Add(std::move(handler), Key{}); }
 
@@ -111,6 +114,7 @@ private:
         ListenerId id = ++_nextId;
         auto& list = _invoking > 0 ? _added : _slots;
         list.push_back(Slot{id, std::move(handler), key});
+        ListenerCensus::Gained(ListenerCensus::Kind::Widget);
         return id;
     }
 
@@ -120,6 +124,7 @@ private:
             for (Slot& slot : *list) {
                 if (slot.id != 0 && match(slot)) {
                     slot.id = 0;  // the function itself may be running
+                    ListenerCensus::Lost(ListenerCensus::Kind::Widget);
                 }
             }
         }

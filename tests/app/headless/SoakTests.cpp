@@ -1,29 +1,48 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/LeakChecks.h"
 #include "app/MoneyCheck.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
 #include "app/headless/HeadlessGame.h"
+#include "core/Context.h"
+#include "game/GameLoadLevelState.h"
+#include "game/GameStateManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/SceneManager.h"
+#include "platform/scene/Scene.h"
 
 namespace bellhop::app::testing {
 namespace {
 
 using Soak = HeadlessGame;
 
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 // The autopilot plays for BELLHOP_SOAK_MINUTES game minutes (make test: 10,
-// make soak: 120) under whatever sanitizers the build has; every game minute
-// the money must add up and no guest may have gone a minute without
-// progress.
-TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpAndNobodyIsStuck) {
+// make soak: 120) under whatever sanitizers the build has. Every game minute
+// the money must add up, no guest may have gone a minute without progress,
+// no pool may own more objects than it ever had in use or lend out more
+// than the game holds, and every hotel load (the autopilot's travels, and a
+// reload of the hotel every fifth minute) must find the listener lists back
+// where that hotel's first load found them.
+TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     const char* wanted = std::getenv("BELLHOP_SOAK_MINUTES");
     const int minutes = wanted ? std::atoi(wanted) : 10;
     // Nothing is drawn: the figures only keep time, as in a headless run.
@@ -34,6 +53,19 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpAndNobodyIsStuck) {
     GameRuntime runtime(RunOptions(11));
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);
+    // Added before the game starts, so it hears each hotel load before the
+    // loading state starts the hotel's play.
+    ListenerCycles cycles;
+    const auto loaded = platform::SceneManager::sceneLoaded.Add(
+        [&cycles](platform::Scene* scene, platform::LoadSceneMode) {
+            if (scene->buildIndex() >= 2) {
+                cycles.HotelLoaded(scene->name());
+            }
+        });
+    struct Unhook {
+        uint64_t id;
+        ~Unhook() { platform::SceneManager::sceneLoaded.Remove(id); }
+    } unhook{loaded};
     runtime.Start();
     const int64_t framesPerMinute = static_cast<int64_t>(60.0f / HeadlessRunner::kStep + 0.5f);
     int64_t lastSpent = 0;
@@ -49,7 +81,19 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpAndNobodyIsStuck) {
         ASSERT_EQ(MoneyImbalance(report), 0) << report.dump(2);
         ASSERT_EQ(report["stuck"], 0) << report.dump(2);
         lastSpent = report["spent"].get<int64_t>();
+        const std::vector<PoolAudit> pools = AuditPools(runtime.world(), runtime.GameContext());
+        ASSERT_FALSE(pools.empty());
+        ASSERT_EQ(Lines(PoolFaults(pools)), "");
+        ASSERT_EQ(Lines(cycles.Faults()), "") << ListenerCensusText();
+        if (minute % 5 == 0 && minute < minutes) {
+            // The hotel again, as a travel would load it: its play ends, its
+            // screens close and its units go.
+            runtime.GameContext()->Find<game::GameStateManager>()->SwitchToState(
+                std::make_unique<game::GameLoadLevelState>());
+        }
     }
+    // The reloads were heard, and compared with a first load.
+    EXPECT_GE(cycles.Loads(), 1 + (minutes - 1) / 5);
     EXPECT_GT(lastSpent, 0) << "the autopilot bought nothing";
     EXPECT_GT(pilot.Decisions(), minutes * 5);
 }
