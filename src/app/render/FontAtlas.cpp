@@ -67,6 +67,9 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
         _sizes.clear();
         throw platform::ContentError("cannot build a font atlas from " + options.FontPath);
     }
+    // Every baked size keeps a copy of the whole CJK font file (megabytes
+    // each) that only building reads; a rebuild adds the fonts again anyway.
+    _atlas->ClearInputData();
     ++_generation;
 }
 
