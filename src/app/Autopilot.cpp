@@ -492,6 +492,12 @@ glm::vec2 Autopilot::SteerTowards(core::Context& context, glm::vec3 player, glm:
     return glm::vec2(std::sin(relative), std::cos(relative));
 }
 
+void Autopilot::PlayFrame(GameRuntime& runtime, float step) {
+    BeforeFrame(runtime);
+    _stick.Update(runtime.events());
+    runtime.Frame(step);
+}
+
 void Autopilot::BeforeFrame(GameRuntime& runtime) {
     const double now = runtime.gameSeconds();
     core::Context* context = runtime.GameContext();

@@ -48,6 +48,9 @@ public:
     // Chooses this frame's input. Call where a script's steps would run:
     // before the stick's Update and the world's frame.
     void BeforeFrame(GameRuntime& runtime);
+    // One whole frame played by the autopilot alone: its input, the stick,
+    // the world's step.
+    void PlayFrame(GameRuntime& runtime, float step);
 
     int64_t Decisions() const { return _decisions; }
 

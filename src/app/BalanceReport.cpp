@@ -94,9 +94,7 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
     const auto framesPerMinute = static_cast<int64_t>(60.0f / HeadlessRunner::kStep + 0.5f);
     int lastLevel = 0;
     while (runtime.gameSeconds() + 1e-6 < options.secondsPerHotel) {
-        pilot.BeforeFrame(runtime);
-        stick.Update(runtime.events());
-        runtime.Frame(HeadlessRunner::kStep);
+        pilot.PlayFrame(runtime, HeadlessRunner::kStep);
         core::Context* context = runtime.GameContext();
         const level::GameManager* manager = context ? context->Find<level::GameManager>() : nullptr;
         if (!manager || !manager->Model()) {

@@ -106,10 +106,7 @@ TEST_F(Lodge, HalfAnHourFromAFreshSaveKeepsTheMoneyAndNobodyIsStuck) {
                                  R"("InventoryTypes":[],"JoystickVisibility":false})");
     });
     // Nothing is drawn: the figures only keep time, as in a headless run.
-    struct PosesOff {
-        PosesOff() { platform::Animator::SetPosesAppliedEachFrame(false); }
-        ~PosesOff() { platform::Animator::SetPosesAppliedEachFrame(true); }
-    } posesOff;
+    const testing::PosesOff posesOff;
     GameRuntime runtime(RunOptions(3));
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);
@@ -118,9 +115,7 @@ TEST_F(Lodge, HalfAnHourFromAFreshSaveKeepsTheMoneyAndNobodyIsStuck) {
     nlohmann::ordered_json report;
     for (int minute = 1; minute <= 30; ++minute) {
         for (int64_t frame = 0; frame < framesPerMinute; ++frame) {
-            pilot.BeforeFrame(runtime);
-            stick.Update(runtime.events());
-            runtime.Frame(HeadlessRunner::kStep);
+            pilot.PlayFrame(runtime, HeadlessRunner::kStep);
         }
         SCOPED_TRACE("game minute " + std::to_string(minute));
         report = GameReport::Build(runtime, 0.0);

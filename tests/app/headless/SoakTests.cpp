@@ -46,10 +46,7 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     const char* wanted = std::getenv("BELLHOP_SOAK_MINUTES");
     const int minutes = wanted ? std::atoi(wanted) : 10;
     // Nothing is drawn: the figures only keep time, as in a headless run.
-    struct PosesOff {
-        PosesOff() { platform::Animator::SetPosesAppliedEachFrame(false); }
-        ~PosesOff() { platform::Animator::SetPosesAppliedEachFrame(true); }
-    } posesOff;
+    const testing::PosesOff posesOff;
     GameRuntime runtime(RunOptions(11));
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);
@@ -71,9 +68,7 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     int64_t lastSpent = 0;
     for (int minute = 1; minute <= minutes; ++minute) {
         for (int64_t frame = 0; frame < framesPerMinute; ++frame) {
-            pilot.BeforeFrame(runtime);
-            stick.Update(runtime.events());
-            runtime.Frame(HeadlessRunner::kStep);
+            pilot.PlayFrame(runtime, HeadlessRunner::kStep);
         }
         SCOPED_TRACE("game minute " + std::to_string(minute));
         const nlohmann::ordered_json report = GameReport::Build(runtime, 0.0);

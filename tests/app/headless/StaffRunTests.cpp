@@ -145,9 +145,7 @@ TEST_F(StaffRun, WithoutLoadersTheAutopilotCarriesEachSupplyToItsCabin) {
     Autopilot pilot(stick);
     bool both = false;
     for (int frame = 0; frame < 90 * 60 && !both; ++frame) {
-        pilot.BeforeFrame(*runtime);
-        stick.Update(runtime->events());
-        runtime->Frame(HeadlessRunner::kStep);
+        pilot.PlayFrame(*runtime, HeadlessRunner::kStep);
         both = paper->IsAvailable() && soda->IsAvailable();
     }
     EXPECT_TRUE(paper->IsAvailable()) << "no roll reached the paper cabin";
