@@ -65,7 +65,9 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     } unhook{loaded};
     runtime.Start();
     const int64_t framesPerMinute = static_cast<int64_t>(60.0f / HeadlessRunner::kStep + 0.5f);
-    int64_t lastSpent = 0;
+    // The report counts spending since the hotel last loaded, and the
+    // autopilot saves up between purchases: any minute's figure will do.
+    bool spentAny = false;
     for (int minute = 1; minute <= minutes; ++minute) {
         for (int64_t frame = 0; frame < framesPerMinute; ++frame) {
             pilot.PlayFrame(runtime, HeadlessRunner::kStep);
@@ -75,7 +77,7 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
         ASSERT_FALSE(report["cash"].is_null()) << "not playing";
         ASSERT_EQ(MoneyImbalance(report), 0) << report.dump(2);
         ASSERT_EQ(report["stuck"], 0) << report.dump(2);
-        lastSpent = report["spent"].get<int64_t>();
+        spentAny = spentAny || report["spent"].get<int64_t>() > 0;
         const std::vector<PoolAudit> pools = AuditPools(runtime.world(), runtime.GameContext());
         ASSERT_FALSE(pools.empty());
         ASSERT_EQ(Lines(PoolFaults(pools)), "");
@@ -89,7 +91,7 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     }
     // The reloads were heard, and compared with a first load.
     EXPECT_GE(cycles.Loads(), 1 + (minutes - 1) / 5);
-    EXPECT_GT(lastSpent, 0) << "the autopilot bought nothing";
+    EXPECT_TRUE(spentAny) << "the autopilot bought nothing";
     EXPECT_GT(pilot.Decisions(), minutes * 5);
 }
 
