@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "app/render/FontAtlas.h"
+#include "app/render/GlApi.h"
 #include "app/window/Window.h"
 #include "platform/BellhopError.h"
 
@@ -40,6 +41,7 @@ UiBackend::UiBackend(Window& window, FontAtlas& fonts) : _fonts(&fonts), _painte
     }
     // Shaders and the font texture are made now, not on the first frame.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
+    UploadFontTexture();
     ReleaseFontPixels();
 }
 
@@ -47,6 +49,7 @@ UiBackend::~UiBackend() {
     if (_inFrame) {
         ImGui::EndFrame();
     }
+    DeleteFontTexture();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(_context);
@@ -68,9 +71,48 @@ void UiBackend::UploadFontsIfRebuilt() {
     if (_uploadedGeneration == _fonts->Generation()) {
         return;
     }
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    UploadFontTexture();
     ReleaseFontPixels();
+}
+
+void UiBackend::UploadFontTexture() {
+    // The backend's own upload is four bytes a pixel, white with the glyph's
+    // coverage as alpha. On the desktop the atlas goes up as one byte a pixel
+    // that the texture unit reads as that same white and alpha, a quarter of
+    // the memory (a software driver keeps textures in main memory). WebGL has
+    // no swizzle, so the browser keeps the backend's upload.
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+#if defined(__EMSCRIPTEN__)
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+#else
+    DeleteFontTexture();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    _fonts->Atlas()->GetTexDataAsAlpha8(&pixels, &width, &height);
+    GLint lastTexture = 0;
+    GLint lastAlignment = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &lastAlignment);
+    glGenTextures(1, &_fontTexture);
+    glBindTexture(GL_TEXTURE_2D, _fontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, lastAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    _fonts->Atlas()->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_fontTexture)));
+#endif
+}
+
+void UiBackend::DeleteFontTexture() {
+    if (_fontTexture != 0) {
+        glDeleteTextures(1, &_fontTexture);
+        _fontTexture = 0;
+    }
 }
 
 void UiBackend::ReleaseFontPixels() {

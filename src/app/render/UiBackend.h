@@ -40,12 +40,16 @@ public:
 
 private:
     void UploadFontsIfRebuilt();
+    void UploadFontTexture();
+    void DeleteFontTexture();
     void ReleaseFontPixels();
 
     FontAtlas* _fonts;
     ImGuiContext* _context = nullptr;
     UiPainter _painter;
     uint64_t _uploadedGeneration = 0;
+    // The atlas's texture on the desktop (0 in the browser, where the backend owns it).
+    unsigned int _fontTexture = 0;
     bool _sdlBackend = false;
     bool _glBackend = false;
     bool _inFrame = false;
