@@ -124,11 +124,12 @@ private:
 void BM_GuestLogic(benchmark::State& state) {
     const int guests = static_cast<int>(state.range(0));
     Crowd crowd(guests);
-    platform::Animator::SetPosesAppliedEachFrame(false);
-    for (auto _ : state) {
-        crowd.runtime().Frame(app::HeadlessRunner::kStep);
+    {
+        const platform::Animator::PosesScope posesUnapplied(false);
+        for (auto _ : state) {
+            crowd.runtime().Frame(app::HeadlessRunner::kStep);
+        }
     }
-    platform::Animator::SetPosesAppliedEachFrame(true);
     if (guests > 0) {
         state.counters["per_guest"] = benchmark::Counter(
             guests, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -207,8 +207,7 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
     const fs::path scratch = options.outDir / ".balance-saves";
     fs::remove_all(scratch, error);
     // Nothing is drawn: the figures only keep time.
-    const bool poses = platform::Animator::PosesAppliedEachFrame();
-    platform::Animator::SetPosesAppliedEachFrame(false);
+    const platform::Animator::PosesScope posesUnapplied(false);
     const platform::Presentation::Scope nothingDrawn(false);
     platform::LogSink::SetMinimumLevel(platform::LogLevel::Warning);
     std::vector<HotelRun> runs;
@@ -220,7 +219,6 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
             out << "bellhop: balance: hotel " << hotel - 1 << " played\n";
         }
     }
-    platform::Animator::SetPosesAppliedEachFrame(poses);
     fs::remove_all(scratch, error);
 
     ordered_json report;

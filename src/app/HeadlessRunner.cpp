@@ -23,21 +23,6 @@ namespace {
 // How often a run that has not reached play yet looks again (frames).
 constexpr int64_t kPlayCheckFrames = 30;
 
-// Nothing is drawn and nothing in the game reads the figures' limbs, so
-// the animators only keep time while the run lasts.
-class PosesUnapplied {
-public:
-    PosesUnapplied() : _before(platform::Animator::PosesAppliedEachFrame()) {
-        platform::Animator::SetPosesAppliedEachFrame(false);
-    }
-    PosesUnapplied(const PosesUnapplied&) = delete;
-    PosesUnapplied& operator=(const PosesUnapplied&) = delete;
-    ~PosesUnapplied() { platform::Animator::SetPosesAppliedEachFrame(_before); }
-
-private:
-    bool _before;
-};
-
 }  // namespace
 
 int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out) {
@@ -47,7 +32,9 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
 int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out,
                         std::ostream& errors) {
     const auto wallStart = std::chrono::steady_clock::now();
-    PosesUnapplied poses;
+    // Nothing is drawn and nothing in the game reads the figures' limbs, so
+    // the animators only keep time while the run lasts.
+    const platform::Animator::PosesScope posesUnapplied(false);
     const platform::Presentation::Scope nothingDrawn(false);
     VirtualStick stick(ScriptedInput::StickSettings());
     ScriptedInput input(std::move(options.script), stick);

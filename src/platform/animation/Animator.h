@@ -70,6 +70,20 @@ public:
     static void SetPosesAppliedEachFrame(bool applied) { posesAppliedEachFrame = applied; }
     static bool PosesAppliedEachFrame() { return posesAppliedEachFrame; }
 
+    // Sets the per-frame switch for a scope and puts it back after.
+    class PosesScope {
+    public:
+        explicit PosesScope(bool applied) : _before(posesAppliedEachFrame) {
+            posesAppliedEachFrame = applied;
+        }
+        PosesScope(const PosesScope&) = delete;
+        PosesScope& operator=(const PosesScope&) = delete;
+        ~PosesScope() { posesAppliedEachFrame = _before; }
+
+    private:
+        bool _before;
+    };
+
 protected:
     void Awake() override;
     void Update() override;

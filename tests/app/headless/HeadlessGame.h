@@ -15,7 +15,6 @@
 #include "app/InputScript.h"
 #include "level/GameManager.h"
 #include "level/item/ItemController.h"
-#include "platform/animation/Animator.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
 #include "records/LoginManager.h"
@@ -27,14 +26,6 @@ using Hours = std::chrono::hours;
 
 // The real game on the real content, without a window, in a data folder of
 // its own. Keys are checked through the store's own API.
-// Figures keep time but apply no pose while this lives, as in a headless run.
-struct PosesOff {
-    PosesOff() { platform::Animator::SetPosesAppliedEachFrame(false); }
-    ~PosesOff() { platform::Animator::SetPosesAppliedEachFrame(true); }
-    PosesOff(const PosesOff&) = delete;
-    PosesOff& operator=(const PosesOff&) = delete;
-};
-
 class HeadlessGame : public ::testing::Test {
 protected:
     platform::testing::TempFolder folder;

@@ -106,7 +106,7 @@ TEST_F(Lodge, HalfAnHourFromAFreshSaveKeepsTheMoneyAndNobodyIsStuck) {
                                  R"("InventoryTypes":[],"JoystickVisibility":false})");
     });
     // Nothing is drawn: the figures only keep time, as in a headless run.
-    const testing::PosesOff posesOff;
+    const platform::Animator::PosesScope posesOff(false);
     GameRuntime runtime(RunOptions(3));
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);

@@ -46,7 +46,7 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     const char* wanted = std::getenv("BELLHOP_SOAK_MINUTES");
     const int minutes = wanted ? std::atoi(wanted) : 10;
     // Nothing is drawn: the figures only keep time, as in a headless run.
-    const testing::PosesOff posesOff;
+    const platform::Animator::PosesScope posesOff(false);
     GameRuntime runtime(RunOptions(11));
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);
