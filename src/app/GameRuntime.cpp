@@ -179,26 +179,10 @@ core::Context* GameRuntime::GameContext() const {
 }
 
 game::GameStartBehaviour* GameRuntime::FindStartUp() const {
-    // The root that held it last time is looked at first, if it is still a
-    // root of some scene (compared by address only: it may be gone). The
-    // content has one start-up object.
-    if (_startUpRoot) {
-        for (const auto& scene : _world->scenes()) {
-            for (const auto& root : scene->roots()) {
-                if (root.get() == _startUpRoot) {
-                    if (auto* startUp =
-                            root->GetComponentInChildren<game::GameStartBehaviour>(true)) {
-                        return startUp;
-                    }
-                }
-            }
-        }
-    }
-    _startUpRoot = nullptr;
+    // The content has one start-up object.
     for (const auto& scene : _world->scenes()) {
         for (const auto& root : scene->roots()) {
             if (auto* startUp = root->GetComponentInChildren<game::GameStartBehaviour>(true)) {
-                _startUpRoot = root.get();
                 return startUp;
             }
         }

@@ -107,7 +107,6 @@ private:
     // walks every object of the scenes in front of it.
     game::GameStartBehaviour* FindStartUp() const;
     mutable game::GameStartBehaviour* _startUp = nullptr;
-    mutable const platform::GameObject* _startUpRoot = nullptr;
     mutable uint64_t _startUpVersion = 0;
     mutable bool _startUpKnown = false;
 };
