@@ -14,6 +14,7 @@
 #include "level/utility/UtilityModule.h"
 #include "level/utility/UtilityModuleView.h"
 #include "platform/ListenerCensus.h"
+#include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -114,6 +115,20 @@ std::vector<std::string> PoolFaults(const std::vector<PoolAudit>& pools) {
         }
     }
     return faults;
+}
+
+ListenerCycles::ListenerCycles()
+    : _hook(platform::SceneManager::sceneLoaded.Add(
+          [this](platform::Scene* scene, platform::LoadSceneMode) {
+              // The launch and gameplay scenes come first in the build list;
+              // the hotels follow.
+              if (scene->buildIndex() >= 2) {
+                  HotelLoaded(scene->name());
+              }
+          })) {}
+
+ListenerCycles::~ListenerCycles() {
+    platform::SceneManager::sceneLoaded.Remove(_hook);
 }
 
 void ListenerCycles::HotelLoaded(const std::string& scene) {

@@ -49,8 +49,16 @@ std::vector<std::string> PoolFaults(const std::vector<PoolAudit>& pools);
 // did the first time that hotel was loaded. The old play, its screens, units
 // and states are gone by then, so what is left over is a subscription that
 // outlived its subscriber.
+//
+// It hears every scene load while it lives: make it before the game starts,
+// so it counts each hotel load before the loading state starts its play.
 class ListenerCycles {
 public:
+    ListenerCycles();
+    ListenerCycles(const ListenerCycles&) = delete;
+    ListenerCycles& operator=(const ListenerCycles&) = delete;
+    ~ListenerCycles();
+
     // Counts the listeners now, at the load of the named hotel scene; a
     // fault line when a later load of it finds another number.
     void HotelLoaded(const std::string& scene);
@@ -58,6 +66,7 @@ public:
     const std::vector<std::string>& Faults() const { return _faults; }
 
 private:
+    uint64_t _hook = 0;
     std::map<std::string, int64_t> _baseline;
     std::vector<std::string> _faults;
     int32_t _loads = 0;

@@ -14,7 +14,6 @@
 #include "game/GameStateManager.h"
 #include "level/reception/ReceptionModuleView.h"
 #include "level/unit/UnitView.h"
-#include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -125,13 +124,7 @@ TEST_F(LeakChecks, AGuestFigureTakenAndNeverReturnedIsFound) {
 void Listen() {}
 
 TEST_F(LeakChecks, ASubscriptionLeftOnTheTimerWhenThePlayEndsIsFound) {
-    ListenerCycles cycles;
-    const auto loaded = platform::SceneManager::sceneLoaded.Add(
-        [&cycles](platform::Scene* scene, platform::LoadSceneMode) {
-            if (scene->buildIndex() >= 2) {
-                cycles.HotelLoaded(scene->name());
-            }
-        });
+    const ListenerCycles cycles;
     GameRuntime runtime(RunOptions());
     runtime.Start();
     auto reload = [&runtime] {
@@ -151,7 +144,6 @@ TEST_F(LeakChecks, ASubscriptionLeftOnTheTimerWhenThePlayEndsIsFound) {
     timer->TICK().Add(&Listen);
     reload();
     timer->TICK().Remove(&Listen);
-    platform::SceneManager::sceneLoaded.Remove(loaded);
     ASSERT_EQ(cycles.Faults().size(), 1u);
     EXPECT_NE(cycles.Faults().front().find("listeners where its first load found"),
               std::string::npos)

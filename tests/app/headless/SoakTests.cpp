@@ -19,8 +19,6 @@
 #include "game/GameLoadLevelState.h"
 #include "game/GameStateManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/content/SceneManager.h"
-#include "platform/scene/Scene.h"
 
 namespace bellhop::app::testing {
 namespace {
@@ -50,19 +48,9 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     GameRuntime runtime(RunOptions(11));
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);
-    // Added before the game starts, so it hears each hotel load before the
+    // Made before the game starts, so it hears each hotel load before the
     // loading state starts the hotel's play.
-    ListenerCycles cycles;
-    const auto loaded = platform::SceneManager::sceneLoaded.Add(
-        [&cycles](platform::Scene* scene, platform::LoadSceneMode) {
-            if (scene->buildIndex() >= 2) {
-                cycles.HotelLoaded(scene->name());
-            }
-        });
-    struct Unhook {
-        uint64_t id;
-        ~Unhook() { platform::SceneManager::sceneLoaded.Remove(id); }
-    } unhook{loaded};
+    const ListenerCycles cycles;
     runtime.Start();
     const int64_t framesPerMinute = static_cast<int64_t>(60.0f / HeadlessRunner::kStep + 0.5f);
     // The report counts spending since the hotel last loaded, and the
