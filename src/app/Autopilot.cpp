@@ -13,7 +13,6 @@
 #include "app/frontend/VirtualStick.h"
 #include "core/Context.h"
 #include "game/GamePlayState.h"
-#include "game/GameStateManager.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
 #include "level/area/AreaController.h"
@@ -86,25 +85,6 @@ std::string_view GoalName(int goal) {
     return names[goal];
 }
 
-// The play being played, or nullptr.
-const game::GamePlayState* FindPlay(const core::Context& context) {
-    const auto* machine = context.Find<game::GameStateManager>();
-    return machine ? dynamic_cast<const game::GamePlayState*>(machine->Current()) : nullptr;
-}
-
-template <typename TModule>
-const TModule* FindModule(const game::GamePlayState* play) {
-    if (!play) {
-        return nullptr;
-    }
-    for (const auto& module : play->LevelModules()) {
-        if (const auto* found = dynamic_cast<const TModule*>(module.get())) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // What a player reads off the screen about the places: each buy spot's
 // place (its price label) and each pile's cash (its stack of notes).
 struct Catalogue {
@@ -131,13 +111,13 @@ struct Catalogue {
         if (const level::ElevatorController* elevator = manager.Elevator) {
             places[elevator->BuyUpdateItem()] = elevator->Model();
         }
-        const game::GamePlayState* play = FindPlay(context);
-        if (const auto* entities = FindModule<level::EntityModule>(play)) {
+        const game::GamePlayState* play = game::GamePlayState::Current(&context);
+        if (const auto* entities = play ? play->FindModule<level::EntityModule>() : nullptr) {
             for (const auto& cleaner : entities->Cleaners()) {
                 places[cleaner->ItemBuyUpdate()] = cleaner->Model();
             }
         }
-        if (const auto* utility = FindModule<level::UtilityModule>(play)) {
+        if (const auto* utility = play ? play->FindModule<level::UtilityModule>() : nullptr) {
             for (const auto& loader : utility->Staff()) {
                 places[loader->ItemBuyUpdate()] = &loader->HiredModel();
                 if (loader->HiredModel().IsPurchased) {

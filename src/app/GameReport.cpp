@@ -7,7 +7,6 @@
 #include "app/GameRuntime.h"
 #include "core/Context.h"
 #include "game/GamePlayState.h"
-#include "game/GameStateManager.h"
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
 #include "level/player/PlayerController.h"
@@ -24,18 +23,8 @@ namespace {
 
 // The reception module of the hotel being played, or nullptr.
 const level::ReceptionModule* FindReceptionModule(const core::Context* context) {
-    const auto* machine = context ? context->Find<game::GameStateManager>() : nullptr;
-    const auto* play =
-        machine ? dynamic_cast<const game::GamePlayState*>(machine->Current()) : nullptr;
-    if (!play) {
-        return nullptr;
-    }
-    for (const auto& module : play->LevelModules()) {
-        if (const auto* reception = dynamic_cast<const level::ReceptionModule*>(module.get())) {
-            return reception;
-        }
-    }
-    return nullptr;
+    const game::GamePlayState* play = game::GamePlayState::Current(context);
+    return play ? play->FindModule<level::ReceptionModule>() : nullptr;
 }
 
 // The bought places of the hotel by entity identifier, in registry order:

@@ -5,7 +5,6 @@
 
 #include "core/Context.h"
 #include "game/GamePlayState.h"
-#include "game/GameStateManager.h"
 #include "level/inventory/InventoryController.h"
 #include "level/reception/ReceptionModule.h"
 #include "level/reception/ReceptionModuleView.h"
@@ -26,45 +25,38 @@ namespace {
 
 using Holds = std::map<const ui::ComponentPoolFactory*, int32_t>;
 
-const game::GamePlayState* PlayState(const core::Context* game) {
-    const auto* machine = game ? game->Find<game::GameStateManager>() : nullptr;
-    return machine ? dynamic_cast<const game::GamePlayState*>(machine->Current()) : nullptr;
-}
-
 // What the modules of the play hold from each pool they draw on: each guest
 // its figure from the pool of its look, each receptionist one, each supply
 // its object from the pool of its kind.
 Holds HeldByPlay(const core::Context* game) {
     Holds holds;
-    const game::GamePlayState* play = PlayState(game);
+    const game::GamePlayState* play = game::GamePlayState::Current(game);
     if (!play) {
         return holds;
     }
-    for (const auto& module : play->LevelModules()) {
-        if (const auto* reception = dynamic_cast<const level::ReceptionModule*>(module.get())) {
-            const level::ReceptionModuleView* view = reception->View();
-            for (const ui::ComponentPoolFactory* pool : view->Customers) {
-                holds[pool] += 0;
+    if (const auto* reception = play->FindModule<level::ReceptionModule>()) {
+        const level::ReceptionModuleView* view = reception->View();
+        for (const ui::ComponentPoolFactory* pool : view->Customers) {
+            holds[pool] += 0;
+        }
+        for (const auto& customer : reception->Customers()) {
+            const auto look = static_cast<size_t>(customer->View()->Index);
+            if (look < view->Customers.size()) {
+                holds[view->Customers[look]] += 1;
             }
-            for (const auto& customer : reception->Customers()) {
-                const auto look = static_cast<size_t>(customer->View()->Index);
-                if (look < view->Customers.size()) {
-                    holds[view->Customers[look]] += 1;
-                }
-            }
-            if (view->Receptionist) {
-                holds[view->Receptionist] +=
-                    static_cast<int32_t>(reception->Receptionists().size());
-            }
-        } else if (const auto* utility = dynamic_cast<const level::UtilityModule*>(module.get())) {
-            const auto& pools = utility->View()->InventoryMap();
-            for (const auto& [type, pool] : pools) {
-                holds[pool] += 0;
-            }
-            for (const auto& supply : utility->Inventories()) {
-                if (ui::ComponentPoolFactory* const* pool = pools.Find(supply->Type())) {
-                    holds[*pool] += 1;
-                }
+        }
+        if (view->Receptionist) {
+            holds[view->Receptionist] += static_cast<int32_t>(reception->Receptionists().size());
+        }
+    }
+    if (const auto* utility = play->FindModule<level::UtilityModule>()) {
+        const auto& pools = utility->View()->InventoryMap();
+        for (const auto& [type, pool] : pools) {
+            holds[pool] += 0;
+        }
+        for (const auto& supply : utility->Inventories()) {
+            if (ui::ComponentPoolFactory* const* pool = pools.Find(supply->Type())) {
+                holds[*pool] += 1;
             }
         }
     }

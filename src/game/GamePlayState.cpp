@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DeferredRelease.h"
+#include "game/GameStateManager.h"
 #include "level/GameManager.h"
 #include "level/camera/CameraController.h"
 #include "level/cash/CashModule.h"
@@ -105,6 +106,11 @@ void GamePlayState::Initialize() {
     _gameView->Joystick->Visibility(model->JoystickVisibility);
 
     _playerController->SwitchToState(std::make_unique<level::PlayerIdleState>());
+}
+
+const GamePlayState* GamePlayState::Current(const core::Context* game) {
+    const auto* machine = game ? game->Find<GameStateManager>() : nullptr;
+    return machine ? dynamic_cast<const GamePlayState*>(machine->Current()) : nullptr;
 }
 
 void GamePlayState::InitLevelModules() {

@@ -70,6 +70,20 @@ public:
     const std::vector<std::unique_ptr<level::Module<>>>& LevelModules() const {
         return _levelModules;
     }
+    // The first level module of the kind, or nullptr.
+    template <typename TModule>
+    const TModule* FindModule() const {
+        for (const auto& module : _levelModules) {
+            if (const auto* found = dynamic_cast<const TModule*>(module.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The play the game's state machine is in, or nullptr when it is in
+    // another state (or there is no game).
+    static const GamePlayState* Current(const core::Context* game);
 
 private:
     void CheckGameView() const;
