@@ -7,6 +7,7 @@
 #include "ads/ADManager.h"
 #include "ads/KestoSDK.h"
 #include "app/ContentTypes.h"
+#include "core/Context.h"
 #include "core/DeferredRelease.h"
 #include "game/GameStartBehaviour.h"
 #include "level/GameManager.h"

@@ -13,7 +13,9 @@
 #include "platform/storage/TempFolder.h"
 
 namespace bellhop::platform {
-namespace {
+// A named namespace: the records' JSON friends have external linkage, so a file-by-file
+// Clang build does not call the ones no test reaches unused.
+namespace json_records_test {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -236,5 +238,5 @@ TEST(JsonRecordsTest, RecordsSitInsideLargerDocuments) {
                  ContentError);
 }
 
-}  // namespace
+}  // namespace json_records_test
 }  // namespace bellhop::platform
