@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "platform/Time.h"
 #include "platform/bridge/AndroidBridge.h"
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -228,7 +229,8 @@ void SimulatedStoreSdk::Update() {
     }
     if (_videoText) {
         const int left = static_cast<int>(std::ceil(_behaviour.videoSeconds - _playedSeconds));
-        _videoText->SetText("广告 " + std::to_string(left) + " 秒");
+        _videoText->SetText(
+            platform::Texts::Format("ads.countdown", {{"seconds", std::to_string(left)}}));
     }
 }
 

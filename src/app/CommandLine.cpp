@@ -85,6 +85,9 @@ std::string CommandLine::Usage() {
            "                       (every video is closed before its end)\n"
            "  --launch-panel       headless and screenshot runs leave the launch panel up\n"
            "                       for the script to press (they confirm it otherwise)\n"
+           "  --lang en|zh         the language of this run: English or Chinese (default:\n"
+           "                       the one chosen on the settings screen, else the\n"
+           "                       system's: LC_ALL, LC_MESSAGES, LANG; zh* is Chinese)\n"
            "  --reset              delete the saved game in the data folder\n"
            "  --out DIR            balance: the autopilot plays each hotel from a fresh save\n"
            "                       for S game seconds (default 4200) and writes\n"
@@ -225,6 +228,14 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             options.store = text;
+        } else if (arg == "--lang") {
+            if (!value(text))
+                return std::nullopt;
+            if (text != "en" && text != "zh") {
+                error.message = "--lang: '" + text + "' is not one of en, zh";
+                return std::nullopt;
+            }
+            options.language = text;
         } else if (arg == "--launch-panel") {
             options.launchPanel = true;
         } else if (arg == "--autoplay") {
@@ -294,18 +305,19 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
     static const ModeOptions kModes[] = {
         {Options::Mode::Play,
          "play in a window",
-         {"--data-dir", "--content", "--seed", "--size", "--store", "--autoplay"}},
+         {"--data-dir", "--content", "--seed", "--size", "--store", "--autoplay", "--lang"}},
         {Options::Mode::Headless,
          "--headless",
          {"--headless", "--seconds", "--seed", "--script", "--report", "--data-dir", "--content",
-          "--store", "--launch-panel", "--autoplay", "--now", "--dump-settings"}},
+          "--store", "--launch-panel", "--autoplay", "--now", "--dump-settings", "--lang"}},
         {Options::Mode::Screenshot,
          "--screenshot",
          {"--screenshot", "--frames", "--size", "--script", "--seed", "--data-dir", "--content",
-          "--store", "--launch-panel"}},
+          "--store", "--launch-panel", "--lang"}},
         {Options::Mode::BenchRender,
          "--bench-render",
-         {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content", "--store"}},
+         {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content", "--store",
+          "--lang"}},
         {Options::Mode::Reset, "--reset", {"--reset", "--data-dir"}},
         {Options::Mode::Validate, "validate", {"--content"}},
         {Options::Mode::Balance, "balance", {"--out", "--seconds", "--seed", "--content"}},

@@ -47,6 +47,8 @@ struct Options {
     std::optional<std::string> dumpSettingsFile;
     // The autopilot plays (--autoplay).
     bool autoplay = false;
+    // The language of this run (--lang en|zh): "en" or "zh".
+    std::optional<std::string> language;
     int width = 720;
     int height = 1280;
 };

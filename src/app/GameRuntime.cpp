@@ -16,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
+#include "platform/content/Texts.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -68,8 +69,10 @@ GameRuntime::GameRuntime(const Options& options)
     platform::Resources::SetRegistry(&_registry);
     try {
         CheckContentStarts();
+        platform::Texts::Load(platform::Resources::Root());
     } catch (...) {
         platform::Resources::UnloadAll();
+        platform::Texts::Clear();
         platform::Resources::SetRegistry(nullptr);
         throw;
     }
@@ -82,9 +85,11 @@ GameRuntime::GameRuntime(const Options& options)
             platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
         platform::Application::SetDataFolderPath(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
+        platform::Texts::SetLanguage(platform::Texts::Choose(options.language));
     } catch (...) {
         StopWatchingErrors();
         platform::Resources::UnloadAll();
+        platform::Texts::Clear();
         platform::Resources::SetRegistry(nullptr);
         throw;
     }
@@ -109,6 +114,7 @@ GameRuntime::~GameRuntime() {
     core::DeferredRelease::Collect();
     _events.reset();
     platform::Resources::UnloadAll();
+    platform::Texts::Clear();
     platform::Resources::SetRegistry(nullptr);
     if (_fixedClock) {
         platform::Time::SetClock(nullptr);

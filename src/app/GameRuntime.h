@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/LogSink.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/content/Texts.h"
 
 namespace bellhop::game {
 class GameStartBehaviour;
@@ -47,6 +48,9 @@ public:
         bool confirmLaunch = true;
         // Replaces the simulated store's authored behaviour.
         std::optional<ads::SimulatedStoreSdk::Behaviour> store;
+        // The language of this run (--lang); otherwise the one saved from the
+        // settings screen, else the system's (Texts::Choose).
+        std::optional<platform::Language> language;
     };
 
     // Throws BellhopError naming the data folder or content file that is

@@ -27,6 +27,7 @@
 #include "platform/LogSink.h"
 #include "platform/WallClock.h"
 #include "platform/content/ContentRoot.h"
+#include "platform/content/Texts.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
@@ -63,6 +64,9 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     runtime.contentRoot = options.contentDir.value_or(std::filesystem::path());
     runtime.seed = options.seed;
     runtime.fixedClock = fixedClock;
+    if (options.language) {
+        runtime.language = bellhop::platform::Texts::FromCode(*options.language);
+    }
     return runtime;
 }
 

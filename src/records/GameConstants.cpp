@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/content/Texts.h"
 #include "platform/storage/Application.h"
 
 namespace bellhop::game {
@@ -9,15 +10,15 @@ namespace bellhop::game {
 std::string_view GameConstants::GetName(level::EntityType type) {
     switch (type) {
         case level::EntityType::Reception:
-            return "接待处";
+            return platform::Texts::Get("places.reception");
         case level::EntityType::Room:
-            return "房间";
+            return platform::Texts::Get("places.room");
         case level::EntityType::Cleaner:
-            return "清洁工";
+            return platform::Texts::Get("places.cleaner");
         case level::EntityType::Area:
-            return "空间";
+            return platform::Texts::Get("places.area");
         case level::EntityType::Elevator:
-            return "电梯";
+            return platform::Texts::Get("places.elevator");
         default:
             return {};
     }

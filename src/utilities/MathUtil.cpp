@@ -11,6 +11,7 @@
 
 #include "platform/BellhopError.h"
 #include "platform/FloatText.h"
+#include "platform/content/Texts.h"
 
 namespace bellhop::utilities {
 
@@ -126,6 +127,27 @@ std::string MathUtil::TimeToHMS(float seconds) {
     }
     if (span.seconds != 0 || text.empty()) {
         text += std::to_string(span.seconds) + "sec";
+    }
+    return text;
+}
+
+std::string MathUtil::TimeToText(float seconds) {
+    const SpanParts span = ToSpanParts(seconds);
+    std::string text;
+    auto add = [&text](std::string_view key, int64_t value) {
+        if (!text.empty()) {
+            text += platform::Texts::Get("time.separator");
+        }
+        text += platform::Texts::Format(key, {{"n", std::to_string(value)}});
+    };
+    if (span.hours != 0) {
+        add("time.hours", span.hours);
+    }
+    if (span.minutes != 0) {
+        add("time.minutes", span.minutes);
+    }
+    if (span.seconds != 0 || text.empty()) {
+        add("time.seconds", span.seconds);
     }
     return text;
 }

@@ -29,6 +29,10 @@ public:
     // "1hr 2min 5sec"; zero parts are left out (whole days too), and a whole
     // number of minutes or hours keeps its trailing blank: "1min ".
     static std::string TimeToHMS(float seconds);
+    // The same parts in the player's language (the texts time.hours,
+    // time.minutes, time.seconds joined by time.separator): "1hr 2min 5sec",
+    // "1小时2分5秒".
+    static std::string TimeToText(float seconds);
     // "1h 2m 5s", or "1d 1h 2m 5s" from a day on.
     static std::string SecondsToHours(float seconds);
     // "5s", "2min" or "2min5s"; hours and days are dropped.

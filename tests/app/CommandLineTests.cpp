@@ -25,6 +25,10 @@ TEST(CommandLine, ReadsTheHeadlessRun) {
     EXPECT_EQ(*options->dataDir, "/tmp/d");
     EXPECT_EQ(*options->scriptFile, "s.json");
     EXPECT_EQ(*options->reportFile, "r.json");
+    EXPECT_FALSE(options->language);
+    auto chinese = Parse({"--headless", "--lang", "zh"});
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(*chinese->language, "zh");
 }
 
 TEST(CommandLine, ReadsTheAutopilotRunWithItsPinnedDate) {
@@ -127,6 +131,9 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--bench-render", "--script", "s.json"},
          "'--script' does not go with --bench-render (try --help)"},
         {{"validate", "--seed", "1"}, "'--seed' does not go with validate (try --help)"},
+        {{"--lang", "fr"}, "--lang: 'fr' is not one of en, zh"},
+        {{"--lang", "zh_CN"}, "--lang: 'zh_CN' is not one of en, zh"},
+        {{"--reset", "--lang", "en"}, "'--lang' does not go with --reset (try --help)"},
     };
     for (const Case& c : cases) {
         std::string message;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PinnedLanguage.h"
 #include "level/entity/AreaModel.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModel.h"
@@ -30,6 +31,7 @@ std::string Cash(const std::string& amount) {
 }
 
 TEST(EntityHudViewTest, CaptionAndPriceFollowTheKindAndTheState) {
+    const PinnedLanguage pinned(platform::Language::Chinese);
     struct Case {
         const char* name;
         EntityType type;
@@ -68,6 +70,7 @@ TEST(EntityHudViewTest, CaptionAndPriceFollowTheKindAndTheState) {
 }
 
 TEST(EntityHudViewTest, AnAreaLabelRedrawsWhenTheAreaUnlocks) {
+    const PinnedLanguage pinned(platform::Language::Chinese);
     game::AreaConfig config;
     config.Number = 2;
     config.TargetLvl = 3;
@@ -87,6 +90,7 @@ TEST(EntityHudViewTest, AnAreaLabelRedrawsWhenTheAreaUnlocks) {
 }
 
 TEST(EntityHudViewTest, ABoughtRoomCountsItsNextLevelFromOne) {
+    const PinnedLanguage pinned(platform::Language::Chinese);
     game::RoomConfig config;
     config.Area = 1;
     config.Lvls.resize(3);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PinnedLanguage.h"
 #include "level/LevelSceneSupport.h"
 #include "level/LevelView.h"
 #include "level/entity/AreaView.h"
@@ -268,6 +269,7 @@ TEST_F(LevelSceneTest, AreaGathersItsFloorsAndBothKindsOfWallsOnWake) {
 }
 
 TEST_F(LevelSceneTest, PlaceLabelShowsOneIconAndWritesItsTexts) {
+    const PinnedLanguage pinned(platform::Language::Chinese);
     Load(R"([{"name": "Hud", "components": [{"type": "EntityHudView",
                "_lockedIcon": "Hud/Locked", "_purchaseIcon": "Hud/Buy",
                "_updateIcon": "Hud/Up", "_infoText": "Hud/Info", "_priceText": "Hud/Price"}],

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PinnedLanguage.h"
 #include "platform/storage/CapturedLog.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
@@ -283,6 +284,7 @@ TEST_F(SavedGameTest, LoginAndUnlockCounters) {
 }
 
 TEST(GameConstantsTest, CaptionsOfPlaceKinds) {
+    const PinnedLanguage pinned(platform::Language::Chinese);
     const std::vector<std::pair<EntityType, std::string>> captions = {
         {EntityType::None, ""},     {EntityType::Reception, "接待处"}, {EntityType::Room, "房间"},
         {EntityType::WC, ""},       {EntityType::Cleaner, "清洁工"},   {EntityType::Utility, ""},

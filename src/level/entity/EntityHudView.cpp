@@ -1,5 +1,6 @@
 #include "level/entity/EntityHudView.h"
 
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -58,19 +59,21 @@ void EntityHudView::OnModelChanged(EntityModel* model) {
     _price = CashText(model->PricePurchase);
     if (model->Type == EntityType::Area || model->Type == EntityType::Elevator) {
         if (model->IsLocked) {
-            _info = "等级 " + std::to_string(model->TargetPurchaseValue);
+            _info =
+                platform::Texts::Get("words.level") + std::to_string(model->TargetPurchaseValue);
             _price.clear();
         } else {
-            _info = model->Type == EntityType::Area ? "新地区" : "新旅馆";
+            _info = platform::Texts::Get(model->Type == EntityType::Area ? "places.newArea"
+                                                                         : "places.newHotel");
         }
     }
     if (model->IsPurchased) {
         _price = CashText(model->PriceUpdate);
-        _info = "等级 " + std::to_string(model->LvlNext + 1);
+        _info = platform::Texts::Get("words.level") + std::to_string(model->LvlNext + 1);
         if (model->Type == EntityType::Cleaner) {
-            _info = "加速";
+            _info = platform::Texts::Get("places.speedUp");
         } else if (model->Type == EntityType::Reception) {
-            _info = "接待员";
+            _info = platform::Texts::Get("places.receptionist");
         }
     }
     if (_infoText) {

@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "platform/BellhopError.h"
 #include "platform/Color.h"
+#include "platform/content/Texts.h"
 #include "platform/storage/StoredSettings.h"
 #include "records/EntityType.h"
 #include "records/GameConstants.h"
@@ -70,9 +71,10 @@ UnlockConditionModel::UnlockConditionModel(int32_t playerIndex,
                                              std::to_string(hotel) +
                                              ", which the configuration does not list");
             }
-            Message = "OPEN " +
-                      ColorUtil::ColorString(hotelConfig->Label, platform::Color::Green()) +
-                      " HOTEL";
+            Message = platform::Texts::Format(
+                "players.unlock.openHotel",
+                {{"hotel", ColorUtil::ColorString(platform::Texts::Get(hotelConfig->Label),
+                                                  platform::Color::Green())}});
             break;
         }
         case game::UnlockConditionType::GameLogin: {
@@ -81,11 +83,14 @@ UnlockConditionModel::UnlockConditionModel(int32_t playerIndex,
                 Variant<game::GameLoginConditionConfig>(playerIndex, *config).DaysCount);
             const int32_t days = game::GameModel::LoadLoginDays();
             IsUnlocked = days >= target;
-            Message =
-                "LOGIN TO THE GAME " + ColorUtil::ColorString(std::to_string(target), kDaysBlue) +
-                " DAYS " + ColorUtil::ColorString("STRAIGHT", platform::Color::Red()) + "\n" +
-                ColorUtil::ColorString(std::to_string(target - days), platform::Color::Green()) +
-                " DAYS LEFT";
+            Message = platform::Texts::Format(
+                "players.unlock.login",
+                {{"target", ColorUtil::ColorString(std::to_string(target), kDaysBlue)},
+                 {"straight",
+                  ColorUtil::ColorString(platform::Texts::Get("players.unlock.straight"),
+                                         platform::Color::Red())},
+                 {"left", ColorUtil::ColorString(std::to_string(target - days),
+                                                 platform::Color::Green())}});
             break;
         }
         case game::UnlockConditionType::WatchAds:

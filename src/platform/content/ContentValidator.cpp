@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/BellhopError.h"
@@ -10,6 +11,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
+#include "platform/content/Texts.h"
 
 namespace bellhop::platform {
 
@@ -17,6 +19,59 @@ namespace {
 
 // Animation content is read by file name, not as resources.
 const char* const kAnimations = "animations";
+
+// Every "_key" a scene or prefab gives a text names a text of the table.
+void FindTextKeys(const Json& value, const std::string& display,
+                  const std::set<std::string, std::less<>>& known,
+                  std::vector<std::string>& errors) {
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            if (name == "_key" && member.is_string()) {
+                const std::string key = member.get<std::string>();
+                if (!key.empty() && known.find(key) == known.end()) {
+                    errors.push_back(display + ": the text key \"" + key +
+                                     "\" is in no file of texts/");
+                }
+            } else {
+                FindTextKeys(member, display, known, errors);
+            }
+        }
+    } else if (value.is_array()) {
+        for (const auto& member : value) {
+            FindTextKeys(member, display, known, errors);
+        }
+    }
+}
+
+void CheckTexts(std::vector<std::string>& errors) {
+    const std::filesystem::path& contentRoot = Resources::Root();
+    std::vector<std::string> keys;
+    Texts::Validate(contentRoot, errors, &keys);
+    const std::set<std::string, std::less<>> known(keys.begin(), keys.end());
+    for (const char* folder : {"scenes", "prefabs"}) {
+        const std::filesystem::path where = contentRoot / folder;
+        if (!std::filesystem::is_directory(where)) {
+            continue;
+        }
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(where)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const std::filesystem::path& file : files) {
+            const std::string path =
+                std::filesystem::relative(file, contentRoot).replace_extension().generic_string();
+            const std::string display = Resources::DisplayName(path, ".json");
+            try {
+                FindTextKeys(Resources::ParseFile(file, display), display, known, errors);
+            } catch (const ContentError&) {
+                // The scene and prefab checks report a file that does not parse.
+            }
+        }
+    }
+}
 
 // Files with the extension under the root as resource paths ("prefabs/Room"),
 // sorted.
@@ -112,6 +167,9 @@ std::vector<std::string> ContentValidator::Validate() {
         if (path == "build" || checked.count(path)) {
             continue;
         }
+        if (Under(path, "texts")) {
+            continue;  // the texts' own check below
+        }
         if (Under(path, "scenes")) {
             ContentLoader::ValidateScene(path.substr(7), errors);
         } else if (Under(path, "prefabs")) {
@@ -122,6 +180,7 @@ std::vector<std::string> ContentValidator::Validate() {
     }
 
     CheckAnimations(errors);
+    CheckTexts(errors);
 
     for (const std::string& path : FilesWith(".png", errors)) {
         try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,14 @@ public:
     // line breaks in the text.
     bool wordWrap = true;
 
-    const std::string& text() const { return _text; }
+    // What it shows: the text of its key in the current language when it
+    // has one (content names texts by key), else the text it was given.
+    const std::string& text() const;
+    // A text made by code; drops the key.
     void SetText(std::string_view text);
+    // Shows the text of key (Texts), following changes of language.
+    const std::string& key() const { return _key; }
+    void SetKey(std::string_view key);
     bool richText() const { return _richText; }
     void SetRichText(bool richText);
 
@@ -37,10 +44,16 @@ public:
     const std::vector<TextRun>& runs() const;
 
 private:
+    const std::string& authoredText() const { return _text; }
+    void SetAuthoredText(std::string_view text);
+
     std::string _text;
+    std::string _key;
     bool _richText = true;
     mutable std::vector<TextRun> _runs;
     mutable bool _parsed = false;
+    // The texts' generation the runs were parsed in (a keyed text follows it).
+    mutable uint64_t _textsGeneration = 0;
 };
 
 }  // namespace bellhop::platform

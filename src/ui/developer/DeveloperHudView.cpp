@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -86,12 +87,12 @@ void DeveloperHudView::LoadLvl(int32_t lvl) {
 
 void DeveloperHudView::OnProgressSlider(float value) {
     _progress = static_cast<int32_t>(value);
-    SetText(_progressText, std::string(_progressWord) + std::to_string(_progress));
+    SetText(_progressText, platform::Texts::Get(_progressWord) + std::to_string(_progress));
 }
 
 void DeveloperHudView::OnLvlSlider(float value) {
     _lvl = static_cast<int32_t>(value);
-    SetText(_lvlText, std::string(_lvlWord) + std::to_string(_lvl));
+    SetText(_lvlText, platform::Texts::Get(_lvlWord) + std::to_string(_lvl));
 }
 
 void DeveloperSliderRelease::Describe(platform::TypeBuilder<DeveloperSliderRelease>& t) {

@@ -21,8 +21,9 @@ namespace bellhop::ui {
 // progress and level, and buttons for cash, a restart and a wipe.
 class DeveloperHudView : public BaseHud {
 public:
-    static constexpr const char* _progressWord = "进度 ";
-    static constexpr const char* _lvlWord = "等级 ";
+    // Keys of the words before the values ("进度 ", "等级 " in Chinese).
+    static constexpr const char* _progressWord = "words.progress";
+    static constexpr const char* _lvlWord = "words.level";
 
     static void Describe(platform::TypeBuilder<DeveloperHudView>& t);
 

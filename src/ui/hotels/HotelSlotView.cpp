@@ -1,5 +1,6 @@
 #include "ui/hotels/HotelSlotView.h"
 
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -34,7 +35,7 @@ void HotelSlotView::Initialize(const game::HotelConfig& config, int32_t currentH
         _icon->sprite = config.Icon;
     }
     if (_labelText) {
-        _labelText->SetText(config.Label);
+        _labelText->SetText(platform::Texts::Get(config.Label));
     }
     const bool here = config.SceneIndex == currentHotelSceneIndex;
     if (_button) {

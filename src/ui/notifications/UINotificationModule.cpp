@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/camera/CameraController.h"
 #include "platform/camera/Camera.h"
+#include "platform/content/Texts.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "uikit/ComponentPoolFactory.h"
-#include "level/GameView.h"
 #include "ui/notifications/UINotificationView.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::ui {
 
@@ -42,7 +43,8 @@ void UINotificationModule::Dispose() {
 }
 
 std::string UINotificationModule::AreaLockedMessage(int32_t lvl) {
-    return std::string(_areaUnlockMessage01) + std::to_string(lvl) + _areaUnlockMessage02;
+    return platform::Texts::Get(_areaUnlockMessage01) + std::to_string(lvl) +
+           platform::Texts::Get(_areaUnlockMessage02);
 }
 
 void UINotificationModule::OnAreaLockedNotification(glm::vec3 itemPosition, int32_t lvl) {

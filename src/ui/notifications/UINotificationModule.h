@@ -22,8 +22,9 @@ class UINotificationView;
 // naming the level needed rises above the spot.
 class UINotificationModule : public level::Module<UINotificationModuleView> {
 public:
-    static constexpr const char* _areaUnlockMessage01 = "达到等级 ";
-    static constexpr const char* _areaUnlockMessage02 = " 去解锁";
+    // Keys of the two halves around the level ("达到等级 ", " 去解锁" in Chinese).
+    static constexpr const char* _areaUnlockMessage01 = "notices.reachLevel";
+    static constexpr const char* _areaUnlockMessage02 = "notices.toUnlock";
     // World units above the spot.
     static constexpr float _areaLockedOffset = 1.5f;
 

@@ -1,6 +1,7 @@
 #include "ui/players/PlayerSlotViews.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -43,7 +44,7 @@ void PlayerSlotView::OnModelChanged(level::PlayerModel* model) {
         return;
     }
     if (_labelText) {
-        _labelText->SetText(model->Label);
+        _labelText->SetText(platform::Texts::Get(model->Label));
     }
     if (_icon) {
         _icon->sprite = model->Icon;
@@ -79,7 +80,7 @@ void AttributeSlotView::OnModelChanged(level::AttributeModel* model) {
         _icon->sprite = model->Icon;
     }
     if (_labelText) {
-        _labelText->SetText(model->Label);
+        _labelText->SetText(platform::Texts::Get(model->Label));
     }
     if (_valueText) {
         _valueText->SetText(ValueText(model->Value, model->AddValue));

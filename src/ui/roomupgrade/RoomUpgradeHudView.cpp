@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ActionExtentions.h"
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -18,7 +19,7 @@ void RoomUpgradeHudView::Describe(platform::TypeBuilder<RoomUpgradeHudView>& t) 
 
 void RoomUpgradeHudView::SetLvl(int32_t lvl) {
     if (_lvlText) {
-        _lvlText->SetText(std::string(_lvlWord) + std::to_string(lvl + 1));
+        _lvlText->SetText(platform::Texts::Get(_lvlWord) + std::to_string(lvl + 1));
     }
 }
 

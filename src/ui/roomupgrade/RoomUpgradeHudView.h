@@ -22,7 +22,8 @@ class RoomUpgradeHudView : public BaseHud {
 public:
     using QuitListener = core::OneListener<>;
 
-    static constexpr const char* _lvlWord = "等级 ";
+    // The key of the word before the level ("等级 " in Chinese, with its blank).
+    static constexpr const char* _lvlWord = "words.level";
 
     static void Describe(platform::TypeBuilder<RoomUpgradeHudView>& t);
 

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Timer.h"
 #include "level/GameManager.h"
+#include "platform/content/Texts.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -24,9 +25,13 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-platform::StoredSettings& Settings() { return platform::StoredSettings::Current(); }
+platform::StoredSettings& Settings() {
+    return platform::StoredSettings::Current();
+}
 
-std::string Key(const std::string& id, const char* suffix) { return id + suffix; }
+std::string Key(const std::string& id, const char* suffix) {
+    return id + suffix;
+}
 
 }  // namespace
 
@@ -37,7 +42,7 @@ void ShopHudMediator::Show() {
     subscription = ads.ADMessenger().Subscribe<ads::ADRewardMessage>(
         [this](const ads::ADRewardMessage& message) { OnMessage(message); });
 
-    _priceAds = std::string(game::GameConstants::AdsIcon) + " " + _adsWord;
+    _priceAds = std::string(game::GameConstants::AdsIcon) + " " + platform::Texts::Get(_adsWord);
     _clockIcon = std::string(game::GameConstants::ClockIcon);
 
     ShopHudView* view = View();
@@ -123,8 +128,8 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     const auto* scheduled = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
     const std::vector<int32_t>* schedule = nullptr;
     if (scheduled) {
-        schedule = game::GameConstants::IsDebugBuild() ? &scheduled->ScenarioDebug
-                                                       : &scheduled->Scenario;
+        schedule =
+            game::GameConstants::IsDebugBuild() ? &scheduled->ScenarioDebug : &scheduled->Scenario;
     }
     int32_t minutes = _config->NoScenarioDurationMinutes;
     if (schedule && !schedule->empty()) {
@@ -151,7 +156,9 @@ void ShopHudMediator::RestartScheduleIfDue(const std::string& id, Clock::time_po
     core::Log::Info("Reseted. New all scenarios reset date " + ShopDate::ToText(next));
 }
 
-void ShopHudMediator::CloseBtnClick() { InternalHide(); }
+void ShopHudMediator::CloseBtnClick() {
+    InternalHide();
+}
 
 void ShopHudMediator::OnTick() {
     std::vector<std::pair<ShopProductView*, float>> snapshot(_productDelayMap.begin(),
@@ -188,7 +195,7 @@ void ShopHudMediator::CheckInteractable(ShopProductView* product) {
 
 void ShopHudMediator::UpdateProductDelay(ShopProductView* product, float delay) {
     _productDelayMap.Set(product, delay);
-    std::string text = _clockIcon + " " + utilities::MathUtil::TimeToHMS(delay);
+    std::string text = _clockIcon + " " + utilities::MathUtil::TimeToText(delay);
     if (delay <= 0.0f) {
         _productDelayMap.Remove(product);
         text = _priceAds;

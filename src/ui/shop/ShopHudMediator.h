@@ -15,7 +15,6 @@
 #include "uikit/Mediator.h"
 #include "utilities/OrderedMap.h"
 
-
 namespace bellhop::ui {
 
 class ShopProductView;
@@ -30,7 +29,8 @@ public:
     static constexpr const char* _allScenariosDatePrefix = "allScenariosDate";
     static constexpr const char* _scenarioDatePrefix = "scenarioDate";
     static constexpr const char* _scenarioIndexPrefix = "scenarioIndex";
-    static constexpr const char* _adsWord = "广告获得";
+    // The key of the word after the ad icon ("广告获得" in Chinese).
+    static constexpr const char* _adsWord = "shop.watchAd";
 
     ShopHudMediator() = default;
 

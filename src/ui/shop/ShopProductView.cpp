@@ -1,5 +1,6 @@
 #include "ui/shop/ShopProductView.h"
 
+#include "platform/content/Texts.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -57,7 +58,7 @@ void ShopProductView::Initialize(const std::string& price) {
         return;
     }
     if (_titleText) {
-        _titleText->SetText(_config->Title);
+        _titleText->SetText(platform::Texts::Get(_config->Title));
     }
     if (_priceText) {
         _priceText->SetText(price);

@@ -75,6 +75,7 @@ protected:
         options.dataDir = folder.Path();
         options.seed = 7;
         options.fixedClock = true;
+        options.language = platform::Language::Chinese;  // the texts compared
         runtime = std::make_unique<GameRuntime>(options);
         runtime->Start();
         Frames(30);

@@ -67,6 +67,8 @@ protected:
         options.dataDir = folder.Path();
         options.seed = seed;
         options.fixedClock = true;
+        // The texts these tests compare are the Chinese ones.
+        options.language = platform::Language::Chinese;
         // The store loads no videos in these runs: a video's overlay would
         // take the presses a script makes after pressing a rewarded button
         // (the screens' own tests play videos on purpose).

@@ -34,6 +34,7 @@ protected:
         options.dataDir = folder.Path();
         options.seed = 7;
         options.fixedClock = true;
+        options.language = platform::Language::Chinese;  // the texts compared
         options.store = store;
         runtime = std::make_unique<GameRuntime>(options);
         runtime->Start();

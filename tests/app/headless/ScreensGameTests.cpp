@@ -81,7 +81,7 @@ TEST_F(ScreensGame, ShopCardWhoseDateIsDueCountsDownAndComesBack) {
         ui::ShopDate::ToText(std::chrono::system_clock::now() + std::chrono::milliseconds(1500)));
     Click(kHud + "Shop");
     EXPECT_FALSE(Shown(kShop + "Cards/CashSmall/Fade"));
-    EXPECT_NE(TextAt(kShop + "Cards/CashSmall/Price/Text").find("1sec"), std::string::npos);
+    EXPECT_NE(TextAt(kShop + "Cards/CashSmall/Price/Text").find("1秒"), std::string::npos);
     Seconds(2.0f);
     EXPECT_TRUE(Shown(kShop + "Cards/CashSmall/Fade"));
     EXPECT_NE(TextAt(kShop + "Cards/CashSmall/Price/Text").find("广告获得"), std::string::npos);

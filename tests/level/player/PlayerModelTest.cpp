@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "PinnedLanguage.h"
 #include "core/Context.h"
 #include "level/inventory/InventoryController.h"
 #include "level/inventory/InventoryView.h"
@@ -137,6 +138,7 @@ TEST_F(UnlockConditionTest, FreeAndUnconditionedCharactersAreUnlockedWithoutText
 }
 
 TEST_F(UnlockConditionTest, AHotelUnlocksWhenThePreviousHotelsElevatorIsBought) {
+    const PinnedLanguage pinned(platform::Language::English);
     auto hotel3 = [](game::HotelPurchaseConditionConfig& c) { c.HotelIndex = 3; };
     const PlayerModel locked = Build(Condition<game::HotelPurchaseConditionConfig>(+hotel3));
     EXPECT_FALSE(locked.UnlockModel.IsUnlocked);
@@ -149,6 +151,7 @@ TEST_F(UnlockConditionTest, AHotelUnlocksWhenThePreviousHotelsElevatorIsBought) 
 }
 
 TEST_F(UnlockConditionTest, HotelTwoReadsTheElevatorOfHotelOne) {
+    const PinnedLanguage pinned(platform::Language::English);
     game::GameModel::SavePlaceIsPurchased("Hotel1Elevator2");
     const PlayerModel model = Build(Condition<game::HotelPurchaseConditionConfig>(
         +[](game::HotelPurchaseConditionConfig& c) { c.HotelIndex = 2; }));
@@ -171,6 +174,7 @@ TEST_F(UnlockConditionTest, AHotelTheConfigurationDoesNotListFailsNamingIt) {
 }
 
 TEST_F(UnlockConditionTest, LoginDaysFixTheirTargetOnFirstReadAndCountTheDaysLeft) {
+    const PinnedLanguage pinned(platform::Language::English);
     auto days5 = [](game::GameLoginConditionConfig& c) { c.DaysCount = 5; };
     const PlayerModel first = Build(Condition<game::GameLoginConditionConfig>(+days5));
     EXPECT_EQ(store->GetInt("target_login_days3"), 5);

@@ -335,7 +335,8 @@ TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
     content.Write("scenes/Good.json",
                   SceneText(R"({"name": "A", "components": [{"type": "Probe"}]})"));
     content.Write("scenes/Broken.json", SceneText(R"(
-        {"name": "A", "components": [{"type": "Nope"}, {"type": "FillBar", "_fill": true}]},
+        {"name": "A", "components": [{"type": "Nope", "_key": "shop.tilte"},
+                                     {"type": "FillBar", "_fill": true}]},
         {"name": "B", "colour": 1, "components": [{"type": "FillBar", "_target": "C"}]},
         {"prefab": "prefabs/Bad"})"));
     content.Write("prefabs/Bad.json",
@@ -350,28 +351,35 @@ TEST_F(ContentTest, ValidatorCollectsEveryErrorOfEveryFile) {
                       "layers": [{"name": "Base", "default": "Idle", "weight": 1}]})");
     content.Write("animations/Idle.json", R"({"length": 1, "loop": true, "tracks": {}})");
     content.Write("animations/Broken.json", R"({"length": "long"})");
+    // A text one language lacks; Broken's A names a key no language has.
+    content.Write("texts/en.json", R"({"shop": {"title": "Shop", "close": "Close"}})");
+    content.Write("texts/zh.json", R"({"shop": {"title": "商店"}})");
     Resources::SetRoot(content.root());
 
-    EXPECT_EQ(ContentValidator::Validate(),
-              (std::vector<std::string>{
-                  "content/scenes/Broken.json: A: unknown component type Nope",
-                  "content/scenes/Broken.json: A: component FillBar: field _fill: expected a "
-                  "number, got true",
-                  "content/scenes/Broken.json: B: unknown member \"colour\"",
-                  "content/prefabs/Bad.json: Bad: component Probe: field _buySpot: no object at "
-                  "path X",
-                  "content/scenes/Broken.json: B: component FillBar: field _target: no object at "
-                  "path C",
-                  "content/build.json: field scenes[2]: no scene file content/scenes/Missing.json",
-                  "content/records/Bad.json: field Number: expected a whole number, got the text "
-                  "\"one\"",
-                  "content/records/Bad.json: field Vip: expected true or false, got the number 1",
-                  "content/records/Broken.json: bad JSON: parse error at line 1, column 10: syntax "
-                  "error while parsing value - unexpected end of input; expected '[', '{', or a "
-                  "literal",
-                  "content/animations/Broken.json: length: expected the clip's length in seconds",
-                  "content/sprites/bad.png: not a PNG image",
-              }));
+    EXPECT_EQ(
+        ContentValidator::Validate(),
+        (std::vector<std::string>{
+            "content/scenes/Broken.json: A: unknown component type Nope",
+            "content/scenes/Broken.json: A: component FillBar: field _fill: expected a "
+            "number, got true",
+            "content/scenes/Broken.json: B: unknown member \"colour\"",
+            "content/prefabs/Bad.json: Bad: component Probe: field _buySpot: no object at "
+            "path X",
+            "content/scenes/Broken.json: B: component FillBar: field _target: no object at "
+            "path C",
+            "content/build.json: field scenes[2]: no scene file content/scenes/Missing.json",
+            "content/records/Bad.json: field Number: expected a whole number, got the text "
+            "\"one\"",
+            "content/records/Bad.json: field Vip: expected true or false, got the number 1",
+            "content/records/Broken.json: bad JSON: parse error at line 1, column 10: syntax "
+            "error while parsing value - unexpected end of input; expected '[', '{', or a "
+            "literal",
+            "content/animations/Broken.json: length: expected the clip's length in seconds",
+            "content/texts/zh.json: no text for the key \"shop.close\" (content/texts/en.json "
+            "has one)",
+            "content/scenes/Broken.json: the text key \"shop.tilte\" is in no file of texts/",
+            "content/sprites/bad.png: not a PNG image",
+        }));
     // Only records that load cleanly are kept.
     EXPECT_EQ(Resources::Load<RoomConfig>("records/Fine")->Number, 1);
 }

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "PinnedLanguage.h"
 #include "level/camera/CameraController.h"
 #include "platform/GlmExpectations.h"
 #include "platform/camera/Camera.h"
@@ -10,10 +11,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "ui/gameplay/GameplayHudFixture.h"
-#include "uikit/ComponentPoolFactory.h"
-#include "uikit/joystick/Joystick.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/notifications/UINotificationView.h"
+#include "uikit/ComponentPoolFactory.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace bellhop::ui::testing {
 namespace {
@@ -88,6 +89,7 @@ protected:
 };
 
 TEST_F(UINotificationModuleTest, ANeedLevelEventShowsTheLevelAboveTheSpotAndRisesAway) {
+    const PinnedLanguage pinned(platform::Language::Chinese);
     const glm::vec3 spot{3.0f, 0.0f, 5.0f};
     gameManager->FireNotificationNeedLvl(spot, 5);
     ASSERT_EQ(pool->CountInstances(), 1);
