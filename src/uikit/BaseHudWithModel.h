@@ -4,6 +4,8 @@
 
 #include "core/IObserver.h"
 #include "core/Observable.h"
+#include "platform/content/Signal.h"
+#include "platform/content/Texts.h"
 #include "uikit/BaseHud.h"
 
 namespace bellhop::ui {
@@ -22,6 +24,7 @@ public:
         if (_model) {
             _model->RemoveObserver(this);
         }
+        platform::Texts::Changed().Remove(_languageListener);
     }
 
     T* Model() const { return _model; }
@@ -36,6 +39,14 @@ public:
         _model = model;
         if (_model) {
             _model->AddObserver(this);
+            // Texts the redraw writes follow a change of language too.
+            if (_languageListener == 0) {
+                _languageListener = platform::Texts::Changed().Add([this] {
+                    if (_model) {
+                        OnModelChanged(_model);
+                    }
+                });
+            }
             OnModelChanged(_model);
         }
     }
@@ -60,10 +71,13 @@ protected:
             _model->RemoveObserver(this);
             _model = nullptr;
         }
+        platform::Texts::Changed().Remove(_languageListener);
+        _languageListener = 0;
     }
 
 private:
     T* _model = nullptr;
+    platform::Signal<>::Id _languageListener = 0;
 };
 
 }  // namespace bellhop::ui

@@ -26,6 +26,7 @@ struct TextStore {
     Language current = Language::English;
     uint64_t generation = 0;
     std::set<std::string, std::less<>> reported;
+    Signal<> changed;
 };
 
 TextStore& textStore() {
@@ -248,7 +249,12 @@ void Texts::SetLanguage(Language language) {
     if (s.current != language) {
         s.current = language;
         ++s.generation;
+        s.changed.Raise();
     }
+}
+
+Signal<>& Texts::Changed() {
+    return textStore().changed;
 }
 
 uint64_t Texts::Generation() {

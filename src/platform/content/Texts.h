@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/Signal.h"
+
 namespace bellhop::platform {
 
 enum class Language { English, Chinese };
@@ -56,8 +58,10 @@ public:
     static void Clear();
 
     static Language Current();
-    // Changes the shown language; keyed Text widgets follow on their next draw.
+    // Changes the shown language; keyed Text widgets follow on their next
+    // draw, and Changed() is raised for views that write texts themselves.
     static void SetLanguage(Language language);
+    static Signal<>& Changed();
     // Bumped by every load and change of language.
     static uint64_t Generation();
 

@@ -3,7 +3,9 @@
 #include "level/GameManager.h"
 #include "level/GameView.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
@@ -12,6 +14,13 @@
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::ui {
+
+namespace {
+
+// The language not chosen: its button greyed, still readable.
+constexpr platform::Color kUnchosen{0.55f, 0.58f, 0.62f, 1.0f};
+
+}  // namespace
 
 void SettingsHudMediator::Show() {
     SettingsHudView* view = View();
@@ -27,6 +36,13 @@ void SettingsHudMediator::Show() {
         toggle->onValueChanged.AddListener(this,
                                            &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
+    if (platform::Button* english = view->EnglishButton()) {
+        english->onClick.AddListener(this, &SettingsHudMediator::OnEnglishButtonClick);
+    }
+    if (platform::Button* chinese = view->ChineseButton()) {
+        chinese->onClick.AddListener(this, &SettingsHudMediator::OnChineseButtonClick);
+    }
+    ShowLanguageChoice();
 }
 
 void SettingsHudMediator::Hide() {
@@ -44,9 +60,17 @@ void SettingsHudMediator::Hide() {
         toggle->onValueChanged.RemoveListener(
             this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
+    if (platform::Button* english = view->EnglishButton()) {
+        english->onClick.RemoveListener(this, &SettingsHudMediator::OnEnglishButtonClick);
+    }
+    if (platform::Button* chinese = view->ChineseButton()) {
+        chinese->onClick.RemoveListener(this, &SettingsHudMediator::OnChineseButtonClick);
+    }
 }
 
-void SettingsHudMediator::OnCloseButtonClick() { InternalHide(); }
+void SettingsHudMediator::OnCloseButtonClick() {
+    InternalHide();
+}
 
 void SettingsHudMediator::OnDeveloperButtonClick() {
     _hudManager->ShowAdditional<DeveloperHudMediator>();
@@ -66,6 +90,37 @@ void SettingsHudMediator::JoystickVisibilityToggleVisibility() {
     if (platform::Toggle* toggle = View()->JoystickVisibilityToggle()) {
         toggle->SetIsOnWithoutNotify(_gameManager->Model()->JoystickVisibility);
     }
+}
+
+void SettingsHudMediator::OnEnglishButtonClick() {
+    ChooseLanguage(platform::Language::English);
+}
+
+void SettingsHudMediator::OnChineseButtonClick() {
+    ChooseLanguage(platform::Language::Chinese);
+}
+
+void SettingsHudMediator::ChooseLanguage(platform::Language language) {
+    platform::StoredSettings& settings = platform::StoredSettings::Current();
+    settings.SetString(platform::Texts::kSettingKey, platform::Texts::Code(language));
+    settings.Save();
+    platform::Texts::SetLanguage(language);
+    ShowLanguageChoice();
+}
+
+void SettingsHudMediator::ShowLanguageChoice() {
+    SettingsHudView* view = View();
+    const platform::Language current = platform::Texts::Current();
+    auto show = [](platform::Button* button, bool chosen) {
+        if (button == nullptr) {
+            return;
+        }
+        if (auto* image = button->gameObject()->GetComponent<platform::Image>()) {
+            image->color = chosen ? platform::Color::White() : kUnchosen;
+        }
+    };
+    show(view->EnglishButton(), current == platform::Language::English);
+    show(view->ChineseButton(), current == platform::Language::Chinese);
 }
 
 }  // namespace bellhop::ui

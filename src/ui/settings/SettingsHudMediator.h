@@ -3,17 +3,18 @@
 #include "core/Inject.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
+#include "platform/content/Texts.h"
 #include "records/config/GameConfig.h"
 #include "ui/hud/HudManager.h"
 #include "ui/settings/SettingsHudView.h"
 #include "uikit/Mediator.h"
 
-
 namespace bellhop::ui {
 
-
 // The settings screen: the joystick toggle saves the choice in the game
-// record and shows or hides the stick at once.
+// record and shows or hides the stick at once; a language button shows the
+// game in that language at once and saves the choice in the stored settings
+// (it then wins over the system's language).
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void Show() override;
@@ -24,6 +25,11 @@ public:
     void OnJoystickVisibilityToggleClick(bool value);
     // The toggle shows the saved choice (without raising a change).
     void JoystickVisibilityToggleVisibility();
+    void OnEnglishButtonClick();
+    void OnChineseButtonClick();
+    void ChooseLanguage(platform::Language language);
+    // The chosen language's button in full colour, the other dimmed.
+    void ShowLanguageChoice();
 
 private:
     HudManager* _hudManager = nullptr;

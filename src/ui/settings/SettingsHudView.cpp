@@ -10,6 +10,8 @@ void SettingsHudView::Describe(platform::TypeBuilder<SettingsHudView>& t) {
     t.Field("_closeButton", &SettingsHudView::_closeButton);
     t.Field("_developerButton", &SettingsHudView::_developerButton);
     t.Field("_joystickVisibilityToggle", &SettingsHudView::_joystickVisibilityToggle);
+    t.Field("_englishButton", &SettingsHudView::_englishButton);
+    t.Field("_chineseButton", &SettingsHudView::_chineseButton);
 }
 
 }  // namespace bellhop::ui

@@ -11,8 +11,8 @@ class TypeBuilder;
 
 namespace bellhop::ui {
 
-// The settings screen: close, the joystick's visibility, and (development
-// builds) the way to the developer screen.
+// The settings screen: close, the joystick's visibility, the language, and
+// (development builds) the way to the developer screen.
 class SettingsHudView : public BaseHud {
 public:
     static void Describe(platform::TypeBuilder<SettingsHudView>& t);
@@ -20,6 +20,8 @@ public:
     platform::Button* CloseButton() const { return _closeButton; }
     platform::Button* DeveloperButton() const { return _developerButton; }
     platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+    platform::Button* EnglishButton() const { return _englishButton; }
+    platform::Button* ChineseButton() const { return _chineseButton; }
 
 protected:
     void OnEnable() override {}
@@ -29,6 +31,8 @@ private:
     platform::Button* _closeButton = nullptr;
     platform::Button* _developerButton = nullptr;
     platform::Toggle* _joystickVisibilityToggle = nullptr;
+    platform::Button* _englishButton = nullptr;
+    platform::Button* _chineseButton = nullptr;
 };
 
 }  // namespace bellhop::ui

@@ -2,16 +2,22 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ScreensGameFixture.h"
 #include "core/Messenger.h"
+#include "level/entity/EntityHudView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/unit/PlayerView.h"
 #include "platform/camera/RenderTexture.h"
 #include "platform/content/SceneManager.h"
+#include "platform/content/Texts.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "platform/ui/Image.h"
 #include "records/GameConstants.h"
@@ -234,6 +240,46 @@ TEST_F(ScreensGame, SettingsToggleSavesTheJoystickChoiceAndShowsTheStick) {
     Click("Game/Canvas/SettingsHud/Panel/Joystick/Toggle");
     EXPECT_FALSE(Model().JoystickVisibility);
     EXPECT_FALSE(stick->IsVisible());
+}
+
+// The language buttons switch every text at once, the keyed captions and the
+// ones views write alike, and the choice is saved for the next start.
+TEST_F(ScreensGame, TheLanguageChosenInTheSettingsShowsAtOnceAndIsSaved) {
+    Start();
+    const std::string panel = "Game/Canvas/SettingsHud/Panel/";
+    std::vector<const level::EntityHudView*> labels;
+    for (const auto& scene : runtime->world().scenes()) {
+        for (const auto& root : scene->roots()) {
+            for (const level::EntityHudView* label :
+                 root->GetComponentsInChildren<level::EntityHudView>(true)) {
+                if (label->Model() != nullptr) {
+                    labels.push_back(label);
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(labels.empty());
+    const std::string chineseCaption = labels.front()->Info();
+    Click(kHud + "Settings");
+    EXPECT_EQ(TextAt(panel + "Title"), "设置");
+    EXPECT_EQ(TextAt(panel + "Language/Chinese/Label"), "中文");
+    Click(panel + "Language/English");
+    EXPECT_EQ(TextAt(panel + "Title"), "Settings");
+    EXPECT_EQ(TextAt(panel + "Language/Label"), "Language");
+    EXPECT_EQ(TextAt(panel + "Language/Chinese/Label"), "中文") << "each name in its own language";
+    EXPECT_NE(labels.front()->Info(), chineseCaption) << "a place label redrew in English";
+    EXPECT_EQ(Store().GetString(platform::Texts::kSettingKey), "en");
+    Click(panel + "Close");
+    EXPECT_EQ(TextAt(kShop + "Title"), "Shop") << "a screen not open at the change";
+    Click(kHud + "Settings");
+    Click(panel + "Language/Chinese");
+    EXPECT_EQ(TextAt(panel + "Title"), "设置");
+    EXPECT_EQ(labels.front()->Info(), chineseCaption);
+    EXPECT_EQ(Store().GetString(platform::Texts::kSettingKey), "zh");
+    // Saved for good: a later start without a language of its own reads it.
+    Store().SetString(platform::Texts::kSettingKey, "en");
+    Store().Save();
+    EXPECT_EQ(platform::Texts::Choose(std::nullopt), platform::Language::English);
 }
 
 TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSplash) {
