@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/WallClock.h"
 #include "platform/camera/RenderTexture.h"
 #include "platform/content/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Application.h"
 #include "platform/ui/Image.h"
@@ -147,6 +149,40 @@ TEST_F(ScreensGame, ShopScheduleClimbsWithEachAdAndStartsAgainADayLater) {
     EXPECT_EQ(Store().GetInt("cash_smallscenarioIndex"), 1);
     ASSERT_TRUE(resetDate().has_value());
     EXPECT_NEAR(duration<double>(*resetDate() - monday).count() / 3600.0, 49.0, 0.01);
+}
+
+TEST_F(ScreensGame, EscapeAsksBeforeQuittingAndConfirmingLeavesTheSaveIntact) {
+    Start();
+    const std::string dialog = "Ads/Canvas/Exit";
+    auto escape = [this] {
+        platform::Input::Press(platform::Key::Escape);
+        Frame();
+        platform::Input::Release(platform::Key::Escape);
+        Frame();
+    };
+    Click(kHud + "Shop");
+    escape();
+    EXPECT_TRUE(Shown(dialog)) << "from any screen";
+    Seconds(5.0f);
+    EXPECT_TRUE(Shown(dialog));
+    Click(dialog + "/Panel/Cancel");
+    Seconds(1.0f);
+    EXPECT_FALSE(Shown(dialog));
+    EXPECT_FALSE(runtime->QuitRequested());
+    EXPECT_TRUE(runtime->IsPlaying());
+    EXPECT_TRUE(Shown("Game/Canvas/ShopHud")) << "cancelling leaves the screen as it was";
+
+    Model().Cash = 1234;
+    Model().Save();
+    escape();
+    Click(dialog + "/Panel/Confirm");
+    Frame();
+    EXPECT_TRUE(runtime->QuitRequested());
+    runtime.reset();
+    auto store = platform::StoredSettings::Open(folder.Path());
+    const auto saved = nlohmann::json::parse(store->GetString("model", "{}"));
+    EXPECT_EQ(saved.value("Cash", -1), 1234);
+    EXPECT_EQ(saved.value("Hotel", -1), 2);
 }
 
 TEST_F(ScreensGame, VideoClosedEarlyPaysNothing) {
