@@ -37,6 +37,10 @@ public:
         }
         OnApplyModel(model);
         _model = model;
+        if (!_model) {
+            platform::Texts::Changed().Remove(_languageListener);
+            _languageListener = 0;
+        }
         if (_model) {
             _model->AddObserver(this);
             // Texts the redraw writes follow a change of language too.
