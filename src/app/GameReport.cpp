@@ -15,6 +15,7 @@
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
+#include "platform/content/Texts.h"
 #include "records/GameModel.h"
 
 namespace bellhop::app {
@@ -66,6 +67,7 @@ int64_t GameReport::CashInPiles(const level::GameManager& manager) {
 
 nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wallSeconds) {
     nlohmann::ordered_json report;
+    report["language"] = std::string(platform::Texts::Code(platform::Texts::Current()));
     const core::Context* context = runtime.GameContext();
     const level::GameManager* manager = context ? context->Find<level::GameManager>() : nullptr;
     if (manager && manager->Model()) {

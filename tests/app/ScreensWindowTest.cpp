@@ -104,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
              R"([{"at": 2.5, "click": "Game/Canvas/GamePlayHud/Settings"}])",
              180,
              {},
-             120,
-             640,
-             600,
-             700,
+             // Plain panel below the language row and the developer button.
+             150,
+             850,
+             570,
+             895,
              Panel,
              0.7f},
         // The preview's backdrop shows around the character.

@@ -1,6 +1,7 @@
 // The browser build in headless Chromium: the page loads and draws the
 // hotel, a finger on the joystick moves the view, the saved game survives a
-// reload, and a page closed right after a save never leaves a broken store.
+// reload, a page closed right after a save never leaves a broken store, and
+// the page and the game speak the browser's language.
 //
 //   node tests/web/browser-test.mjs build-web/site [screenshot.png]
 //
@@ -132,10 +133,11 @@ function chromiumOnPath() {
 }
 
 const phone = { width: 390, height: 844 };
-async function launch(profile) {
+async function launch(profile, locale = "en-US") {
   return chromium.launchPersistentContext(profile, {
     executablePath: chromiumOnPath(),
     headless: true,
+    locale,
     viewport: phone,
     deviceScaleFactor: 2,
     isMobile: true,
@@ -218,6 +220,10 @@ try {
   const picture = decodePng(shot);
   const all = colours(picture);
   const hud = colours(picture, 0, picture.height * 0.12);
+  const english = { language: (await report(page)).language,
+                    lang: await page.evaluate(() => document.documentElement.lang) };
+  check("an English browser gets the page and the game in English",
+        english.language === "en" && english.lang === "en", JSON.stringify(english));
   check("the page shows the hotel in many colours", all >= 60, `${all} colours`);
   check("the HUD's band at the top holds text and icons", hud >= 12, `${hud} colours`);
 
@@ -303,6 +309,22 @@ try {
   check("a page closed during a sync leaves a store that opens clean",
         broken.length === 0 && afterClose.hotel === saved.hotel && afterClose.cash === saved.cash,
         broken.length ? broken.join("; ") : `hotel ${afterClose.hotel}, cash ${afterClose.cash}`);
+
+  // A browser set to Chinese, on a fresh profile: the page's lang attribute
+  // and the game follow navigator.language.
+  await context.close();
+  const chineseProfile = mkdtempSync(join(tmpdir(), "bellhop-chromium-zh-"));
+  try {
+    context = await launch(chineseProfile, "zh-CN");
+    ({ page } = await openGame(context, url, log));
+    const chinese = { language: (await report(page)).language,
+                      lang: await page.evaluate(() => document.documentElement.lang) };
+    check("a Chinese browser gets the page and the game in Chinese",
+          chinese.language === "zh" && chinese.lang === "zh-CN", JSON.stringify(chinese));
+    await context.close();
+  } finally {
+    rmSync(chineseProfile, { recursive: true, force: true });
+  }
 } catch (error) {
   check("the browser test ran to its end", false, error.message);
   console.log(log.slice(-30).join("\n"));

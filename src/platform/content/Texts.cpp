@@ -246,11 +246,31 @@ Language Texts::Current() {
 
 void Texts::SetLanguage(Language language) {
     TextStore& s = textStore();
+#if defined(__EMSCRIPTEN__)
+    // clang-format off
+    EM_ASM({ document.documentElement.lang = $0 ? "zh-CN" : "en"; },
+           language == Language::Chinese ? 1 : 0);
+    // clang-format on
+#endif
     if (s.current != language) {
         s.current = language;
         ++s.generation;
         s.changed.Raise();
     }
+}
+
+void Texts::SaveChoice(Language language) {
+    StoredSettings& settings = StoredSettings::Current();
+    settings.SetString(kSettingKey, Code(language));
+    settings.Save();
+#if defined(__EMSCRIPTEN__)
+    // clang-format off
+    EM_ASM({
+        try { localStorage.setItem("bellhop.language", $0 ? "zh" : "en"); } catch (e) {}
+    }, language == Language::Chinese ? 1 : 0);
+    // clang-format on
+#endif
+    SetLanguage(language);
 }
 
 Signal<>& Texts::Changed() {

@@ -60,8 +60,13 @@ public:
     static Language Current();
     // Changes the shown language; keyed Text widgets follow on their next
     // draw, and Changed() is raised for views that write texts themselves.
+    // In the browser the page's lang attribute follows.
     static void SetLanguage(Language language);
     static Signal<>& Changed();
+    // The player's choice: saved in the open stored settings (it then wins
+    // over the system's language on every start) and shown at once. In the
+    // browser the page keeps a copy, so that its own texts speak it too.
+    static void SaveChoice(Language language);
     // Bumped by every load and change of language.
     static uint64_t Generation();
 

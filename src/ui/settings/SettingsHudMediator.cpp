@@ -3,7 +3,6 @@
 #include "level/GameManager.h"
 #include "level/GameView.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -101,10 +100,7 @@ void SettingsHudMediator::OnChineseButtonClick() {
 }
 
 void SettingsHudMediator::ChooseLanguage(platform::Language language) {
-    platform::StoredSettings& settings = platform::StoredSettings::Current();
-    settings.SetString(platform::Texts::kSettingKey, platform::Texts::Code(language));
-    settings.Save();
-    platform::Texts::SetLanguage(language);
+    platform::Texts::SaveChoice(language);
     ShowLanguageChoice();
 }
 
