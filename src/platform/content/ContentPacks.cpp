@@ -60,7 +60,8 @@ Packs& CurrentPacks() {
         Pack& pack = packs.byScene[scene];
         for (const auto& path : files) {
             if (!path.is_string()) {
-                throw ContentError(display + ": pack " + scene + " lists a file that is not a text");
+                throw ContentError(display + ": pack " + scene +
+                                   " lists a file that is not a text");
             }
             try {
                 Resources::ContentFile(path.get<std::string>());

@@ -16,8 +16,9 @@ class ContentPacksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         content.CopyFixtures();
-        content.Write("packs.json",
-                      R"({"packs": {"Hotel2": ["scenes/Hotel2.json", "records/hotel2/Room0.json"]}})");
+        content.Write(
+            "packs.json",
+            R"({"packs": {"Hotel2": ["scenes/Hotel2.json", "records/hotel2/Room0.json"]}})");
         std::filesystem::remove(content.root() / "scenes" / "Hotel2.json");
         Resources::SetRoot(content.root());
     }
@@ -49,9 +50,10 @@ TEST_F(ContentPacksTest, ABrokenPackListNamesItsFile) {
         const char* name;
         const char* text;
     };
-    for (const Case& c : {Case{"not JSON", "{"}, Case{"no packs", R"({"hotels": {}})"},
-                          Case{"a file that is not a text", R"({"packs": {"Hotel2": [3]}})"},
-                          Case{"a path out of the folder", R"({"packs": {"Hotel2": ["../x.json"]}})"}}) {
+    for (const Case& c :
+         {Case{"not JSON", "{"}, Case{"no packs", R"({"hotels": {}})"},
+          Case{"a file that is not a text", R"({"packs": {"Hotel2": [3]}})"},
+          Case{"a path out of the folder", R"({"packs": {"Hotel2": ["../x.json"]}})"}}) {
         SCOPED_TRACE(c.name);
         TempContent broken(c.name);
         broken.Write("packs.json", c.text);
@@ -60,7 +62,8 @@ TEST_F(ContentPacksTest, ABrokenPackListNamesItsFile) {
             ContentPacks::IsAwaited("Hotel2");
             ADD_FAILURE() << "no error";
         } catch (const BellhopError& error) {
-            EXPECT_NE(std::string(error.what()).find("packs.json"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("packs.json"), std::string::npos)
+                << error.what();
         }
     }
 }
