@@ -24,9 +24,13 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-platform::StoredSettings& Settings() { return platform::StoredSettings::Current(); }
+platform::StoredSettings& Settings() {
+    return platform::StoredSettings::Current();
+}
 
-std::string Key(const std::string& id, const char* suffix) { return id + suffix; }
+std::string Key(const std::string& id, const char* suffix) {
+    return id + suffix;
+}
 
 }  // namespace
 
@@ -105,10 +109,8 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     game::GameModel* model = _gameManager->Model();
     if (const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
         cash && config->Reward == game::ShopProductReward::Cash) {
-        model->Cash += cash->Amount;
-        ads::ADManager::RecordCashReward(cash->Amount);
-        model->Save();
-        model->SetChanged();
+        _gameManager->Money().Run(
+            level::MoneyCommand::Reward(level::MoneyChangeKind::AdReward, cash->Amount));
     } else if (config->Reward == game::ShopProductReward::NoAds) {
         model->IsNoAds = true;
         model->Save();
@@ -123,8 +125,8 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     const auto* scheduled = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
     const std::vector<int32_t>* schedule = nullptr;
     if (scheduled) {
-        schedule = game::GameConstants::IsDebugBuild() ? &scheduled->ScenarioDebug
-                                                       : &scheduled->Scenario;
+        schedule =
+            game::GameConstants::IsDebugBuild() ? &scheduled->ScenarioDebug : &scheduled->Scenario;
     }
     int32_t minutes = _config->NoScenarioDurationMinutes;
     if (schedule && !schedule->empty()) {
@@ -151,7 +153,9 @@ void ShopHudMediator::RestartScheduleIfDue(const std::string& id, Clock::time_po
     core::Log::Info("Reseted. New all scenarios reset date " + ShopDate::ToText(next));
 }
 
-void ShopHudMediator::CloseBtnClick() { InternalHide(); }
+void ShopHudMediator::CloseBtnClick() {
+    InternalHide();
+}
 
 void ShopHudMediator::OnTick() {
     std::vector<std::pair<ShopProductView*, float>> snapshot(_productDelayMap.begin(),
