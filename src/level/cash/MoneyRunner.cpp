@@ -14,26 +14,26 @@ namespace bellhop::level {
 
 namespace {
 
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMoneyLimit = std::numeric_limits<int64_t>::max();
 
 // How much more a sum can take before it would pass the 64-bit limit.
 int64_t Headroom(int64_t sum) {
-    return sum <= 0 ? kMax : kMax - sum;
+    return sum <= 0 ? kMoneyLimit : kMoneyLimit - sum;
 }
 
-bool IntoPile(MoneyChangeKind kind) {
+bool IsFeeKind(MoneyChangeKind kind) {
     return kind == MoneyChangeKind::EntranceFee || kind == MoneyChangeKind::StayFee ||
            kind == MoneyChangeKind::ToiletFee;
 }
 
 // Which way a change moves money: +1 into, -1 out of, 0 not touched.
-struct Direction {
+struct MoneyDirection {
     int pile = 0;
     int balance = 0;
 };
 
-Direction DirectionOf(MoneyChangeKind kind) {
-    if (IntoPile(kind)) {
+MoneyDirection MoneyDirectionOf(MoneyChangeKind kind) {
+    if (IsFeeKind(kind)) {
         return {+1, 0};
     }
     switch (kind) {
@@ -53,7 +53,7 @@ namespace money {
 int64_t Add(int64_t a, int64_t b) {
     int64_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? kMax : std::numeric_limits<int64_t>::min();
+        return b > 0 ? kMoneyLimit : std::numeric_limits<int64_t>::min();
     }
     return sum;
 }
@@ -79,7 +79,7 @@ MoneyCommand MoneyCommand::Reward(MoneyChangeKind kind, int64_t amount) {
 }
 
 std::optional<int64_t> MoneyRunner::Check(const MoneyCommand& command) const {
-    const Direction direction = DirectionOf(command.Kind);
+    const MoneyDirection direction = MoneyDirectionOf(command.Kind);
     if (command.Amount < 0 || (direction.pile != 0 && !command.Pile)) {
         return std::nullopt;
     }
@@ -106,7 +106,7 @@ int64_t MoneyRunner::Run(const MoneyCommand& command) {
         return 0;
     }
     const int64_t amount = *allowed;
-    const Direction direction = DirectionOf(command.Kind);
+    const MoneyDirection direction = MoneyDirectionOf(command.Kind);
     game::GameModel& game = *_manager.Model();
     EntityModel* pile = direction.pile != 0 ? command.Pile : nullptr;
 
