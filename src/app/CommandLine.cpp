@@ -77,6 +77,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    render --frames N frames in a window at a fixed step of\n"
            "                       1/60 s, save the last one as a PNG, exit (needs a display)\n"
            "  --frames N           frames to render for --screenshot\n"
+           "  --texts FILE         with --screenshot: also write the texts that frame drew\n"
+           "                       (a JSON list)\n"
            "  --size WxH           window size in pixels (default 720x1280)\n"
            "  --bench-render       play in a window for --seconds and report the median and\n"
            "                       95th-percentile frame times (needs a display)\n"
@@ -253,6 +255,10 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (!value(text))
                 return std::nullopt;
             options.dumpSettingsFile = text;
+        } else if (arg == "--texts") {
+            if (!value(text))
+                return std::nullopt;
+            options.textsFile = text;
         } else if (arg == "--screenshot") {
             if (!value(text))
                 return std::nullopt;
@@ -313,7 +319,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         {Options::Mode::Screenshot,
          "--screenshot",
          {"--screenshot", "--frames", "--size", "--script", "--seed", "--data-dir", "--content",
-          "--store", "--launch-panel", "--lang"}},
+          "--store", "--launch-panel", "--lang", "--texts"}},
         {Options::Mode::BenchRender,
          "--bench-render",
          {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content", "--store",

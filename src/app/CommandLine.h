@@ -31,6 +31,8 @@ struct Options {
     std::optional<std::string> scriptFile;
     std::optional<std::string> reportFile;
     std::optional<std::string> screenshotFile;
+    // Where --screenshot also writes the texts its frame drew (--texts).
+    std::optional<std::string> textsFile;
     std::optional<std::string> validateDir;
     // How the simulated store SDK behaves: "ok", "start-fails", "no-video"
     // or "closes-early".

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -105,6 +108,13 @@ int WindowRunner::Screenshot(GameRuntime& runtime, FrontEnd& frontEnd, Screensho
         if (frame == options.frames) {
             try {
                 frontEnd.SaveScreenshot(options.file.string());
+                if (options.textsFile) {
+                    std::ofstream texts(*options.textsFile, std::ios::binary | std::ios::trunc);
+                    texts << nlohmann::json(frontEnd.DrawnTexts()).dump(1) << "\n";
+                    if (!texts) {
+                        throw std::runtime_error("cannot write " + options.textsFile->string());
+                    }
+                }
             } catch (const std::exception& error) {
                 out << "bellhop: screenshot not saved: " << error.what() << "\n";
                 return 1;

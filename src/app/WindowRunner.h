@@ -57,6 +57,8 @@ public:
         int frames = 1;
         std::filesystem::path file;
         std::optional<InputScript> script;
+        // Where to write the texts the saved frame drew (a JSON list), if set.
+        std::optional<std::filesystem::path> textsFile;
     };
     // 0 when the picture is saved; 1 with a message on `out` when the window
     // closed early or the file cannot be written.

@@ -202,6 +202,9 @@ int Screenshot(const Options& options) {
     WindowRunner::ScreenshotOptions run;
     run.frames = *options.frames;
     run.file = file;
+    if (options.textsFile) {
+        run.textsFile = *options.textsFile;
+    }
     if (options.scriptFile) {
         run.script = bellhop::app::InputScript::Load(*options.scriptFile);
     }

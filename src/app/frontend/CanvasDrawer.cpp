@@ -117,6 +117,19 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
     }
 }
 
+std::vector<std::string> CanvasDrawer::DrawnTexts() const {
+    std::vector<std::string> texts;
+    for (const platform::UiDrawItem& item : _items) {
+        if (item.graphic && item.graphic->kind() == platform::Graphic::Kind::Text) {
+            const std::string& text = static_cast<const platform::Text&>(*item.graphic).text();
+            if (!text.empty()) {
+                texts.push_back(text);
+            }
+        }
+    }
+    return texts;
+}
+
 platform::Rect CanvasDrawer::Place(const Placement& placement, const platform::Rect& rect) {
     return {placement.Origin.x + rect.x * placement.Scale,
             placement.Origin.y + rect.y * placement.Scale, rect.width * placement.Scale,

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 #include <vector>
 
 #include "app/frontend/TextLayout.h"
@@ -48,6 +49,9 @@ public:
     void Draw(UiPainter& painter);
 
     size_t ItemCount() const { return _items.size(); }
+    // The texts the last Collect found to draw, in drawing order (empty ones
+    // left out).
+    std::vector<std::string> DrawnTexts() const;
 
 private:
     // Where one canvas's pixels land on the screen: origin + scale × point.

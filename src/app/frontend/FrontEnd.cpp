@@ -257,6 +257,10 @@ size_t FrontEnd::UiItemCount() const {
     return _canvases->ItemCount();
 }
 
+std::vector<std::string> FrontEnd::DrawnTexts() const {
+    return _canvases->DrawnTexts();
+}
+
 BenchReport FrontEnd::BenchRender(platform::World& world, float seconds) {
     return BenchRender(world, seconds, [&world](float deltaTime) {
         world.Frame(deltaTime);

@@ -114,6 +114,8 @@ public:
     InputBridge& input() { return _input; }
     const RenderList& renderList() const { return _list; }
     size_t UiItemCount() const;
+    // The texts of the last rendered frame (the screenshot test reads them).
+    std::vector<std::string> DrawnTexts() const;
     const UiSpace& space() const { return _space; }
 
 private:
