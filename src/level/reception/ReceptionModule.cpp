@@ -64,15 +64,20 @@ void ReceptionModule::AddCustomerToLine() {
     }
     LineController* line = _reception->Line();
     while (platform::Transform* place = line->GetAvailablePlace()) {
-        CreateCustomer(place);
+        if (!CreateCustomer(place)) {
+            return;
+        }
     }
 }
 
-void ReceptionModule::CreateCustomer(platform::Transform* place) {
+bool ReceptionModule::CreateCustomer(platform::Transform* place) {
     const glm::vec3 spawn = _levelView->UnitSpawnPoint()->position();
     const auto& pools = _view->Customers;
     const int32_t k = platform::Random::Global().NextInt(0, static_cast<int32_t>(pools.size()) - 1);
     auto* figure = pools[static_cast<size_t>(k)]->Get<UnitView>();
+    if (figure == nullptr) {
+        return false;
+    }
     auto customer = std::make_unique<UnitController>(figure, k, *_context);
     customer->Handle = _gameManager->AddUnit(customer.get());
     if (platform::NavMeshAgent* agent = figure->NavAgent()) {
@@ -86,10 +91,14 @@ void ReceptionModule::CreateCustomer(platform::Transform* place) {
     _reception->Line()->SetCustomer(place, customer.get());
     _gameManager->Stats.GuestsSpawned += 1;
     _customers.push_back(std::move(customer));
+    return true;
 }
 
 void ReceptionModule::CreateReceptionist(ItemController* item, const glm::vec3& startPosition) {
     auto* figure = _view->Receptionist->Get<UnitView>();
+    if (figure == nullptr) {
+        return;  // a broken prefab: the load logged why
+    }
     auto receptionist = std::make_unique<UnitController>(figure, 0, *_context);
     receptionist->Handle = _gameManager->AddUnit(receptionist.get());
     if (platform::NavMeshAgent* agent = figure->NavAgent()) {

@@ -42,7 +42,9 @@ public:
     void OnTick();
     void UpdateReceptionistsCount();
     void AddCustomerToLine();
-    void CreateCustomer(platform::Transform* place);
+    // False when no figure could be made (its prefab is broken; the load
+    // logged why): the line then waits instead of asking again at once.
+    bool CreateCustomer(platform::Transform* place);
     void CreateReceptionist(ItemController* item, const glm::vec3& startPosition);
     void OnItemFinished(ItemController* item);
     void OnCustomerWalkIn(RoomController* room);
