@@ -95,7 +95,8 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
      "Huds": ["Game/Splash", "Game/GamePlay", "Game/LevelUp"],
      "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"},
     {"type": "CashModuleView"},
-    {"type": "UISpritesModuleView"}, {"type": "UINotificationModuleView"}],
+    {"type": "UISpritesModuleView"}, {"type": "UINotificationModuleView"},
+    {"type": "GuideView"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
