@@ -65,6 +65,10 @@ void GameManager::RemoveStaff(const HiredUnit* unit) {
     Staff.erase(std::remove(Staff.begin(), Staff.end(), unit), Staff.end());
 }
 
+void GameManager::FireMoneyChanged(const MoneyChange& change) {
+    ActionExtentions::SafeInvoke(_moneyChanged, change);
+}
+
 GameManager::UnitHandle GameManager::AddUnit(UnitController* unit) {
     return _units.Add(unit);
 }

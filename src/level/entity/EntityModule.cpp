@@ -15,9 +15,9 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
 #include "level/entity/RoomModel.h"
+#include "level/room/RoomController.h"
 #include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
-#include "level/room/RoomController.h"
 #include "records/config/AreaConfig.h"
 
 namespace bellhop::level {

@@ -44,7 +44,6 @@ GuideModule::GuideModule(GuideView* view) : Module<GuideView>(view) {}
 void GuideModule::Initialize() {
     _on = game::GameModel::LoadGuideOn();
     _done = game::GameModel::LoadGuideSteps() & kGuideAllSteps;
-    _collectedSeen = _gameManager->Ledger.Collected;
     PlaceSpot::Collect(*_gameManager, _spots);
     _boughtSeen = BoughtCount();
     if (_gameManager->Reception) {
@@ -53,6 +52,7 @@ void GuideModule::Initialize() {
         }
     }
     _gameManager->AREA_PURCHASED().Add(this, &GuideModule::OnAreaPurchased);
+    _gameManager->MONEY_CHANGED().Add(this, &GuideModule::OnMoneyChanged);
     _gameManager->GUIDE_SWITCHED().Add(this, &GuideModule::OnGuideSwitched);
     _timer->TICK().Add(this, &GuideModule::OnTick);
     if (_view) {
@@ -66,6 +66,7 @@ void GuideModule::Initialize() {
 void GuideModule::Dispose() {
     _timer->TICK().Remove(this, &GuideModule::OnTick);
     _gameManager->AREA_PURCHASED().Remove(this, &GuideModule::OnAreaPurchased);
+    _gameManager->MONEY_CHANGED().Remove(this, &GuideModule::OnMoneyChanged);
     _gameManager->GUIDE_SWITCHED().Remove(this, &GuideModule::OnGuideSwitched);
     if (_gameManager->Reception) {
         for (const auto& desk : _gameManager->Reception->Items()) {
@@ -133,11 +134,6 @@ int64_t GuideModule::BoughtCount() const {
 }
 
 void GuideModule::NoticeDoneSteps() {
-    const int64_t collected = _gameManager->Ledger.Collected;
-    if (collected > _collectedSeen) {
-        MarkDone(GuideStep::CollectPile);
-    }
-    _collectedSeen = collected;
     const int64_t bought = BoughtCount();
     if (bought > _boughtSeen) {
         MarkDone(GuideStep::Buy);
@@ -164,6 +160,12 @@ void GuideModule::OnDeskFinished(ItemController* spot) {
     // A guest checked in by the player, not by a receptionist.
     if (spot && PlayerOn(spot->Transform()->position(), spot->Radius() * 1.5f)) {
         MarkDone(GuideStep::CheckIn);
+    }
+}
+
+void GuideModule::OnMoneyChanged(const MoneyChange& change) {
+    if (change.Kind == MoneyChangeKind::PileCollected) {
+        MarkDone(GuideStep::CollectPile);
     }
 }
 

@@ -6,21 +6,20 @@
 #include <vector>
 
 #include "core/Inject.h"
+#include "core/Timer.h"
+#include "level/GameManager.h"
 #include "level/Module.h"
 #include "level/guide/GuideStep.h"
 #include "level/guide/GuideView.h"
 #include "level/guide/PlaceSpots.h"
 #include "level/guide/SpotWait.h"
 
-namespace bellhop::core {
-class Timer;
-}
-
 namespace bellhop::level {
 
 class AreaController;
 class GameManager;
 class ItemController;
+struct MoneyChange;
 
 // The first minutes' teacher, and the voice of the spots that wait.
 //
@@ -90,6 +89,7 @@ private:
     void CheckStandingSpot();
     void OnDeskFinished(ItemController* spot);
     void OnAreaPurchased(AreaController* area);
+    void OnMoneyChanged(const MoneyChange& change);
     void OnGuideSwitched(bool on);
     glm::vec3 PlayerPosition() const;
     bool PlayerOn(const glm::vec3& position, float radius) const;
@@ -104,8 +104,7 @@ private:
     float _time = 0.0f;
     float _nextEvaluation = 0.0f;
     std::optional<Target> _target;
-    // What the steps were measured against at the last look.
-    int64_t _collectedSeen = 0;
+    // Purchases and upgrades counted at the last look.
     int64_t _boughtSeen = 0;
     std::vector<PlaceSpot> _spots;
     const ItemController* _standingSpot = nullptr;
