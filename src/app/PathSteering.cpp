@@ -13,7 +13,7 @@ namespace bellhop::app {
 
 namespace {
 
-float FlatDistance(glm::vec3 a, glm::vec3 b) {
+float SteeringDistance(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
@@ -21,13 +21,13 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) {
 
 glm::vec2 PathSteering::Toward(const core::Context& context, glm::vec3 player, glm::vec3 goal,
                                double now) {
-    if (now >= _nextPath || FlatDistance(player, _waypoint) <= 0.2f) {
+    if (now >= _nextPath || SteeringDistance(player, _waypoint) <= 0.2f) {
         _nextPath = now + 0.1;
         _waypoint = goal;
         const platform::NavMesh* mesh = platform::NavMesh::Active();
         if (mesh && mesh->FindPath(player, goal, _corners) != platform::NavMesh::PathStatus::None) {
             for (const glm::vec3& corner : _corners) {
-                if (FlatDistance(player, corner) > 0.2f) {
+                if (SteeringDistance(player, corner) > 0.2f) {
                     _waypoint = corner;
                     break;
                 }

@@ -23,19 +23,19 @@ namespace bellhop::level {
 
 namespace {
 
-constexpr float kEvaluationRate = 0.1f;
+constexpr float kGuideEvaluationRate = 0.1f;
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+float GuideDistance(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-bool OnOffer(const GameManager& manager, const ItemController* spot) {
+bool GuideOffers(const GameManager& manager, const ItemController* spot) {
     const auto& items = manager.Items();
     return std::find(items.begin(), items.end(), spot) != items.end();
 }
 
-constexpr GuideStep kSteps[] = {GuideStep::CheckIn, GuideStep::CollectPile, GuideStep::Buy,
-                                GuideStep::Clean, GuideStep::BuyArea};
+constexpr GuideStep kGuideSteps[] = {GuideStep::CheckIn, GuideStep::CollectPile, GuideStep::Buy,
+                                     GuideStep::Clean, GuideStep::BuyArea};
 
 }  // namespace
 
@@ -88,7 +88,7 @@ glm::vec3 GuideModule::PlayerPosition() const {
 }
 
 bool GuideModule::PlayerOn(const glm::vec3& position, float radius) const {
-    return FlatDistance(PlayerPosition(), position) < radius;
+    return GuideDistance(PlayerPosition(), position) < radius;
 }
 
 void GuideModule::OnTick() {
@@ -104,7 +104,7 @@ void GuideModule::OnTick() {
         }
     }
     if (_time >= _nextEvaluation) {
-        _nextEvaluation = _time + kEvaluationRate;
+        _nextEvaluation = _time + kGuideEvaluationRate;
         Evaluate();
     }
     ShowTarget();
@@ -187,7 +187,7 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
     float bestDistance = 0.0f;
     auto consider = [&](const ItemController* spot) {
         const glm::vec3 at = spot->Transform()->position();
-        const float distance = FlatDistance(player, at);
+        const float distance = GuideDistance(player, at);
         if (!best || distance < bestDistance) {
             best = Target{step, spot, at, spot->Radius(), IsDone(step)};
             bestDistance = distance;
@@ -220,7 +220,7 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
         case GuideStep::Buy:
             for (const PlaceSpot& spot : _spots) {
                 if (spot.kind == PlaceSpot::Kind::ByProgress && spot.Price() > 0 &&
-                    OnOffer(*_gameManager, spot.spot) &&
+                    GuideOffers(*_gameManager, spot.spot) &&
                     spot.Wait(*_gameManager).Reason == WaitReason::None) {
                     consider(spot.spot);
                 }
@@ -235,7 +235,7 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
             // The first area whose level has arrived, in level order.
             for (const PlaceSpot& spot : _spots) {
                 if (spot.isArea && !spot.place->IsPurchased && !spot.place->IsLocked &&
-                    OnOffer(*_gameManager, spot.spot)) {
+                    GuideOffers(*_gameManager, spot.spot)) {
                     consider(spot.spot);
                     break;
                 }
@@ -259,13 +259,13 @@ bool GuideModule::StillWorthGoing(const Target& target) const {
         case GuideStep::Buy:
             for (const PlaceSpot& place : _spots) {
                 if (place.spot == spot) {
-                    return OnOffer(*_gameManager, spot) &&
+                    return GuideOffers(*_gameManager, spot) &&
                            place.Wait(*_gameManager).Reason == WaitReason::None;
                 }
             }
             return false;
         default:
-            return OnOffer(*_gameManager, spot);
+            return GuideOffers(*_gameManager, spot);
     }
 }
 
@@ -275,7 +275,7 @@ void GuideModule::Choose() {
             return;
         }
         // A reminder gives way to a step not done yet.
-        for (GuideStep step : kSteps) {
+        for (GuideStep step : kGuideSteps) {
             if (!IsDone(step)) {
                 if (std::optional<Target> next = FindTarget(step)) {
                     _target = next;
@@ -286,14 +286,14 @@ void GuideModule::Choose() {
         return;
     }
     _target.reset();
-    for (GuideStep step : kSteps) {
+    for (GuideStep step : kGuideSteps) {
         if (!IsDone(step)) {
             if ((_target = FindTarget(step))) {
                 return;
             }
         }
     }
-    for (GuideStep step : kSteps) {
+    for (GuideStep step : kGuideSteps) {
         if (IsDone(step) && step != GuideStep::BuyArea) {
             if ((_target = FindTarget(step))) {
                 return;
@@ -320,7 +320,7 @@ void GuideModule::ShowTarget() {
     }
     _view->ShowArrow(_target->position, GuideTexts::StepLine(_target->step), _time);
     const glm::vec3 player = PlayerPosition();
-    if (FlatDistance(player, _target->position) > kPointerDistance) {
+    if (GuideDistance(player, _target->position) > kPointerDistance) {
         _view->ShowPointer(player, _target->position);
     } else {
         _view->HidePointer();
