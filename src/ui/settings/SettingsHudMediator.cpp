@@ -28,6 +28,10 @@ void SettingsHudMediator::Show() {
         developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
+        guide->onValueChanged.AddListener(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
     if (platform::Button* close = view->CloseButton()) {
         close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
     }
@@ -65,6 +69,9 @@ void SettingsHudMediator::Hide() {
     if (platform::Button* chinese = view->ChineseButton()) {
         chinese->onClick.RemoveListener(this, &SettingsHudMediator::OnChineseButtonClick);
     }
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
 }
 
 void SettingsHudMediator::OnCloseButtonClick() {
@@ -83,6 +90,11 @@ void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {
         _gameView->Joystick->Visibility(value);
     }
     JoystickVisibilityToggleVisibility();
+}
+
+void SettingsHudMediator::OnGuideToggleClick(bool value) {
+    game::GameModel::SaveGuideOn(value);
+    _gameManager->FireGuideSwitched(value);
 }
 
 void SettingsHudMediator::JoystickVisibilityToggleVisibility() {

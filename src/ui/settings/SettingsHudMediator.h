@@ -12,9 +12,10 @@
 namespace bellhop::ui {
 
 // The settings screen: the joystick toggle saves the choice in the game
-// record and shows or hides the stick at once; a language button shows the
-// game in that language at once and saves the choice in the stored settings
-// (it then wins over the system's language).
+// record and shows or hides the stick at once; the guide toggle saves its
+// switch and turns the guide to the next action on or off at once; a
+// language button shows the game in that language at once and saves the
+// choice in the stored settings (it then wins over the system's language).
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void Show() override;
@@ -30,6 +31,8 @@ public:
     void ChooseLanguage(platform::Language language);
     // The chosen language's button in full colour, the other dimmed.
     void ShowLanguageChoice();
+    // Saves the guide's switch and tells the play (the guide hides at once).
+    void OnGuideToggleClick(bool value);
 
 private:
     HudManager* _hudManager = nullptr;

@@ -12,6 +12,7 @@ void SettingsHudView::Describe(platform::TypeBuilder<SettingsHudView>& t) {
     t.Field("_joystickVisibilityToggle", &SettingsHudView::_joystickVisibilityToggle);
     t.Field("_englishButton", &SettingsHudView::_englishButton);
     t.Field("_chineseButton", &SettingsHudView::_chineseButton);
+    t.Field("_guideToggle", &SettingsHudView::_guideToggle);
 }
 
 }  // namespace bellhop::ui

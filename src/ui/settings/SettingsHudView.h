@@ -11,8 +11,9 @@ class TypeBuilder;
 
 namespace bellhop::ui {
 
-// The settings screen: close, the joystick's visibility, the language, and
-// (development builds) the way to the developer screen.
+// The settings screen: close, the joystick's visibility, the guide to the
+// next action on or off, the language, and (development builds) the way to
+// the developer screen.
 class SettingsHudView : public BaseHud {
 public:
     static void Describe(platform::TypeBuilder<SettingsHudView>& t);
@@ -22,6 +23,7 @@ public:
     platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
     platform::Button* EnglishButton() const { return _englishButton; }
     platform::Button* ChineseButton() const { return _chineseButton; }
+    platform::Toggle* GuideToggle() const { return _guideToggle; }
 
 protected:
     void OnEnable() override {}
@@ -33,6 +35,7 @@ private:
     platform::Toggle* _joystickVisibilityToggle = nullptr;
     platform::Button* _englishButton = nullptr;
     platform::Button* _chineseButton = nullptr;
+    platform::Toggle* _guideToggle = nullptr;
 };
 
 }  // namespace bellhop::ui
