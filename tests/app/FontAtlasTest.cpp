@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,30 @@ TEST_F(FontAtlasTest, MeasuresTextInProportionToItsSize) {
     EXPECT_NEAR(_fonts.Measure("12\n3", 40.0f).y, 80.0f, 1.0f);
     EXPECT_GT(_fonts.Measure("12\n3", 40.0f).x, _fonts.Measure("3", 40.0f).x);
     EXPECT_EQ(_fonts.Measure("", 40.0f), glm::vec2(0.0f));
+}
+
+// The font's own pairs: "AV" and "To" sit closer than their letters' advances
+// add up to, a pair it does not kern is exactly their sum, and the atlas
+// measures what it kerns.
+TEST_F(FontAtlasTest, LatinPairsAreKernedAsTheFontSays) {
+    const float size = 40.0f;
+    auto width = [&](const char* text) { return _fonts.Measure(text, size).x; };
+    for (const char* pair : {"AV", "To", "Te"}) {
+        const float kern =
+            _fonts.Kerning(static_cast<char32_t>(pair[0]), static_cast<char32_t>(pair[1]), size);
+        EXPECT_LT(kern, -0.5f) << pair;
+        const std::string left(1, pair[0]);
+        const std::string right(1, pair[1]);
+        EXPECT_NEAR(width(pair), width(left.c_str()) + width(right.c_str()) + kern, 0.01f) << pair;
+        EXPECT_TRUE(_fonts.HasKernedPair(pair));
+    }
+    EXPECT_EQ(_fonts.Kerning(U'o', U'k', size), 0.0f);
+    EXPECT_NEAR(width("ok"), width("o") + width("k"), 0.01f);
+    EXPECT_FALSE(_fonts.HasKernedPair("现金 123"));
+    // Twice the size, twice the adjustment; lines are measured one by one.
+    EXPECT_NEAR(_fonts.Kerning(U'A', U'V', 2.0f * size), 2.0f * _fonts.Kerning(U'A', U'V', size),
+                0.01f);
+    EXPECT_NEAR(width("AV\nok"), std::max(width("AV"), width("ok")), 0.01f);
 }
 
 TEST_F(FontAtlasTest, RebuildingReplacesTheGlyphSet) {

@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              // Plain panel below the language row and the developer button.
              150,
-             850,
+             905,
              570,
-             895,
+             950,
              Panel,
              0.7f},
         // The preview's backdrop shows around the character.

@@ -59,6 +59,25 @@ TEST_F(UiPainterTest, TextLightsPixelsInsideItsMeasuredBoxOnly) {
     EXPECT_EQ(inside, everywhere);
 }
 
+// Kerned Latin text with descenders, at the sizes the screens use: the ink
+// stays inside the box the atlas measures (layout and clipping work from
+// it), and the descenders below the baseline are drawn.
+TEST_F(UiPainterTest, KernedLatinTextWithDescendersStaysInItsMeasuredBox) {
+    const std::string text = "AVTo gjpqy";
+    for (float size : {16.0f, 24.0f, 36.0f, 52.0f, 64.0f}) {
+        const glm::vec2 at(100.0f, 150.0f);
+        const glm::vec2 box = _fonts->Measure(text, size);
+        const Image image =
+            Draw([&](UiPainter& painter) { painter.DrawText(text, at, size, glm::vec4(1.0f)); });
+        const int inside = CountBright(image, {at.x, at.y, box.x, box.y});
+        EXPECT_GT(inside, 0) << size;
+        EXPECT_EQ(inside, CountBright(image, {0, 0, kWidth, kHeight})) << "at " << size << " px";
+        // The bottom eighth of the line holds only descenders.
+        EXPECT_GT(CountBright(image, {at.x, at.y + size * 0.875f, box.x, size * 0.125f}), 0)
+            << "at " << size << " px";
+    }
+}
+
 TEST_F(UiPainterTest, ClippingCutsTextAndRectangles) {
     const glm::vec2 at(200.0f, 150.0f);
     const glm::vec2 box = _fonts->Measure("现金 123", 40.0f);

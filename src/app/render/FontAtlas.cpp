@@ -1,11 +1,14 @@
 #include "app/render/FontAtlas.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <fstream>
 #include <optional>
 
+#include "app/render/FontKerning.h"
 #include "app/render/SystemFont.h"
 #include "platform/BellhopError.h"
 
@@ -34,6 +37,7 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
     _atlas->Clear();
     _fonts.clear();
     _sizes.clear();
+    _kerning = FontKerning::ReadPairs(options.FontPath, options.FaceIndex);
 
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(_atlas->GetGlyphRangesDefault());  // ASCII and Latin-1
@@ -89,7 +93,57 @@ glm::vec2 FontAtlas::Measure(std::string_view text, float pixelSize) const {
     }
     ImVec2 size =
         font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
-    return {size.x, size.y};
+    if (!HasKernedPair(text)) {
+        return {size.x, size.y};
+    }
+    // The same walk with each kerned pair's adjustment added (lines as ImGui
+    // counts them).
+    const float scale = pixelSize / font->FontSize;
+    float widest = 0.0f;
+    float line = 0.0f;
+    unsigned int previous = 0;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (at < end) {
+        unsigned int c = 0;
+        at += ImTextCharFromUtf8(&c, at, end);
+        if (c == '\n') {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            previous = 0;
+            continue;
+        }
+        if (c == '\r') {
+            continue;
+        }
+        line +=
+            font->GetCharAdvance(static_cast<ImWchar>(c)) * scale + Kerning(previous, c, pixelSize);
+        previous = c;
+    }
+    return {std::max(widest, line), size.y};
+}
+
+float FontAtlas::Kerning(char32_t left, char32_t right, float pixelSize) const {
+    if (left == 0 || left > 0xFFFF || right > 0xFFFF) {
+        return 0.0f;
+    }
+    auto found = _kerning.find(FontKerning::Key(left, right));
+    return found == _kerning.end() ? 0.0f : found->second * pixelSize;
+}
+
+bool FontAtlas::HasKernedPair(std::string_view text) const {
+    if (_kerning.empty()) {
+        return false;
+    }
+    // Only printable ASCII pairs are kerned: bytes are characters there.
+    for (size_t i = 1; i < text.size(); ++i) {
+        const auto left = static_cast<unsigned char>(text[i - 1]);
+        const auto right = static_cast<unsigned char>(text[i]);
+        if (left < 0x80 && right < 0x80 && _kerning.count(FontKerning::Key(left, right)) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FontAtlas::HasGlyph(char32_t codePoint) const {

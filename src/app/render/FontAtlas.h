@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct ImFont;
@@ -42,8 +43,15 @@ public:
     void Build(std::span<const std::string> texts) { Build(texts, Options{}); }
 
     bool IsBuilt() const { return !_fonts.empty(); }
-    // Width and height in pixels of `text` at `pixelSize` (lines split at '\n').
+    // Width and height in pixels of `text` at `pixelSize` (lines split at
+    // '\n'), kerned as DrawText draws it.
     glm::vec2 Measure(std::string_view text, float pixelSize) const;
+    // The font's pair adjustment between two characters at pixelSize, in
+    // pixels (negative pulls them together); 0 for pairs it does not kern.
+    float Kerning(char32_t left, char32_t right, float pixelSize) const;
+    // Whether any pair of neighbours in `text` is kerned (else ImGui's own
+    // text drawing places it exactly as kerned drawing would).
+    bool HasKernedPair(std::string_view text) const;
     // Whether the atlas holds a glyph for the code point (no fallback).
     bool HasGlyph(char32_t codePoint) const;
     int GlyphCount() const;
@@ -61,6 +69,8 @@ private:
     std::vector<float> _sizes;
     // Code point ranges the atlas was built from; it reads them again on a rebuild.
     std::vector<uint16_t> _ranges;
+    // FontKerning::ReadPairs of the font.
+    std::unordered_map<uint32_t, float> _kerning;
     uint64_t _generation = 0;
 };
 

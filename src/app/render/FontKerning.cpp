@@ -1,0 +1,46 @@
+#include "app/render/FontKerning.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace bellhop::app {
+
+std::unordered_map<uint32_t, float> FontKerning::ReadPairs(const std::string& fontPath,
+                                                           int faceIndex) {
+    std::unordered_map<uint32_t, float> pairs;
+    std::ifstream file(fontPath, std::ios::binary);
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    if (data.empty()) {
+        return pairs;
+    }
+    const int offset = stbtt_GetFontOffsetForIndex(data.data(), faceIndex);
+    stbtt_fontinfo info;
+    if (offset < 0 || stbtt_InitFont(&info, data.data(), offset) == 0) {
+        return pairs;
+    }
+    // The scale ImGui bakes its sizes with: pixel height, ascent to descent.
+    const float perPixel = stbtt_ScaleForPixelHeight(&info, 1.0f);
+    std::vector<int> glyphs(127, 0);
+    for (int c = 32; c < 127; ++c) {
+        glyphs[static_cast<size_t>(c)] = stbtt_FindGlyphIndex(&info, c);
+    }
+    for (int left = 33; left < 127; ++left) {
+        for (int right = 33; right < 127; ++right) {
+            const int adjustment = stbtt_GetGlyphKernAdvance(
+                &info, glyphs[static_cast<size_t>(left)], glyphs[static_cast<size_t>(right)]);
+            if (adjustment != 0) {
+                pairs.emplace(Key(static_cast<char32_t>(left), static_cast<char32_t>(right)),
+                              static_cast<float>(adjustment) * perPixel);
+            }
+        }
+    }
+    return pairs;
+}
+
+}  // namespace bellhop::app
