@@ -525,6 +525,8 @@ db.commit()`, storeFile]);
   // A browser set to Chinese, on a fresh profile: the page's lang attribute
   // and the game follow navigator.language.
   await context.close();
+  servedSite = site;
+  server = await serve(port);
   const chineseProfile = mkdtempSync(join(tmpdir(), "bellhop-chromium-zh-"));
   try {
     context = await launch(chineseProfile, "zh-CN");

@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#if defined(BELLHOP_FONT_HINTING)
+#include <imgui_freetype.h>
+#endif
 
 #include <algorithm>
 #include <cfloat>
@@ -38,6 +41,14 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
     _fonts.clear();
     _sizes.clear();
     _kerning = FontKerning::ReadPairs(options.FontPath, options.FaceIndex);
+#if defined(BELLHOP_FONT_HINTING)
+    // FreeType rasterises with light hinting: stems snap to the pixel grid
+    // vertically, so small Latin text is crisp, and the horizontal spacing
+    // (and the kerning above) stays as designed. The browser build keeps
+    // ImGui's stb_truetype, which does not hint.
+    _atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    _atlas->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+#endif
 
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(_atlas->GetGlyphRangesDefault());  // ASCII and Latin-1
