@@ -14,6 +14,7 @@
 #include "platform/BellhopError.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
+#include "platform/content/ContentPacks.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
 #include "utilities/MathUtil.h"
@@ -51,7 +53,10 @@ void CheckContentStarts() {
                                      ": the build list names no scene");
     }
     for (const std::string& scene : scenes) {
-        platform::Resources::LoadDocument("scenes/" + scene, true);
+        // A hotel the browser downloads on travel is checked when it loads.
+        if (!platform::ContentPacks::IsAwaited(scene)) {
+            platform::Resources::LoadDocument("scenes/" + scene, true);
+        }
     }
 }
 
@@ -81,6 +86,7 @@ GameRuntime::GameRuntime(const Options& options)
         _dataFolder =
             platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
         platform::Application::SetDataFolderPath(_dataFolder);
+        _folderLock = platform::DataFolderLock::Acquire(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
     } catch (...) {
         StopWatchingErrors();
