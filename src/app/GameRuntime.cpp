@@ -117,7 +117,7 @@ GameRuntime::~GameRuntime() {
     }
     platform::Input::ReleaseAll();
     try {
-        _settings->Save();
+        _settings->Flush();
     } catch (const std::exception& error) {
         platform::LogSink::Write(platform::LogLevel::Error,
                                  std::string("saving the settings at exit: ") + error.what());
@@ -168,6 +168,8 @@ void GameRuntime::Frame(float deltaTime) {
     }
     platform::Input::EndFrame();
     core::DeferredRelease::Collect();
+    // A save that failed on a full disk is tried again when its delay is up.
+    _settings->RetryIfDue();
     _gameSeconds += deltaTime;
     ++_frames;
 }

@@ -71,6 +71,7 @@ public:
     platform::World& world() { return *_world; }
     platform::EventSystem& events() { return *_events; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
+    platform::StoredSettings& settings() { return *_settings; }
     // The game's root context once the start-up object is running, else nullptr.
     core::Context* GameContext() const;
     // Seconds of game time since Start.
