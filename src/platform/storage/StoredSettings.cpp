@@ -397,6 +397,23 @@ int32_t StoredSettings::GetInt(std::string_view key, int32_t defaultValue) const
     return static_cast<int32_t>(value);
 }
 
+std::optional<int64_t> StoredSettings::GetInteger(std::string_view key) const {
+    sqlite3_stmt* statement = _select.get();
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (result != SQLITE_ROW) {
+        Fail("read key " + Quoted(key));
+    }
+    if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    return int64_t{sqlite3_column_int64(statement, 0)};
+}
+
 StoredSettings::ValueType StoredSettings::TypeOf(std::string_view key) const {
     sqlite3_stmt* statement = _select.get();
     StatementUse use(statement);

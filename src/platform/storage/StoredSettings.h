@@ -59,6 +59,9 @@ public:
     // default, as does an integer outside the 32-bit range.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // The integer under key, of any size; nothing when it is missing or of
+    // another kind.
+    std::optional<int64_t> GetInteger(std::string_view key) const;
     bool HasKey(std::string_view key) const;
     // The kind of value stored under key: a file written by hand or by
     // another program may hold any of SQLite's.
