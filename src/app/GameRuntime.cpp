@@ -42,11 +42,7 @@ void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
     }
 }
 
-namespace {
-
-// The build list and every scene file it names parse: content that cannot
-// even start is refused before anything is saved.
-void CheckContentStarts() {
+void GameRuntime::CheckContentStarts() {
     const std::vector<std::string> scenes = platform::SceneManager::ReadBuildList();
     if (scenes.empty()) {
         throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
@@ -59,8 +55,6 @@ void CheckContentStarts() {
         }
     }
 }
-
-}  // namespace
 
 GameRuntime::GameRuntime(const Options& options)
     : _fixedClock(options.fixedClock), _confirmLaunch(options.confirmLaunch) {
