@@ -14,10 +14,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BellhopProcess.h"
 #include "platform/Clock.h"
@@ -139,21 +141,31 @@ TEST(FullDisk, TheStoreKeepsItsWritesUntilACommitFindsRoom) {
     EXPECT_EQ(store->IntegrityCheck(), "ok");
 }
 
-TEST(FullDisk, PlayGoesOnFromMemoryAndEverythingIsSavedOnceThereIsRoom) {
-    TestFolder folder;
-    SmallDisk disk(folder / "disk", 2 * 1024 * 1024);
-    if (!disk.problem().empty()) {
-        GTEST_SKIP() << "cannot mount a small disk here: " << disk.problem();
+// The autopilot playing endlessly on a data folder on a 2 MB disk, its
+// standard error in a file beside the disk.
+class FullDiskGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.problem().empty()) {
+            GTEST_SKIP() << "cannot mount a small disk here: " << disk.problem();
+        }
+        RunOptions options;
+        options.errorFile = log;
+        game = std::make_unique<BellhopChild>(
+            std::vector<std::string>{"--headless", "--autoplay", "--seconds", "1000000", "--seed",
+                                     "11", "--data-dir", data.string()},
+            options);
+        ASSERT_TRUE(WaitFor(log, "autopilot minute 1")) << FileText(log);
     }
+
+    TestFolder folder;
+    SmallDisk disk{folder / "disk", 2 * 1024 * 1024};
     const fs::path data = folder / "disk" / "data";
     const fs::path log = folder / "stderr.txt";
-    RunOptions options;
-    options.errorFile = log;
-    BellhopChild game({"--headless", "--autoplay", "--seconds", "1000000", "--seed", "11",
-                       "--data-dir", data.string()},
-                      options);
-    ASSERT_TRUE(WaitFor(log, "autopilot minute 1")) << FileText(log);
+    std::unique_ptr<BellhopChild> game;
+};
 
+TEST_F(FullDiskGame, PlayGoesOnFromMemoryAndEverythingIsSavedOnceThereIsRoom) {
     disk.Fill();
     const std::string failed = "cannot save: the disk is full";
     ASSERT_TRUE(WaitFor(log, failed)) << FileText(log);
@@ -165,8 +177,8 @@ TEST(FullDisk, PlayGoesOnFromMemoryAndEverythingIsSavedOnceThereIsRoom) {
     disk.Free();
     ASSERT_TRUE(WaitFor(log, "saved again")) << FileText(log);
     ASSERT_TRUE(WaitFor(log, "autopilot minute", Count(FileText(log), "autopilot minute") + 1));
-    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
-    const BellhopRun run = game.Wait();
+    ASSERT_EQ(::kill(game->pid(), SIGTERM), 0);
+    const BellhopRun run = game->Wait();
     const std::string errors = FileText(log);
     EXPECT_EQ(run.exitCode, 1) << "a run whose saves failed failed";
     EXPECT_NE(errors.find("saves failed: the disk of " + (data / "settings.sqlite3").string() +
@@ -185,24 +197,11 @@ TEST(FullDisk, PlayGoesOnFromMemoryAndEverythingIsSavedOnceThereIsRoom) {
     EXPECT_NE(report["hotel"], nullptr);
 }
 
-TEST(FullDisk, ARunThatEndsOnAFullDiskSaysSoAndKeepsTheLastGoodSave) {
-    TestFolder folder;
-    SmallDisk disk(folder / "disk", 2 * 1024 * 1024);
-    if (!disk.problem().empty()) {
-        GTEST_SKIP() << "cannot mount a small disk here: " << disk.problem();
-    }
-    const fs::path data = folder / "disk" / "data";
-    const fs::path log = folder / "stderr.txt";
-    RunOptions options;
-    options.errorFile = log;
-    BellhopChild game({"--headless", "--autoplay", "--seconds", "1000000", "--seed", "11",
-                       "--data-dir", data.string()},
-                      options);
-    ASSERT_TRUE(WaitFor(log, "autopilot minute 1")) << FileText(log);
+TEST_F(FullDiskGame, ARunThatEndsOnAFullDiskSaysSoAndKeepsTheLastGoodSave) {
     disk.Fill();
     ASSERT_TRUE(WaitFor(log, "cannot save: the disk is full")) << FileText(log);
-    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
-    const BellhopRun run = game.Wait();
+    ASSERT_EQ(::kill(game->pid(), SIGTERM), 0);
+    const BellhopRun run = game->Wait();
     const std::string errors = FileText(log);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(errors.find("the play since the last good save is not saved"), std::string::npos)
