@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <ratio>
 
 namespace bellhop::ui {
 namespace {
@@ -20,13 +21,20 @@ int64_t UtcTicks(ShopDate::TimePoint instant) {
 }
 
 // The clock's range in ticks since year 1: a packed date outside it cannot be
-// an instant of the game (from 1677 to 2262).
-constexpr int64_t kEarliestTicks =
-    std::chrono::duration_cast<Ticks>(ShopDate::TimePoint::min().time_since_epoch()).count() +
-    kTicksAt1970 + 1;
-constexpr int64_t kLatestTicks =
-    std::chrono::duration_cast<Ticks>(ShopDate::TimePoint::max().time_since_epoch()).count() +
-    kTicksAt1970 - 1;
+// an instant of the game (from 1677 to 2262 with a nanosecond clock). A
+// coarser clock (the browser's counts microseconds) reaches beyond what the
+// ticks hold, and then the ticks' own ceiling is the bound.
+constexpr int64_t ClockEdgeTicks(ShopDate::TimePoint edge, int64_t beyondTheTicks) {
+    if constexpr (std::ratio_less_equal_v<ShopDate::TimePoint::period, Ticks::period>) {
+        (void)beyondTheTicks;
+        return std::chrono::duration_cast<Ticks>(edge.time_since_epoch()).count() + kTicksAt1970;
+    } else {
+        (void)edge;
+        return beyondTheTicks;
+    }
+}
+constexpr int64_t kEarliestTicks = ClockEdgeTicks(ShopDate::TimePoint::min(), -kTicksCeiling) + 1;
+constexpr int64_t kLatestTicks = ClockEdgeTicks(ShopDate::TimePoint::max(), kTicksCeiling) - 1;
 
 std::optional<ShopDate::TimePoint> FromUtcTicks(int64_t ticks) {
     if (ticks < kEarliestTicks || ticks > kLatestTicks) {
