@@ -96,7 +96,8 @@ TEST(HotelWindowTest, ScriptedWalkMovesTheView) {
 // exactly as they were: the HUD's buttons and level bar, and the spots'
 // frames on the floor. The references are crops of the same shot (150
 // frames, seed 1, a fresh save) made by the build before the hotels had
-// their surroundings, their light and their shadows; tests/fixtures/look/
+// their surroundings, their light and their shadows (the level bar's from
+// the first build whose glyphs were hinted, for its digits); tests/fixtures/look/
 // crop.py makes them from such a shot. Translucent parts (the cash panel,
 // the labels' backing) show the scene behind them and are left out.
 struct KeptRegion {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "app/render/FontKerning.h"
@@ -107,11 +108,22 @@ glm::vec2 FontAtlas::Measure(std::string_view text, float pixelSize) const {
     if (!HasKernedPair(text)) {
         return {size.x, size.y};
     }
-    // The same walk with each kerned pair's adjustment added (lines as ImGui
-    // counts them).
-    const float scale = pixelSize / font->FontSize;
+    // The kerned walk's widest line; lines as ImGui counts them.
     float widest = 0.0f;
-    float line = 0.0f;
+    PlaceKerned(text, pixelSize, [&widest](char32_t, glm::vec2 pen, float advance) {
+        widest = std::max(widest, pen.x + advance);
+    });
+    return {widest, size.y};
+}
+
+void FontAtlas::PlaceKerned(std::string_view text, float pixelSize,
+                            const std::function<void(char32_t, glm::vec2, float)>& visit) const {
+    ImFont* font = FontFor(pixelSize);
+    if (font == nullptr) {
+        return;
+    }
+    const float scale = pixelSize / font->FontSize;
+    glm::vec2 pen(0.0f);
     unsigned int previous = 0;
     const char* at = text.data();
     const char* end = text.data() + text.size();
@@ -119,19 +131,19 @@ glm::vec2 FontAtlas::Measure(std::string_view text, float pixelSize) const {
         unsigned int c = 0;
         at += ImTextCharFromUtf8(&c, at, end);
         if (c == '\n') {
-            widest = std::max(widest, line);
-            line = 0.0f;
+            pen = glm::vec2(0.0f, pen.y + pixelSize);
             previous = 0;
             continue;
         }
         if (c == '\r') {
             continue;
         }
-        line +=
-            font->GetCharAdvance(static_cast<ImWchar>(c)) * scale + Kerning(previous, c, pixelSize);
+        pen.x += Kerning(previous, c, pixelSize);
+        const float advance = font->GetCharAdvance(static_cast<ImWchar>(c)) * scale;
+        visit(c, pen, advance);
+        pen.x += advance;
         previous = c;
     }
-    return {std::max(widest, line), size.y};
 }
 
 float FontAtlas::Kerning(char32_t left, char32_t right, float pixelSize) const {

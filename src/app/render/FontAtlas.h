@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
@@ -52,6 +53,11 @@ public:
     // Whether any pair of neighbours in `text` is kerned (else ImGui's own
     // text drawing places it exactly as kerned drawing would).
     bool HasKernedPair(std::string_view text) const;
+    // Walks `text` as kerned drawing places it: for every character but line
+    // breaks, its pen position (relative to the text's top-left corner) and
+    // its advance.
+    void PlaceKerned(std::string_view text, float pixelSize,
+                     const std::function<void(char32_t, glm::vec2, float)>& visit) const;
     // Whether the atlas holds a glyph for the code point (no fallback).
     bool HasGlyph(char32_t codePoint) const;
     int GlyphCount() const;

@@ -1,7 +1,6 @@
 #include "app/render/UiPainter.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <cstdint>
 
@@ -143,28 +142,11 @@ void UiPainter::DrawText(std::string_view text, glm::vec2 topLeft, float pixelSi
     }
     // Glyph by glyph, each kerned pair moved by the font's adjustment.
     const ImU32 tint = ToImColour(colour);
-    const float scale = pixelSize / font->FontSize;
-    ImVec2 pen(topLeft.x, topLeft.y);
-    unsigned int previous = 0;
     list.PushTextureID(font->ContainerAtlas->TexID);
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    while (at < end) {
-        unsigned int c = 0;
-        at += ImTextCharFromUtf8(&c, at, end);
-        if (c == '\n') {
-            pen = ImVec2(topLeft.x, pen.y + pixelSize);
-            previous = 0;
-            continue;
-        }
-        if (c == '\r') {
-            continue;
-        }
-        pen.x += _fonts->Kerning(previous, c, pixelSize);
-        font->RenderChar(&list, pixelSize, pen, tint, static_cast<ImWchar>(c));
-        pen.x += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale;
-        previous = c;
-    }
+    _fonts->PlaceKerned(text, pixelSize, [&](char32_t c, glm::vec2 pen, float) {
+        font->RenderChar(&list, pixelSize, ImVec2(topLeft.x + pen.x, topLeft.y + pen.y), tint,
+                         static_cast<ImWchar>(c));
+    });
     list.PopTextureID();
 }
 
