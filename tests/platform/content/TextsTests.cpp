@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/BellhopError.h"
+#include "platform/content/Resources.h"
 #include "platform/content/Texts.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
@@ -164,6 +167,39 @@ TEST(TextsLanguage, LocalesCodesAndTheOrderOfChoice) {
     EXPECT_EQ(Texts::Choose(Language::Chinese), Language::Chinese);
     settings->SetString(Texts::kSettingKey, "klingon");
     EXPECT_EQ(Texts::Choose(std::nullopt), Language::Chinese);
+}
+
+// Every key the game's code names exists in the game's table: code asks
+// Texts::Get and Texts::Format with literal keys, and constants that name a
+// word hold its key.
+TEST(TextsOfTheGame, EveryKeyTheCodeNamesIsInTheTable) {
+    std::vector<std::string> errors;
+    std::vector<std::string> keys;
+    Texts::Validate(Resources::DefaultRoot(), errors, &keys);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const std::set<std::string> known(keys.begin(), keys.end());
+    const std::regex call(R"re(Texts::(?:Get|Format)\(\s*"([^"]+)")re");
+    const std::regex word(R"re(static constexpr const char\* _\w+ = "([a-z]+\.[A-Za-z.]+)")re");
+    const std::filesystem::path source =
+        std::filesystem::path(BELLHOP_FIXTURES_DIR) / ".." / ".." / "src";
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        const std::string text = testing::TempFolder::ReadFile(entry.path());
+        for (const std::regex* pattern : {&call, &word}) {
+            for (std::sregex_iterator it(text.begin(), text.end(), *pattern), end; it != end;
+                 ++it) {
+                ++found;
+                EXPECT_EQ(known.count((*it)[1].str()), 1u)
+                    << entry.path().filename().string() << " names the key " << (*it)[1].str()
+                    << ", which no file of texts/ holds";
+            }
+        }
+    }
+    EXPECT_GE(found, 25) << "the code's keys were not found where they are looked for";
 }
 
 }  // namespace
