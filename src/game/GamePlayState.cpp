@@ -134,7 +134,7 @@ void GamePlayState::OnLevelViewDestroyed() {
         _playerController->Dispose();
     }
     for (const auto& module : _levelModules) {
-        module->Dispose();
+        module->End();
     }
     _levelModules.clear();
     core::DeferredRelease::Collect();
@@ -169,7 +169,7 @@ void GamePlayState::Dispose() {
 
 void GamePlayState::DisposeLevelModules() {
     for (const auto& module : _levelModules) {
-        module->Dispose();
+        module->End();
     }
     for (auto& module : _levelModules) {
         core::DeferredRelease::Park(std::move(module));
