@@ -95,7 +95,7 @@ void GamePlayState::Initialize() {
     _gameView->CameraController->SetEnabled(true);
 
     InitLevelModules();
-    _levelView->ON_DESTROY().Add(this, &GamePlayState::OnLevelViewDestroyed);
+    Subscriptions += _levelView->ON_DESTROY().Connect(this, &GamePlayState::OnLevelViewDestroyed);
 
     _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
     _screens->Open();
@@ -141,7 +141,6 @@ void GamePlayState::OnLevelViewDestroyed() {
 }
 
 void GamePlayState::Dispose() {
-    _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
     if (_screens) {

@@ -41,14 +41,12 @@ void CashModule::Initialize() {
     for (ToiletController* toilet : _gameManager->Toilets) {
         AddPlacePile(*toilet);
     }
-    _gameManager->FLY_TO_REMOVE_CASH().Add(this, &CashModule::CashFlyToRemove);
-    _timer->TICK().Add(this, &CashModule::OnTick);
+    Subscriptions += _gameManager->FLY_TO_REMOVE_CASH().Connect(this, &CashModule::CashFlyToRemove);
+    Subscriptions += _timer->TICK().Connect(this, &CashModule::OnTick);
     _gameManager->Money().OpenLedger(CashInPiles());
 }
 
 void CashModule::Dispose() {
-    _gameManager->FLY_TO_REMOVE_CASH().Remove(this, &CashModule::CashFlyToRemove);
-    _timer->TICK().Remove(this, &CashModule::OnTick);
     for (auto& [view, pile] : _cashPilesMap) {
         view->CASH_FLY_TO_PILE().Remove(this, &CashModule::CashFlyToPile);
         view->CASH_FLY_TO_PLAYER().Remove(this, &CashModule::CashFlyToPlayer);

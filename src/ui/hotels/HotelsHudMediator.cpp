@@ -22,7 +22,7 @@ namespace bellhop::ui {
 void HotelsHudMediator::Show() {
     InsantiateSlots();
     if (platform::Button* close = View()->CloseButton()) {
-        close->onClick.AddListener(this, &HotelsHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &HotelsHudMediator::OnCloseButtonClick);
     }
 }
 
@@ -38,7 +38,8 @@ void HotelsHudMediator::InsantiateSlots() {
         if (!view->SlotTemplate()) {
             continue;
         }
-        platform::GameObject* copy = platform::Instantiate(*view->SlotTemplate(), view->Container());
+        platform::GameObject* copy =
+            platform::Instantiate(*view->SlotTemplate(), view->Container());
         copy->SetName("Hotel" + std::to_string(index));
         copy->SetActive(true);
         auto* slot = copy->GetComponent<HotelSlotView>();
@@ -58,11 +59,6 @@ void HotelsHudMediator::Hide() {
         platform::GameObject::Destroy(slot->gameObject());
     }
     _slots.clear();
-    if (HotelsHudView* view = View()) {
-        if (platform::Button* close = view->CloseButton()) {
-            close->onClick.RemoveListener(this, &HotelsHudMediator::OnCloseButtonClick);
-        }
-    }
 }
 
 void HotelsHudMediator::OnSlotClick(int32_t hotelSceneIndex) {

@@ -17,15 +17,16 @@ void SettingsHudMediator::Show() {
     SettingsHudView* view = View();
     if (platform::Button* developer = view->DeveloperButton()) {
         developer->gameObject()->SetActive(game::GameConstants::IsDebugBuild());
-        developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
+        Subscriptions +=
+            developer->onClick.Connect(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
     if (platform::Button* close = view->CloseButton()) {
-        close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &SettingsHudMediator::OnCloseButtonClick);
     }
     if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.AddListener(this,
-                                           &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+        Subscriptions += toggle->onValueChanged.Connect(
+            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
 }
 
@@ -34,19 +35,11 @@ void SettingsHudMediator::Hide() {
     if (!view) {
         return;
     }
-    if (platform::Button* developer = view->DeveloperButton()) {
-        developer->onClick.RemoveListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
-    }
-    if (platform::Button* close = view->CloseButton()) {
-        close->onClick.RemoveListener(this, &SettingsHudMediator::OnCloseButtonClick);
-    }
-    if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.RemoveListener(
-            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
-    }
 }
 
-void SettingsHudMediator::OnCloseButtonClick() { InternalHide(); }
+void SettingsHudMediator::OnCloseButtonClick() {
+    InternalHide();
+}
 
 void SettingsHudMediator::OnDeveloperButtonClick() {
     _hudManager->ShowAdditional<DeveloperHudMediator>();
