@@ -48,8 +48,6 @@ void CashModule::Initialize() {
 
 void CashModule::Dispose() {
     for (auto& [view, pile] : _cashPilesMap) {
-        view->CASH_FLY_TO_PILE().Remove(this, &CashModule::CashFlyToPile);
-        view->CASH_FLY_TO_PLAYER().Remove(this, &CashModule::CashFlyToPlayer);
         view->Cashes().clear();
         pile->Unbind();
     }
@@ -71,8 +69,8 @@ void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, E
                            " has no cash pile or no collection spot; its cash cannot be collected");
         return;
     }
-    view->CASH_FLY_TO_PILE().Add(this, &CashModule::CashFlyToPile);
-    view->CASH_FLY_TO_PLAYER().Add(this, &CashModule::CashFlyToPlayer);
+    Subscriptions += view->CASH_FLY_TO_PILE().Connect(this, &CashModule::CashFlyToPile);
+    Subscriptions += view->CASH_FLY_TO_PLAYER().Connect(this, &CashModule::CashFlyToPlayer);
     _cashPilesMap.Set(view, std::make_unique<CashPileController>(view, model));
     _itemsMap.Set(itemCashPile, view);
     _gameManager->AddItem(itemCashPile);

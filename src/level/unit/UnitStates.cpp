@@ -46,12 +46,10 @@ void UnitWalkState::StartWalk() {
     }
     _bestDistance = glm::distance(view->Position(), _endPosition);
     _bestTime = _timer->Time();
-    _timer->TICK().Add(this, &UnitWalkState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &UnitWalkState::OnTick);
 }
 
-void UnitWalkState::Dispose() {
-    _timer->TICK().Remove(this, &UnitWalkState::OnTick);
-}
+void UnitWalkState::Dispose() {}
 
 void UnitWalkState::OnTick() {
     const float distance = glm::distance(_unit->View()->Position(), _endPosition);
