@@ -60,6 +60,7 @@ void UtilityModule::Initialize() {
 
 void UtilityModule::Dispose() {
     for (auto& staff : _staff) {
+        _gameManager->RemoveStaff(staff.get());
         staff->Dispose();
         core::DeferredRelease::Park(std::move(staff));
     }
@@ -96,6 +97,7 @@ void UtilityModule::SetLoaders() {
     for (LoaderView* view : _view->LoaderViews()) {
         _staff.push_back(std::make_unique<LoaderController>(view, *_context));
         LoaderController* loader = _staff.back().get();
+        _gameManager->Staff.push_back(loader);
         loader->ON_PURCHASED().Add(this, &UtilityModule::OnStaffPurchased);
         loader->InitializeStaff();
     }

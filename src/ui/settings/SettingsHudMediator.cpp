@@ -21,6 +21,11 @@ void SettingsHudMediator::Show() {
             developer->onClick.Connect(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
+        Subscriptions +=
+            guide->onValueChanged.Connect(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
     if (platform::Button* close = view->CloseButton()) {
         Subscriptions += close->onClick.Connect(this, &SettingsHudMediator::OnCloseButtonClick);
     }
@@ -31,10 +36,7 @@ void SettingsHudMediator::Show() {
 }
 
 void SettingsHudMediator::Hide() {
-    SettingsHudView* view = View();
-    if (!view) {
-        return;
-    }
+    // What Show attached is in Subscriptions, released before Hide.
 }
 
 void SettingsHudMediator::OnCloseButtonClick() {
@@ -53,6 +55,11 @@ void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {
         _gameView->Joystick->Visibility(value);
     }
     JoystickVisibilityToggleVisibility();
+}
+
+void SettingsHudMediator::OnGuideToggleClick(bool value) {
+    game::GameModel::SaveGuideOn(value);
+    _gameManager->FireGuideSwitched(value);
 }
 
 void SettingsHudMediator::JoystickVisibilityToggleVisibility() {
