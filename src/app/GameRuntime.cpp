@@ -1,6 +1,8 @@
 #include "app/GameRuntime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "app/ContentTypes.h"
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
+#include "game/GameLoadLevelState.h"
 #include "game/GameStartBehaviour.h"
 #include "level/GameManager.h"
 #include "platform/BellhopError.h"
@@ -24,6 +27,8 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::app {
@@ -42,17 +47,44 @@ void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
 
 namespace {
 
-// The build list and every scene file it names parse: content that cannot
-// even start is refused before anything is saved.
+// Content that cannot even start is refused before anything is saved: the
+// build list and the scenes every start loads (the launch scene and the
+// gameplay scene) parse. The hotels are the scenes after those two; only the
+// one the saved game plays is read at start (CheckHotelStarts), the others
+// when the player travels to them.
+constexpr int kFirstHotelScene = game::GameLoadLevelState::kFirstHotel;
+
 void CheckContentStarts() {
-    const std::vector<std::string> scenes = platform::SceneManager::ReadBuildList();
+    const std::vector<std::string>& scenes = platform::SceneManager::buildScenes();
     if (scenes.empty()) {
         throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
                                      ": the build list names no scene");
     }
-    for (const std::string& scene : scenes) {
-        platform::Resources::LoadDocument("scenes/" + scene, true);
+    const int count = static_cast<int>(scenes.size());
+    for (int index = 0; index < std::min(count, kFirstHotelScene); ++index) {
+        platform::SceneManager::CheckScene(index);
     }
+}
+
+// The scene of the hotel the saved game plays parses (as the level state
+// will pick it). Content without hotels (a scene to look at) has none to
+// check, and a configuration that cannot be read is reported by the start.
+void CheckHotelStarts() {
+    const int count = platform::SceneManager::sceneCountInBuildSettings();
+    if (count <= kFirstHotelScene) {
+        return;
+    }
+    std::unique_ptr<game::GameConfig> config;
+    try {
+        config = game::GameConfig::Load();
+    } catch (const platform::BellhopError&) {
+        return;
+    }
+    if (!config) {
+        return;
+    }
+    platform::SceneManager::CheckScene(
+        game::GameLoadLevelState::ClampHotel(game::GameModel::SavedHotel(*config), count));
 }
 
 }  // namespace
@@ -82,7 +114,9 @@ GameRuntime::GameRuntime(const Options& options)
             platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
         platform::Application::SetDataFolderPath(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
+        CheckHotelStarts();
     } catch (...) {
+        _settings.reset();
         StopWatchingErrors();
         platform::Resources::UnloadAll();
         platform::Resources::SetRegistry(nullptr);

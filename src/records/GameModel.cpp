@@ -1,6 +1,7 @@
 #include "records/GameModel.h"
 
 #include <charconv>
+#include <exception>
 #include <system_error>
 
 #include "core/Log.h"
@@ -80,6 +81,20 @@ std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
     model = std::make_unique<GameModel>();
     model->Prepare(config);
     return model;
+}
+
+int32_t GameModel::SavedHotel(const GameConfig& config) {
+    platform::StoredSettings& store = Store();
+    if (store.TypeOf(kModelKey) == platform::StoredSettings::ValueType::Text) {
+        GameModel stored;
+        try {
+            platform::JsonRecords::FromText(store.GetString(kModelKey, ""), stored, kModelKey);
+            return stored.Hotel;
+        } catch (const std::exception&) {
+            // Load tells the player; a fresh game starts at the default.
+        }
+    }
+    return config.DefaultHotel;
 }
 
 void GameModel::Save() const {

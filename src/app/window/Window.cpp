@@ -150,22 +150,6 @@ private:
 };
 #endif
 
-// The driver's complaints as clauses of one line.
-std::string OneClause(const std::string& held) {
-    std::string clauses;
-    size_t start = 0;
-    while (start < held.size()) {
-        size_t end = held.find('\n', start);
-        end = end == std::string::npos ? held.size() : end;
-        const std::string line = held.substr(start, end - start);
-        if (!line.empty()) {
-            clauses += (clauses.empty() ? "" : "; ") + line;
-        }
-        start = end + 1;
-    }
-    return clauses;
-}
-
 void QuitVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(0) == 0) {
@@ -255,7 +239,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
                                                           : "X error " + errors.FirstError();
         const std::string offered = OfferedOpenGl(options.Title.c_str());
 #if !defined(__EMSCRIPTEN__)
-        const std::string driver = OneClause(driverOutput.Release(false));
+        const std::string driver = OneLine(driverOutput.Release(false));
         failure = driver.empty() ? failure : driver + "; " + failure;
 #endif
         reason = OneLine("the game needs OpenGL 3.3 (core profile), and this display offers " +

@@ -24,7 +24,7 @@ public:
     const std::string& FirstError() const;
 
 private:
-    void* _previous = nullptr;
+    [[maybe_unused]] void* _previous = nullptr;  // the handler before (on X)
 };
 
 // Whether a window manager runs on the window's screen (the one that would
