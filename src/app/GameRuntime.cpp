@@ -17,6 +17,7 @@
 #include "platform/BellhopError.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
+#include "platform/content/ContentPacks.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
 #include "records/GameModel.h"
@@ -83,8 +85,12 @@ void CheckHotelStarts() {
     if (!config) {
         return;
     }
-    platform::SceneManager::CheckScene(
-        game::GameLoadLevelState::ClampHotel(game::GameModel::SavedHotel(*config), count));
+    const int hotel =
+        game::GameLoadLevelState::ClampHotel(game::GameModel::SavedHotel(*config), count);
+    // A hotel the browser downloads on travel is checked when it loads.
+    if (!platform::ContentPacks::IsAwaited(platform::SceneManager::buildScenes()[hotel])) {
+        platform::SceneManager::CheckScene(hotel);
+    }
 }
 
 }  // namespace
@@ -113,6 +119,7 @@ GameRuntime::GameRuntime(const Options& options)
         _dataFolder =
             platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
         platform::Application::SetDataFolderPath(_dataFolder);
+        _folderLock = platform::DataFolderLock::Acquire(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
         CheckHotelStarts();
     } catch (...) {

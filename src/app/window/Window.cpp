@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +151,31 @@ private:
 };
 #endif
 
+// A closed terminal (SIGHUP) ends the game as SDL's own SIGTERM and SIGINT
+// handlers do: the window is asked to close, and the run saves and exits.
+volatile std::sig_atomic_t hangUpReceived = 0;
+
+#if !defined(__EMSCRIPTEN__)
+void OnHangUp(int) {
+    hangUpReceived = 1;
+}
+
+// One window at a time: the handler it replaced.
+struct sigaction previousHangUp {};
+
+// Only while no one else chose what SIGHUP does (nohup ignores it).
+bool CatchHangUp() {
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    if (::sigaction(SIGHUP, nullptr, &previousHangUp) != 0 ||
+        previousHangUp.sa_handler != SIG_DFL) {
+        return false;
+    }
+    return ::sigaction(SIGHUP, &action, nullptr) == 0;
+}
+#endif
+
 void QuitVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(0) == 0) {
@@ -267,6 +293,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.Fullscreen) {
         window->SetFullscreen(true);
     }
+#if !defined(__EMSCRIPTEN__)
+    hangUpReceived = 0;
+    window->_catchesHangUp = CatchHangUp();
+#endif
 
     platform::LogSink::Write(platform::LogLevel::Info,
                              std::string("OpenGL ") +
@@ -276,6 +306,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
+#if !defined(__EMSCRIPTEN__)
+    if (_catchesHangUp) {
+        ::sigaction(SIGHUP, &previousHangUp, nullptr);
+    }
+#endif
     if (_glContext != nullptr) {
         SDL_GL_MakeCurrent(_window, nullptr);
         SDL_GL_DeleteContext(_glContext);
@@ -293,6 +328,9 @@ bool Window::PollEvents() {
         if (_eventCallback) {
             _eventCallback(event);
         }
+    }
+    if (hangUpReceived != 0) {
+        _closeRequested = true;
     }
     return !_closeRequested;
 }

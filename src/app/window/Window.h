@@ -93,6 +93,11 @@ private:
     glm::ivec2 _windowedSize{0};
     bool _focused = true;
     bool _closeRequested = false;
+#if !defined(__EMSCRIPTEN__)
+    // Whether the window set SIGHUP's handler (put back when it closes); a
+    // page has no signals.
+    bool _catchesHangUp = false;
+#endif
 };
 
 }  // namespace bellhop::app
