@@ -234,6 +234,22 @@ void GameModel::SaveWatchAdsTimes(int32_t playerIndex, int32_t times) {
     store.Save();
 }
 
+int32_t GameModel::LoadGuideSteps() {
+    return Store().GetInt("GuideSteps", 0);
+}
+
+void GameModel::SaveGuideSteps(int32_t steps) {
+    SetInt("GuideSteps", steps);
+}
+
+bool GameModel::LoadGuideOn() {
+    return Store().GetInt("GuideOff", 0) == 0;
+}
+
+void GameModel::SaveGuideOn(bool on) {
+    SetInt("GuideOff", on ? 0 : 1);
+}
+
 int32_t GameModel::LoadLoginDays() {
     return Store().GetInt(GameConstants::kLoginDays, 1);
 }

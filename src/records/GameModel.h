@@ -95,6 +95,14 @@ public:
     // Stores the watched count of character playerIndex and flushes it.
     static void SaveWatchAdsTimes(int32_t playerIndex, int32_t times);
 
+    // The guide to the next action: the steps the player has done (one bit
+    // per step, 0 when never saved), and whether it is switched on (on when
+    // never saved). Each save flushes.
+    static int32_t LoadGuideSteps();
+    static void SaveGuideSteps(int32_t steps);
+    static bool LoadGuideOn();
+    static void SaveGuideOn(bool on);
+
     // Consecutive login days (1 when never saved).
     static int32_t LoadLoginDays();
     static void SaveLoginDay();

@@ -74,6 +74,10 @@ private:
     };
 
     static platform::Rect Place(const Placement& placement, const platform::Rect& rect);
+    // A screen-sized world label: its scale from the screen, and pushed
+    // below the HUD's band if it asks to be.
+    static void PlaceOnScreen(const platform::Canvas& canvas, glm::vec2 screenSize,
+                              Placement& placement);
     void DrawItem(UiPainter& painter, const platform::UiDrawItem& item, const Placement& placement);
     void DrawImage(UiPainter& painter, const platform::Image& image, const UiRect& rect,
                    glm::vec4 colour);
