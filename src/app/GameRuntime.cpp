@@ -49,24 +49,8 @@ void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
 
 namespace {
 
-// Content that cannot even start is refused before anything is saved: the
-// build list and the scenes every start loads (the launch scene and the
-// gameplay scene) parse. The hotels are the scenes after those two; only the
-// one the saved game plays is read at start (CheckHotelStarts), the others
-// when the player travels to them.
+// The hotels are the build list's scenes after the launch and gameplay scenes.
 constexpr int kFirstHotelScene = game::GameLoadLevelState::kFirstHotel;
-
-void CheckContentStarts() {
-    const std::vector<std::string>& scenes = platform::SceneManager::buildScenes();
-    if (scenes.empty()) {
-        throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
-                                     ": the build list names no scene");
-    }
-    const int count = static_cast<int>(scenes.size());
-    for (int index = 0; index < std::min(count, kFirstHotelScene); ++index) {
-        platform::SceneManager::CheckScene(index);
-    }
-}
 
 // The scene of the hotel the saved game plays parses (as the level state
 // will pick it). Content without hotels (a scene to look at) has none to
@@ -94,6 +78,22 @@ void CheckHotelStarts() {
 }
 
 }  // namespace
+
+void GameRuntime::CheckContentStarts() {
+    const std::vector<std::string> scenes = platform::SceneManager::ReadBuildList();
+    if (scenes.empty()) {
+        throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
+                                     ": the build list names no scene");
+    }
+    // The hotels are read one at a time: the saved game's once the store is
+    // open (CheckHotelStarts), the others when the player travels to them.
+    const size_t starting = std::min(scenes.size(), static_cast<size_t>(kFirstHotelScene));
+    for (size_t index = 0; index < starting; ++index) {
+        if (!platform::ContentPacks::IsAwaited(scenes[index])) {
+            platform::Resources::LoadDocument("scenes/" + scenes[index], true);
+        }
+    }
+}
 
 GameRuntime::GameRuntime(const Options& options)
     : _fixedClock(options.fixedClock), _confirmLaunch(options.confirmLaunch) {
@@ -156,7 +156,7 @@ GameRuntime::~GameRuntime() {
     }
     platform::Input::ReleaseAll();
     try {
-        _settings->Save();
+        _settings->Flush();
     } catch (const std::exception& error) {
         platform::LogSink::Write(platform::LogLevel::Error,
                                  std::string("saving the settings at exit: ") + error.what());
@@ -207,6 +207,8 @@ void GameRuntime::Frame(float deltaTime) {
     }
     platform::Input::EndFrame();
     core::DeferredRelease::Collect();
+    // A save that failed on a full disk is tried again when its delay is up.
+    _settings->RetryIfDue();
     _gameSeconds += deltaTime;
     ++_frames;
 }

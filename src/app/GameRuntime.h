@@ -55,6 +55,14 @@ public:
     // scene files are read before the data folder is touched, so content that cannot start saves
     // nothing.
     explicit GameRuntime(const Options& options);
+
+    // What the start refuses before the data folder is touched, on the
+    // content Resources reads: the build list names a scene, and it and the
+    // launch and gameplay scene files parse (the saved game's hotel is
+    // checked once the store is open). Throws ContentError naming the file.
+    // `validate` runs it too, so it never passes content play refuses at
+    // start.
+    static void CheckContentStarts();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
     // Tears the scenes down, then flushes the stored settings.
@@ -71,6 +79,7 @@ public:
     platform::World& world() { return *_world; }
     platform::EventSystem& events() { return *_events; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
+    platform::StoredSettings& settings() { return *_settings; }
     // The game's root context once the start-up object is running, else nullptr.
     core::Context* GameContext() const;
     // Seconds of game time since Start.

@@ -236,6 +236,30 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          "content/scenes/Gameplay.json: no object carries a GameStartBehaviour",
          1,
          {kNeverPlayed + "no error was logged"}},
+        // What the start refuses before anything is saved: validate refuses
+        // it too, with the same words.
+        {"build list naming no scene",
+         [](const ContentCopy& copy) { copy.Write("build.json", R"({"scenes": []})"); },
+         "content/build.json: the build list names no scene",
+         1,
+         {"bellhop: content/build.json: the build list names no scene"}},
+        {"build list missing",
+         [](const ContentCopy& copy) { copy.Remove("build.json"); },
+         "content/build.json",
+         1,
+         {"bellhop: content/build.json"}},
+        {"build list naming a missing scene",
+         [](const ContentCopy& copy) {
+             copy.Write("build.json", R"({"scenes": ["Launch", "Gameplay", "Nowhere"]})");
+         },
+         "Nowhere",
+         1,
+         {"bellhop: ", "Nowhere"}},
+        {"scene that is not JSON",
+         [](const ContentCopy& copy) { copy.Write("scenes/Hotel3.json", "{\"objects\": ["); },
+         "content/scenes/Hotel3.json: bad JSON",
+         1,
+         {"bellhop: content/scenes/Hotel3.json: bad JSON"}},
         // Headless play draws no pictures: only the validator can tell.
         {"picture that cannot be decoded",
          [](const ContentCopy& copy) { copy.Write("sprites/icons/Broken.png", UndecodablePng()); },

@@ -89,6 +89,7 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
             placement.World = true;
             placement.Origin = glm::vec2(screen);
             placement.Distance = screen.z;
+            placement.Order = root->sortingOrder;
             if (root->screenScale > 0.0f) {
                 PlaceOnScreen(*root, space.ScreenSize, placement);
             } else {
@@ -104,13 +105,20 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
             _placements.push_back(placement);
         }
     }
-    // World labels first, far to near; screen canvases keep their order over them.
+    // World labels first, by their order, then far to near; screen canvases
+    // keep their order over them.
     std::stable_sort(_placements.begin(), _placements.end(),
                      [](const Placement& a, const Placement& b) {
                          if (a.World != b.World) {
                              return a.World;
                          }
-                         return a.World && a.Distance > b.Distance;
+                         if (!a.World) {
+                             return false;
+                         }
+                         if (a.Order != b.Order) {
+                             return a.Order < b.Order;
+                         }
+                         return a.Distance > b.Distance;
                      });
     if (glyphs) {
         for (const platform::UiDrawItem& item : _items) {

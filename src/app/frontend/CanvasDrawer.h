@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -58,6 +59,8 @@ private:
         float Scale = 1.0f;
         bool World = false;
         float Distance = 0.0f;
+        // World labels of a higher order draw over the others.
+        int32_t Order = 0;
     };
     class Metrics : public TextLayout::Metrics {
     public:

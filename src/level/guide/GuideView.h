@@ -46,9 +46,9 @@ public:
     std::string_view ReasonLine() const;
 
     // How high over the spot the arrow's tip floats, and the tag.
-    static constexpr float kArrowHeight = 1.2f;
-    static constexpr float kLabelHeight = 4.6f;
-    static constexpr float kReasonHeight = 1.3f;
+    static constexpr float kArrowHeight = 1.0f;
+    static constexpr float kLabelHeight = 5.6f;
+    static constexpr float kReasonHeight = 0.0f;
 
 private:
     static void SetShown(platform::Transform* part, bool shown);

@@ -431,3 +431,29 @@ TEST_F(ScreensGame, DeveloperSlidersSaveProgressAndLevelWithoutAReward) {
 
 }  // namespace
 }  // namespace bellhop::app::testing
+
+namespace bellhop::app::testing {
+namespace {
+
+// A save that finds the disk full puts the notice up over play; it stays
+// while saves keep failing and goes once one succeeds.
+TEST_F(ScreensGame, TheDiskFullNoticeStaysUntilASaveSucceeds) {
+    Start();
+    const std::string notice = "Game/Canvas/SaveNotice/Panel";
+    EXPECT_FALSE(Shown(notice));
+    platform::StoredSettings::SimulateFullDisk(true);
+    Store().SetInt("notice probe", 1);
+    Store().Save();
+    Frame();
+    EXPECT_TRUE(Shown(notice));
+    EXPECT_EQ(TextAt(notice + "/Text"), "cannot save: the disk is full");
+    Seconds(5.0f);
+    EXPECT_TRUE(Shown(notice)) << "the retries fail too";
+    platform::StoredSettings::SimulateFullDisk(false);
+    Seconds(61.0f);  // the next retry is due within a minute
+    EXPECT_FALSE(Shown(notice));
+    EXPECT_FALSE(Store().SaveFailing());
+}
+
+}  // namespace
+}  // namespace bellhop::app::testing
