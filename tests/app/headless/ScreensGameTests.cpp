@@ -15,6 +15,7 @@
 #include "level/unit/PlayerView.h"
 #include "platform/WallClock.h"
 #include "platform/camera/RenderTexture.h"
+#include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
@@ -24,6 +25,7 @@
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/developer/DeveloperHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
+#include "ui/gameplay/NoticeBannerView.h"
 #include "ui/hotels/HotelsHudMediator.h"
 #include "ui/shop/ShopDate.h"
 #include "ui/shop/ShopProductView.h"
@@ -337,6 +339,10 @@ TEST_F(ScreensGame, SettingsToggleSavesTheJoystickChoiceAndShowsTheStick) {
 TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSplash) {
     Start();
     ASSERT_EQ(Model().Hotel, 2);
+    // A built hotel keeps no parsed scene file, and no other hotel's is read.
+    for (const char* scene : {"scenes/Hotel1", "scenes/Hotel2", "scenes/Hotel3"}) {
+        EXPECT_FALSE(platform::Resources::IsLoaded(scene)) << scene;
+    }
     // A level-up pop-up is open when the player travels.
     Huds().ShowAdditional<ui::LevelUpHudMediator>(40);
     Huds().ShowAdditional<ui::HotelsHudMediator>();
@@ -362,6 +368,7 @@ TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSpl
     }
     EXPECT_NE(platform::SceneManager::GetSceneByBuildIndex(4), nullptr);
     EXPECT_EQ(platform::SceneManager::GetSceneByBuildIndex(2), nullptr);
+    EXPECT_FALSE(platform::Resources::IsLoaded("scenes/Hotel3")) << "built, its file let go";
 }
 
 TEST_F(ScreensGame, ElevatorRequestOpensTheHotelsScreenAndClosingPausesThePlayer) {
@@ -433,7 +440,7 @@ namespace {
 // while saves keep failing and goes once one succeeds.
 TEST_F(ScreensGame, TheDiskFullNoticeStaysUntilASaveSucceeds) {
     Start();
-    const std::string notice = "Game/Canvas/SaveNotice/Panel";
+    const std::string notice = "Game/Canvas/NoticeBanner/Panel";
     EXPECT_FALSE(Shown(notice));
     platform::StoredSettings::SimulateFullDisk(true);
     Store().SetInt("notice probe", 1);
@@ -447,6 +454,13 @@ TEST_F(ScreensGame, TheDiskFullNoticeStaysUntilASaveSucceeds) {
     Seconds(61.0f);  // the next retry is due within a minute
     EXPECT_FALSE(Shown(notice));
     EXPECT_FALSE(Store().SaveFailing());
+
+    // A posted notice (a travel refused) shows for a few seconds.
+    ui::NoticeBannerView::Post("posted");
+    Frame();
+    EXPECT_EQ(TextAt(notice + "/Text"), "posted");
+    Seconds(ui::NoticeBannerView::kPostedSeconds + 0.5f);
+    EXPECT_FALSE(Shown(notice));
 }
 
 }  // namespace
