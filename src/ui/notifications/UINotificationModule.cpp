@@ -18,13 +18,11 @@ UINotificationModule::UINotificationModule(UINotificationModuleView* view)
     : level::Module<UINotificationModuleView>(view) {}
 
 void UINotificationModule::Initialize() {
-    _gameManager->ON_NOTIFICATION_NEED_LVL().Add(this,
-                                                 &UINotificationModule::OnAreaLockedNotification);
+    Subscriptions += _gameManager->ON_NOTIFICATION_NEED_LVL().Connect(
+        this, &UINotificationModule::OnAreaLockedNotification);
 }
 
 void UINotificationModule::Dispose() {
-    _gameManager->ON_NOTIFICATION_NEED_LVL().Remove(
-        this, &UINotificationModule::OnAreaLockedNotification);
     ComponentPoolFactory* pool = _view->UINotification;
     if (!pool) {
         return;

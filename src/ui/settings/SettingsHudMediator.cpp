@@ -25,53 +25,33 @@ void SettingsHudMediator::Show() {
     SettingsHudView* view = View();
     if (platform::Button* developer = view->DeveloperButton()) {
         developer->gameObject()->SetActive(game::GameConstants::IsDebugBuild());
-        developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
+        Subscriptions +=
+            developer->onClick.Connect(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
     if (platform::Toggle* guide = view->GuideToggle()) {
         guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
-        guide->onValueChanged.AddListener(this, &SettingsHudMediator::OnGuideToggleClick);
+        Subscriptions +=
+            guide->onValueChanged.Connect(this, &SettingsHudMediator::OnGuideToggleClick);
     }
     if (platform::Button* close = view->CloseButton()) {
-        close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &SettingsHudMediator::OnCloseButtonClick);
     }
     if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.AddListener(this,
-                                           &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+        Subscriptions += toggle->onValueChanged.Connect(
+            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
     if (platform::Button* english = view->EnglishButton()) {
-        english->onClick.AddListener(this, &SettingsHudMediator::OnEnglishButtonClick);
+        Subscriptions += english->onClick.Connect(this, &SettingsHudMediator::OnEnglishButtonClick);
     }
     if (platform::Button* chinese = view->ChineseButton()) {
-        chinese->onClick.AddListener(this, &SettingsHudMediator::OnChineseButtonClick);
+        Subscriptions += chinese->onClick.Connect(this, &SettingsHudMediator::OnChineseButtonClick);
     }
     ShowLanguageChoice();
 }
 
 void SettingsHudMediator::Hide() {
-    SettingsHudView* view = View();
-    if (!view) {
-        return;
-    }
-    if (platform::Button* developer = view->DeveloperButton()) {
-        developer->onClick.RemoveListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
-    }
-    if (platform::Button* close = view->CloseButton()) {
-        close->onClick.RemoveListener(this, &SettingsHudMediator::OnCloseButtonClick);
-    }
-    if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.RemoveListener(
-            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
-    }
-    if (platform::Button* english = view->EnglishButton()) {
-        english->onClick.RemoveListener(this, &SettingsHudMediator::OnEnglishButtonClick);
-    }
-    if (platform::Button* chinese = view->ChineseButton()) {
-        chinese->onClick.RemoveListener(this, &SettingsHudMediator::OnChineseButtonClick);
-    }
-    if (platform::Toggle* guide = view->GuideToggle()) {
-        guide->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnGuideToggleClick);
-    }
+    // What Show attached is in Subscriptions, released before Hide.
 }
 
 void SettingsHudMediator::OnCloseButtonClick() {
