@@ -122,6 +122,7 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     } else if (config->Reward == game::ShopProductReward::NoAds) {
         model->IsNoAds = true;
         model->Save();
+        ads::ADManager::Instance().SetNoAds(true);
     }
 
     const std::string& id = config->ID;

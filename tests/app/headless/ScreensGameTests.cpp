@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScreensGameFixture.h"
+#include "ads/KestoSDK.h"
 #include "core/Messenger.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
@@ -183,6 +184,36 @@ TEST_F(ScreensGame, EscapeAsksBeforeQuittingAndConfirmingLeavesTheSaveIntact) {
     const auto saved = nlohmann::json::parse(store->GetString("model", "{}"));
     EXPECT_EQ(saved.value("Cash", -1), 1234);
     EXPECT_EQ(saved.value("Hotel", -1), 2);
+}
+
+TEST_F(ScreensGame, RemoveAdsCardStopsBannerAndNativeAdsForGood) {
+    Start();
+    auto count = [](const char* method) {
+        const auto& counts = ads::KestoSDK::CallCounts();
+        const auto found = counts.find(method);
+        return found == counts.end() ? int64_t{0} : found->second;
+    };
+    Click(kHud + "Shop");
+    EXPECT_EQ(TextAt(kShop + "Cards/NoAds/Title"), "去除广告");
+    Click(kShop + "Cards/NoAds");
+    Seconds(6.0f);
+    EXPECT_TRUE(Model().IsNoAds);
+    const int64_t banners = count("loadBannerAd");
+    const int64_t natives = count("LoadNativeExpressAd");
+    Click(kShop + "Close");
+    Click(kHud + "Players");  // a screen that asks for a native ad when it opens
+    Click(kPlayers + "Close");
+    Seconds(80.0f);
+    EXPECT_EQ(count("loadBannerAd"), banners);
+    EXPECT_EQ(count("LoadNativeExpressAd"), natives);
+
+    // The next start reads it from the saved game.
+    runtime.reset();
+    Start();
+    Seconds(80.0f);
+    EXPECT_EQ(count("loadBannerAd"), 0);
+    EXPECT_EQ(count("loadFloatIconAd"), 0);
+    EXPECT_GE(count("loadRewardAd"), 1);
 }
 
 TEST_F(ScreensGame, VideoClosedEarlyPaysNothing) {
