@@ -21,6 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/storage/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "records/GameConstants.h"
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/developer/DeveloperHudMediator.h"
@@ -282,6 +283,57 @@ TEST_F(ScreensGame, PeopleAdUnlocksTheCharacterOnDisplayAndSelectingSavesIt) {
     Frame();
     EXPECT_FALSE(Shown("Game/Canvas/PlayersHud"));
     EXPECT_EQ(Manager()->Player->Model()->Index, 3) << "the selected character stays on";
+}
+
+TEST_F(ScreensGame, AWatchedAdUnlocksTheCharacterOnDisplayWhateverItsCondition) {
+    // The first hotel's characters: 1 unlocks by login days, 2 and 4 by a
+    // later hotel, 3 by a watched ad.
+    struct Case {
+        int index;
+        const char* condition;  // the start of its condition text; "" shows none
+    };
+    const Case cases[] = {{1, "LOGIN TO THE GAME "}, {2, "OPEN "}, {3, ""}, {4, "OPEN "}};
+    Start();
+    const std::string condition = kPlayers + "Condition";
+    Click(kHud + "Players");
+    EXPECT_FALSE(Shown(condition)) << "the saved character has nothing to unlock";
+    // The list scrolled to its end, as a player does to see the last ones.
+    auto scrollDown = [this] {
+        Find(kPlayers + "List")
+            ->GetComponent<platform::ScrollRect>()
+            ->SetNormalizedPosition({0, 0});
+        Frame();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("character " + std::to_string(c.index));
+        if (c.index == 4) {
+            scrollDown();
+        }
+        Click(kPlayers + "List/Content/Player" + std::to_string(c.index));
+        ASSERT_EQ(Manager()->Player->Model()->Index, c.index);
+        ASSERT_TRUE(Shown(kPlayers + "Ad"));
+        if (*c.condition) {
+            EXPECT_TRUE(Shown(condition));
+            EXPECT_TRUE(TextAt(condition).starts_with(c.condition)) << TextAt(condition);
+        } else {
+            EXPECT_FALSE(Shown(condition));
+        }
+        Click(kPlayers + "Ad");
+        Seconds(6.0f);
+        EXPECT_TRUE(Shown(kPlayers + "Select"));
+        EXPECT_FALSE(Shown(kPlayers + "Ad"));
+        EXPECT_FALSE(Shown(condition));
+    }
+    // Unlocked for good: the next opening builds its models afresh.
+    Click(kPlayers + "Close");
+    Click(kHud + "Players");
+    scrollDown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reopened, character " + std::to_string(c.index));
+        Click(kPlayers + "List/Content/Player" + std::to_string(c.index));
+        EXPECT_TRUE(Shown(kPlayers + "Select"));
+        EXPECT_FALSE(Shown(kPlayers + "Ad"));
+    }
 }
 
 TEST_F(ScreensGame, ClosingAfterTryingOnPutsTheSavedCharacterBack) {
