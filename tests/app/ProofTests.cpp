@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -170,7 +171,23 @@ TEST(Proof, TheBalanceReportTimesEachHotelsLevelsFromAFreshSave) {
         EXPECT_TRUE(hotel["time_to_elevator"].is_null());
         EXPECT_TRUE(hotel["time_to_last_level"].is_null());
         EXPECT_GT(hotel["income_per_minute"].get<double>(), 0.0);
+        EXPECT_GT(hotel["income_per_minute_by_level"]["1"].get<double>(), 0.0);
         EXPECT_EQ(hotel["cash"].size(), 6u) << "one sample a game minute";
+
+        // Beside it, a player who takes every shop ad: paid minutes of income.
+        const json& withAds = report["with_every_ad"][i];
+        EXPECT_EQ(withAds["hotel"], i + 1);
+        EXPECT_GE(withAds["ads_watched"].get<int>(), 1);
+        double least = 1e18;
+        double most = 0.0;
+        for (const auto& [level, perMinute] : hotel["income_per_minute_by_level"].items()) {
+            least = std::min(least, perMinute.get<double>());
+            most = std::max(most, perMinute.get<double>());
+        }
+        const double watched = withAds["ads_watched"].get<double>();
+        EXPECT_GE(withAds["ad_rewards"].get<double>(), least * watched);
+        EXPECT_LE(withAds["ad_rewards"].get<double>(), 5.0 * most * watched)
+            << "no card pays more than five minutes of income";
     }
     std::ifstream svg(folder / "report" / "balance.svg");
     const std::string picture((std::istreambuf_iterator<char>(svg)), {});

@@ -15,6 +15,7 @@
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
 #include "records/config/GameConfig.h"
+#include "records/config/HotelConfig.h"
 #include "records/config/ShopProductConfig.h"
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/shop/ShopProductView.h"
@@ -55,7 +56,7 @@ void ShopHudMediator::Show() {
         if (!product) {
             continue;
         }
-        product->Initialize(_priceAds);
+        product->Initialize(_priceAds, CashFor(product));
         TryToAddProduct(product);
         CheckInteractable(product);
         product->ON_CLICK().Add(this, &ShopHudMediator::OnProductForAdsClick);
@@ -113,10 +114,10 @@ void ShopHudMediator::OnMessage(const ads::ADRewardMessage& message) {
 void ShopHudMediator::Reward(ShopProductView* product) {
     const game::ShopProductConfig* config = product->Config();
     game::GameModel* model = _gameManager->Model();
-    if (const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
-        cash && config->Reward == game::ShopProductReward::Cash) {
-        model->Cash += cash->Amount;
-        ads::ADManager::RecordCashReward(cash->Amount);
+    if (config->Reward == game::ShopProductReward::Cash) {
+        const int64_t cash = CashFor(product);
+        model->Cash += cash;
+        ads::ADManager::RecordCashReward(cash);
         model->Save();
         model->SetChanged();
     } else if (config->Reward == game::ShopProductReward::NoAds) {
@@ -147,6 +148,16 @@ void ShopHudMediator::Reward(ShopProductView* product) {
                          ShopDate::ToText(now + std::chrono::minutes(minutes)));
     Settings().Save();
     CheckInteractable(product);
+}
+
+int64_t ShopHudMediator::CashFor(const ShopProductView* product) const {
+    const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(product->Config());
+    if (!cash) {
+        return 0;
+    }
+    const game::GameModel* model = _gameManager->Model();
+    const game::HotelConfig* hotel = _config->HotelConfigMap.Get(model->Hotel);
+    return cash->CashFor(hotel, model->LoadLvl());
 }
 
 void ShopHudMediator::RestartScheduleIfDue(const std::string& id, Clock::time_point now) {

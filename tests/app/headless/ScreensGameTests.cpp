@@ -53,11 +53,12 @@ TEST_F(ScreensGame, WatchedCashAdInTheShopPaysThePressedCardOnceAndStartsItsCool
     EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("广告获得"), std::string::npos);
     const int64_t before = Model().Cash;
 
+    const int64_t pays = CardPays(kShop + "Cards/CashMedium");
     Click(kShop + "Cards/CashMedium");
     EXPECT_TRUE(Shown("Ads/Canvas/Video")) << "the video plays";
     Seconds(6.0f);
-    EXPECT_EQ(Model().Cash, before + 600);
-    EXPECT_EQ(ads::ADManager::CashRewarded(), 600);
+    EXPECT_EQ(Model().Cash, before + pays);
+    EXPECT_EQ(ads::ADManager::CashRewarded(), pays);
     EXPECT_FALSE(Shown("Ads/Canvas/Video"));
 
     // The card cools down and shows the time left; the others stay as they were.
@@ -72,15 +73,47 @@ TEST_F(ScreensGame, WatchedCashAdInTheShopPaysThePressedCardOnceAndStartsItsCool
     EXPECT_FALSE(Shown("Ads/Canvas/Video"));
     // Nothing more is paid afterwards, and the saved balance is the shown one.
     Seconds(6.0f);
-    EXPECT_EQ(Model().Cash, before + 600);
+    EXPECT_EQ(Model().Cash, before + pays);
     EXPECT_EQ(game::GameModel::Load(*runtime->GameContext()->Get<game::GameConfig>())->Cash,
-              before + 600);
+              before + pays);
 
     // Reopened, the shop reads the saved date: still cooling down.
     Click(kShop + "Close");
     EXPECT_FALSE(Shown("Game/Canvas/ShopHud"));
     Click(kHud + "Shop");
     EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("ClockIcon"), std::string::npos);
+}
+
+TEST_F(ScreensGame, CashCardsPayMinutesOfTheHotelsIncomeAtTheLevelReached) {
+    Start();
+    const std::string cards[] = {"CashSmall", "CashMedium", "CashLarge"};
+    for (const int level : {1, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Model().SaveLvl(level);
+        Click(kHud + "Shop");
+        for (const std::string& card : cards) {
+            SCOPED_TRACE(card);
+            const int64_t pays = CardPays(kShop + "Cards/" + card);
+            EXPECT_GT(pays, 0);
+            EXPECT_NE(
+                TextAt(kShop + "Cards/" + card + "/Amount").find(" " + std::to_string(pays) + "<"),
+                std::string::npos)
+                << TextAt(kShop + "Cards/" + card + "/Amount");
+        }
+        // The large card pays the most, and all of it arrives.
+        const int64_t before = Model().Cash;
+        const int64_t pays = CardPays(kShop + "Cards/CashLarge");
+        Click(kShop + "Cards/CashLarge");
+        Seconds(6.0f);
+        EXPECT_EQ(Model().Cash, before + pays);
+        Click(kShop + "Close");
+        // Its cooldown over, the next level's figures are read afresh.
+        Store().DeleteKey("cash_largescenarioDate");
+    }
+    // In the first hotel at level 1 (a room costs 40), five minutes of
+    // income is a few hundred, never the thousands a fixed amount paid.
+    Model().SaveLvl(1);
+    EXPECT_LT(CardPays(kShop + "Cards/CashLarge"), 1000);
 }
 
 TEST_F(ScreensGame, ShopCardWhoseDateIsDueCountsDownAndComesBack) {
