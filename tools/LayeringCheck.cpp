@@ -65,6 +65,73 @@ void CheckFile(const fs::path& file, const std::string& relative, const std::str
     }
 }
 
+struct SourceFile {
+    fs::path path;
+    std::string inRoot;    // "level/Place.h"
+    std::string relative;  // from the root's own folder on: "src/level/Place.h"
+};
+
+// The source files below the root, sorted.
+std::vector<SourceFile> SourceFiles(const fs::path& sourceRoot) {
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
+            paths.push_back(entry.path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    // Findings name files from the root's own folder on ("src/level/..."),
+    // as they are written in the repository.
+    fs::path rootName = sourceRoot.filename();
+    if (rootName.empty()) {
+        rootName = sourceRoot.parent_path().filename();
+    }
+    std::vector<SourceFile> files;
+    for (const auto& path : paths) {
+        const std::string inRoot = fs::relative(path, sourceRoot).generic_string();
+        files.push_back({path, inRoot, (rootName / inRoot).generic_string()});
+    }
+    return files;
+}
+
+// The line without its comments and the insides of its string and character
+// literals; `inComment` carries a block comment over to the next line.
+std::string CodeOnly(const std::string& line, bool& inComment) {
+    std::string code;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (inComment) {
+            if (c == '*' && next == '/') {
+                inComment = false;
+                ++i;
+            }
+            continue;
+        }
+        if (c == '/' && next == '/') {
+            break;
+        }
+        if (c == '/' && next == '*') {
+            inComment = true;
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            // Keep the quotes, drop what lies between them.
+            size_t end = i + 1;
+            while (end < line.size() && line[end] != c) {
+                end += line[end] == '\\' ? 2 : 1;
+            }
+            code += c;
+            code += c;
+            i = end;
+            continue;
+        }
+        code += c;
+    }
+    return code;
+}
+
 }  // namespace
 
 std::string ToString(const LayeringFinding& finding) {
@@ -85,30 +152,52 @@ std::vector<LayeringFinding> CheckIncludes(const fs::path& sourceRoot, const Lay
         findings.push_back({sourceRoot.string(), 0, "is not a folder"});
         return findings;
     }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
-        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    // Findings name files from the root's own folder on ("src/level/..."),
-    // as they are written in the repository.
-    fs::path rootName = sourceRoot.filename();
-    if (rootName.empty()) {
-        rootName = sourceRoot.parent_path().filename();
-    }
-    for (const auto& file : files) {
-        const std::string inRoot = fs::relative(file, sourceRoot).generic_string();
-        const std::string relative = (rootName / inRoot).generic_string();
-        const std::string layer = FirstComponent(inRoot);
+    for (const auto& file : SourceFiles(sourceRoot)) {
+        const std::string layer = FirstComponent(file.inRoot);
         if (IndexOf(table.layers, layer) < 0) {
-            findings.push_back({relative, 0,
+            findings.push_back({file.relative, 0,
                                 "is in a folder that is not a layer (add the layer to "
                                 "src/CMakeLists.txt or move the file)"});
             continue;
         }
-        CheckFile(file, relative, layer, table, findings);
+        CheckFile(file.path, file.relative, layer, table, findings);
+    }
+    return findings;
+}
+
+std::vector<LayeringFinding> CheckCashWrites(const fs::path& sourceRoot,
+                                             const std::vector<std::string>& allowed) {
+    // `Cash` followed by an assignment, or preceded or followed by ++/--.
+    static const std::regex kWrite(
+        R"((^|[^\w])Cash\s*([-+*/%&|^]|<<|>>)?=([^=]|$)|(^|[^\w])Cash\s*(\+\+|--))"
+        R"(|(\+\+|--)\s*(\w+(\(\))?\s*(\.|->)\s*)*Cash\b)");
+    // A member declared with its first value, or an enumerator.
+    static const std::regex kNotAWrite(
+        R"(^\s*(static\s+|constexpr\s+|inline\s+)*[\w:]+\s+Cash\s*=[^,;]*;\s*$)"
+        R"(|^\s*Cash\s*=[^,;]*,?\s*$)");
+    std::vector<LayeringFinding> findings;
+    if (!fs::is_directory(sourceRoot)) {
+        findings.push_back({sourceRoot.string(), 0, "is not a folder"});
+        return findings;
+    }
+    for (const auto& file : SourceFiles(sourceRoot)) {
+        if (std::find(allowed.begin(), allowed.end(), file.relative) != allowed.end()) {
+            continue;
+        }
+        std::ifstream in(file.path);
+        std::string text;
+        int lineNumber = 0;
+        bool inComment = false;
+        while (std::getline(in, text)) {
+            ++lineNumber;
+            const std::string code = CodeOnly(text, inComment);
+            if (std::regex_search(code, kWrite) && !std::regex_match(code, kNotAWrite)) {
+                findings.push_back({file.relative, lineNumber,
+                                    "writes `Cash` outside the money runner: every change of "
+                                    "the balance or of a pile goes through MoneyRunner::Run "
+                                    "(level/cash/MoneyRunner.h)"});
+            }
+        }
     }
     return findings;
 }

@@ -38,6 +38,15 @@ std::vector<LayeringFinding> CheckIncludes(const std::filesystem::path& sourceRo
 std::vector<LayeringFinding> CheckLayerDocument(const std::filesystem::path& document,
                                                 const LayerTable& table);
 
+// Every line of the .h/.hpp/.cpp/.inl files below `sourceRoot` that writes a
+// `Cash` member (the balance or a place's pile) outside `allowed`, the files
+// named from the root's folder on ("src/level/cash/MoneyRunner.cpp"): an
+// assignment, a compound assignment, an increment or a decrement. Comments
+// and string literals are not read; declarations with an initial value
+// (`int64_t Cash = 0;`) and enumerators (`Cash = 1,`) are not writes.
+std::vector<LayeringFinding> CheckCashWrites(const std::filesystem::path& sourceRoot,
+                                             const std::vector<std::string>& allowed);
+
 // True when `header` (as written between <> or "") is one of the platform's
 // third-party headers.
 bool IsPlatformHeader(const std::string& header);

@@ -2,6 +2,10 @@
 //
 //   bellhop_layering --source src --layers platform,core,...
 //       --platform-header-layers platform,app [--document docs/architecture.md]
+//       [--cash-writers src/level/cash/MoneyRunner.cpp,...]
+//
+// With --cash-writers, a line that writes a `Cash` member in any other file
+// is a finding too.
 //
 // Prints one "file:line: what is wrong" per finding and exits with 1 when
 // there is any, 2 on a wrong command line.
@@ -30,7 +34,7 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 int Usage(std::string_view problem) {
     std::cerr << "bellhop_layering: " << problem << "\n"
               << "usage: bellhop_layering --source DIR --layers a,b,... "
-                 "--platform-header-layers a,... [--document FILE]\n";
+                 "--platform-header-layers a,... [--document FILE] [--cash-writers FILE,...]\n";
     return 2;
 }
 
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
     using namespace bellhop::tools;
     std::string source;
     std::string document;
+    std::vector<std::string> cashWriters;
+    bool checkCash = false;
     LayerTable table;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -53,6 +59,9 @@ int main(int argc, char** argv) {
             document = value;
         } else if (option == "--layers") {
             table.layers = SplitCommas(value);
+        } else if (option == "--cash-writers") {
+            cashWriters = SplitCommas(value);
+            checkCash = true;
         } else if (option == "--platform-header-layers") {
             table.platformHeaderLayers = SplitCommas(value);
         } else {
@@ -69,6 +78,11 @@ int main(int argc, char** argv) {
             findings.push_back(std::move(finding));
         }
     }
+    if (checkCash) {
+        for (auto& finding : CheckCashWrites(source, cashWriters)) {
+            findings.push_back(std::move(finding));
+        }
+    }
     for (const auto& finding : findings) {
         std::cout << ToString(finding) << "\n";
     }
@@ -79,6 +93,9 @@ int main(int argc, char** argv) {
     std::cout << "layering: every include points down the table";
     for (const auto& layer : table.layers) {
         std::cout << " " << layer;
+    }
+    if (checkCash) {
+        std::cout << "; only the money runner writes Cash";
     }
     std::cout << "\n";
     return 0;

@@ -61,6 +61,10 @@ void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }
 
+void GameManager::FireMoneyChanged(const MoneyChange& change) {
+    ActionExtentions::SafeInvoke(_moneyChanged, change);
+}
+
 GameManager::UnitHandle GameManager::AddUnit(UnitController* unit) {
     return _units.Add(unit);
 }

@@ -93,14 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "src/modules/Thing.h:0: is in a folder that is not a layer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The command-line check as make test runs it: a planted upward include makes
-// it fail and print the file and line.
-TEST_F(LayeringTree, CommandFailsOnAPlantedUpwardInclude) {
-    const std::string command = std::string(BELLHOP_LAYERING_EXECUTABLE) + " --source '" +
-                                (_root.Path() / "src").string() +
-                                "' --layers platform,core,level,ui,app"
-                                " --platform-header-layers platform,app 2>&1";
-    auto run = [&](std::string& output) {
+// The command-line check as make test runs it.
+class LayeringCommand : public LayeringTree {
+protected:
+    // The exit status; the output goes to `output`.
+    int Run(std::string& output) const {
+        const std::string command = std::string(BELLHOP_LAYERING_EXECUTABLE) + " --source '" +
+                                    (_root.Path() / "src").string() +
+                                    "' --layers platform,core,level,ui,app"
+                                    " --platform-header-layers platform,app"
+                                    " --cash-writers src/level/Money.cpp 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         EXPECT_NE(pipe, nullptr);
         char buffer[512];
@@ -109,15 +111,78 @@ TEST_F(LayeringTree, CommandFailsOnAPlantedUpwardInclude) {
             output += buffer;
         }
         return WEXITSTATUS(pclose(pipe));
-    };
+    }
+};
+
+// A planted upward include makes it fail and print the file and line.
+TEST_F(LayeringCommand, FailsOnAPlantedUpwardInclude) {
     std::string output;
-    EXPECT_EQ(run(output), 0) << output;
+    EXPECT_EQ(Run(output), 0) << output;
 
     Write("core/Timer.h", "#pragma once\n#include \"ui/Screen.h\"\n");
-    EXPECT_EQ(run(output), 1);
+    EXPECT_EQ(Run(output), 1);
     EXPECT_NE(output.find("src/core/Timer.h:2: includes \"ui/Screen.h\""), std::string::npos)
         << output;
 }
+
+// The money runner may write the balance; a new file that pays a fee itself
+// fails the check.
+TEST_F(LayeringCommand, FailsOnANewFileThatWritesCash) {
+    Write("level/Money.cpp", "void Run(Model& game, int amount) {\n    game.Cash += amount;\n}\n");
+    std::string output;
+    EXPECT_EQ(Run(output), 0) << output;
+
+    Write("level/Tip.cpp",
+          "#include \"level/Place.h\"\n\nvoid Tip(Place* place) {\n"
+          "    place->Cash += 5;\n}\n");
+    EXPECT_EQ(Run(output), 1);
+    EXPECT_NE(output.find("src/level/Tip.cpp:4: writes `Cash` outside the money runner"),
+              std::string::npos)
+        << output;
+}
+
+struct CashCase {
+    const char* name;
+    const char* line;  // inside a function body
+    bool writes;
+};
+
+class LayeringCash : public LayeringTree, public ::testing::WithParamInterface<CashCase> {};
+
+TEST_P(LayeringCash, FindsEveryWriteOfCashAndNothingElse) {
+    Write("level/Planted.cpp", std::string("void F() {\n") + GetParam().line + "\n}\n");
+    std::vector<std::string> findings;
+    for (const auto& finding : CheckCashWrites(_root.Path() / "src", {})) {
+        findings.push_back(ToString(finding));
+    }
+    if (!GetParam().writes) {
+        EXPECT_EQ(findings, std::vector<std::string>{});
+        return;
+    }
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].rfind("src/level/Planted.cpp:2: writes `Cash`", 0), 0u) << findings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeringCash,
+    ::testing::Values(
+        CashCase{"Assignment", "    model->Cash = 0;", true},
+        CashCase{"AddedTo", "    game.Cash += amount;", true},
+        CashCase{"TakenFrom", "    record.Cash -= amount;", true},
+        CashCase{"ScaledWithoutSpaces", "    model->Cash*=2;", true},
+        CashCase{"IncrementedThroughACall", "    ++_gameManager->Model()->Cash;", true},
+        CashCase{"Decremented", "    model->Cash--;", true},
+        CashCase{"ByItsOwnClass", "    Cash = Cash + 1;", true},
+        CashCase{"Compared", "    if (a.Cash == 0 || a.Cash >= 5 || a.Cash <= 1 || a.Cash != 2) {}",
+                 false},
+        CashCase{"Read", "    total += pile->Model->Cash;", false},
+        CashCase{"OtherNames", "    DefaultCash = 3; _cash = 1; CashInPiles = 2;", false},
+        CashCase{"Declared", "    int64_t Cash = 0;", false},
+        CashCase{"Enumerator", "    Cash = 1,", false},
+        CashCase{"InAComment", "    // model->Cash = 0;  /* game.Cash += 1; */", false},
+        CashCase{"InABlockComment", "    /* game.Cash += 1;\n    model->Cash = 0; */", false},
+        CashCase{"InAString", "    Log(\"model->Cash = 0\", '=');", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DocumentCase {
     const char* name;

@@ -60,9 +60,7 @@ ShopDate::TimePoint ShopDate::FromBinary(int64_t packed) {
     return FromUtcTicks(ticks - LocalOffsetTicks(guess));
 }
 
-std::string ShopDate::ToText(TimePoint instant) {
-    return std::to_string(ToBinary(instant));
-}
+std::string ShopDate::ToText(TimePoint instant) { return std::to_string(ToBinary(instant)); }
 
 std::optional<ShopDate::TimePoint> ShopDate::FromText(std::string_view text) {
     int64_t packed = 0;

@@ -115,11 +115,8 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     const game::ShopProductConfig* config = product->Config();
     game::GameModel* model = _gameManager->Model();
     if (config->Reward == game::ShopProductReward::Cash) {
-        const int64_t cash = CashFor(product);
-        model->Cash += cash;
-        ads::ADManager::RecordCashReward(cash);
-        model->Save();
-        model->SetChanged();
+        _gameManager->Money().Run(
+            level::MoneyCommand::Reward(level::MoneyChangeKind::AdReward, CashFor(product)));
     } else if (config->Reward == game::ShopProductReward::NoAds) {
         model->IsNoAds = true;
         model->Save();
