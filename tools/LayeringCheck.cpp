@@ -267,4 +267,127 @@ std::vector<LayeringFinding> CheckLayerDocument(const fs::path& document, const 
     return findings;
 }
 
+namespace {
+
+// The backquoted words of one table cell.
+std::vector<std::string> Quoted(const std::string& cell) {
+    static const std::regex kQuoted("`([^`]+)`");
+    std::vector<std::string> words;
+    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), kQuoted);
+         it != std::sregex_iterator(); ++it) {
+        words.push_back((*it)[1]);
+    }
+    return words;
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    size_t start = row.find('|');
+    while (start != std::string::npos) {
+        const size_t end = row.find('|', start + 1);
+        if (end == std::string::npos) {
+            break;
+        }
+        cells.push_back(row.substr(start + 1, end - start - 1));
+        start = end;
+    }
+    return cells;
+}
+
+bool DefinesTest(const fs::path& file, const std::string& suite, const std::string& name) {
+    const std::regex kTest("TEST(_F|_P)?\\(\\s*" + suite + "\\s*,\\s*" + name + "\\s*\\)");
+    std::ifstream in(file);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (std::regex_search(text, kTest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "src/level/staff/" for every folder below src/ that holds a source file.
+std::vector<std::string> SourceFolders(const fs::path& projectRoot) {
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(projectRoot / "src")) {
+        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
+            folders.push_back(
+                fs::relative(entry.path().parent_path(), projectRoot).generic_string() + "/");
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    return folders;
+}
+
+}  // namespace
+
+std::vector<LayeringFinding> CheckFeatureMap(const fs::path& map, const fs::path& projectRoot) {
+    static const std::regex kTestName(R"(^([A-Za-z_][A-Za-z0-9_]*)\.([A-Za-z_][A-Za-z0-9_]*)$)");
+    std::vector<LayeringFinding> findings;
+    const std::string name = map.filename().string();
+    std::ifstream in(map);
+    if (!in) {
+        findings.push_back({name, 0, "cannot be read"});
+        return findings;
+    }
+    std::vector<std::string> mapped;
+    std::string text;
+    int lineNumber = 0;
+    bool inTable = false;
+    int rowsSeen = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        if (!text.starts_with("|")) {
+            if (inTable) {
+                break;
+            }
+            continue;
+        }
+        inTable = true;
+        if (++rowsSeen <= 2) {
+            continue;  // the heading and its rule
+        }
+        const std::vector<std::string> cells = Cells(text);
+        auto fault = [&](const std::string& message) {
+            findings.push_back({name, lineNumber, message});
+        };
+        if (cells.size() < 4) {
+            fault("needs four cells: feature, folder, entry point, test");
+            continue;
+        }
+        const std::vector<std::string> folder = Quoted(cells[1]);
+        const std::vector<std::string> entry = Quoted(cells[2]);
+        const std::vector<std::string> test = Quoted(cells[3]);
+        if (folder.empty() || !folder[0].ends_with("/") ||
+            !fs::is_directory(projectRoot / folder[0])) {
+            fault("names the folder " + (folder.empty() ? std::string("(none)") : folder[0]) +
+                  ", which does not exist");
+        } else {
+            mapped.push_back(folder[0]);
+        }
+        if (entry.empty() || !fs::is_regular_file(projectRoot / entry[0])) {
+            fault("names the entry point " + (entry.empty() ? std::string("(none)") : entry[0]) +
+                  ", which is not a file");
+        }
+        std::smatch testName;
+        if (test.size() < 2 || !std::regex_match(test[1], testName, kTestName)) {
+            fault("names no test file and Suite.Name test");
+        } else if (!fs::is_regular_file(projectRoot / test[0])) {
+            fault("names the test file " + test[0] + ", which does not exist");
+        } else if (!DefinesTest(projectRoot / test[0], testName[1], testName[2])) {
+            fault("names the test " + test[1] + ", which " + test[0] + " does not define");
+        }
+    }
+    if (rowsSeen == 0) {
+        findings.push_back({name, 0, "has no table"});
+    }
+    for (const std::string& folder : SourceFolders(projectRoot)) {
+        if (std::find(mapped.begin(), mapped.end(), folder) == mapped.end()) {
+            findings.push_back({name, 0, "does not map the folder " + folder});
+        }
+    }
+    return findings;
+}
+
 }  // namespace bellhop::tools

@@ -47,6 +47,15 @@ std::vector<LayeringFinding> CheckLayerDocument(const std::filesystem::path& doc
 std::vector<LayeringFinding> CheckCashWrites(const std::filesystem::path& sourceRoot,
                                              const std::vector<std::string>& allowed);
 
+// The feature map (docs/map.md): its first table, one feature a row:
+//   | feature | `src/level/staff/` | `src/level/staff/CleanerController.h` |
+//     `tests/app/headless/StaffRunTests.cpp` `StaffRun.CleanersCleanTheirAreas` |
+// Every folder below `projectRoot`/src that holds source files must be a
+// row's folder; every row's folder, entry file and test file must exist, and
+// the test file must define the test it names (TEST, TEST_F or TEST_P).
+std::vector<LayeringFinding> CheckFeatureMap(const std::filesystem::path& map,
+                                             const std::filesystem::path& projectRoot);
+
 // True when `header` (as written between <> or "") is one of the platform's
 // third-party headers.
 bool IsPlatformHeader(const std::string& header);

@@ -3,9 +3,11 @@
 //   bellhop_layering --source src --layers platform,core,...
 //       --platform-header-layers platform,app [--document docs/architecture.md]
 //       [--cash-writers src/level/cash/MoneyRunner.cpp,...]
+//       [--map docs/map.md --root .]
 //
 // With --cash-writers, a line that writes a `Cash` member in any other file
-// is a finding too.
+// is a finding too. With --map, the feature map must name every folder of
+// ROOT/src and only files and tests that exist.
 //
 // Prints one "file:line: what is wrong" per finding and exits with 1 when
 // there is any, 2 on a wrong command line.
@@ -34,7 +36,8 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 int Usage(std::string_view problem) {
     std::cerr << "bellhop_layering: " << problem << "\n"
               << "usage: bellhop_layering --source DIR --layers a,b,... "
-                 "--platform-header-layers a,... [--document FILE] [--cash-writers FILE,...]\n";
+                 "--platform-header-layers a,... [--document FILE] [--cash-writers FILE,...] "
+                 "[--map FILE --root DIR]\n";
     return 2;
 }
 
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     using namespace bellhop::tools;
     std::string source;
     std::string document;
+    std::string map;
+    std::string root;
     std::vector<std::string> cashWriters;
     bool checkCash = false;
     LayerTable table;
@@ -57,6 +62,10 @@ int main(int argc, char** argv) {
             source = value;
         } else if (option == "--document") {
             document = value;
+        } else if (option == "--map") {
+            map = value;
+        } else if (option == "--root") {
+            root = value;
         } else if (option == "--layers") {
             table.layers = SplitCommas(value);
         } else if (option == "--cash-writers") {
@@ -71,6 +80,9 @@ int main(int argc, char** argv) {
     if (source.empty() || table.layers.empty()) {
         return Usage("--source and --layers are required");
     }
+    if (map.empty() != root.empty()) {
+        return Usage("--map and --root go together");
+    }
 
     std::vector<LayeringFinding> findings = CheckIncludes(source, table);
     if (!document.empty()) {
@@ -80,6 +92,11 @@ int main(int argc, char** argv) {
     }
     if (checkCash) {
         for (auto& finding : CheckCashWrites(source, cashWriters)) {
+            findings.push_back(std::move(finding));
+        }
+    }
+    if (!map.empty()) {
+        for (auto& finding : CheckFeatureMap(map, root)) {
             findings.push_back(std::move(finding));
         }
     }
@@ -96,6 +113,9 @@ int main(int argc, char** argv) {
     }
     if (checkCash) {
         std::cout << "; only the money runner writes Cash";
+    }
+    if (!map.empty()) {
+        std::cout << "; the feature map names every folder";
     }
     std::cout << "\n";
     return 0;

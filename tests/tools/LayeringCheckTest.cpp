@@ -235,3 +235,84 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace bellhop::tools
+
+namespace bellhop::tools {
+namespace {
+
+// A project of two source folders, their map and one test file.
+class FeatureMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write("src/level/staff/CleanerController.h", "#pragma once\n");
+        Write("src/level/cash/CashModule.cpp", "\n");
+        Write("tests/level/StaffTests.cpp",
+              "TEST_F(StaffRun, CleanersCleanTheirAreas) {}\nTEST_P(Cash, PilesPay) {}\n");
+    }
+
+    void Write(const std::string& relative, const std::string& text) {
+        const fs::path path = _root.Path() / relative;
+        fs::create_directories(path.parent_path());
+        TempFolder::WriteFile(path, text);
+    }
+
+    std::vector<std::string> Check(const std::string& rows) {
+        Write("docs/map.md",
+              "# Map\n\n| feature | folder | entry point | proven by |\n|---|---|---|---|\n" +
+                  rows + "\nText after the table.\n");
+        std::vector<std::string> lines;
+        for (const auto& finding : CheckFeatureMap(_root.Path() / "docs/map.md", _root.Path())) {
+            lines.push_back(ToString(finding));
+        }
+        return lines;
+    }
+
+    static constexpr const char* kCleaning =
+        "| cleaning | `src/level/staff/` | `src/level/staff/CleanerController.h` | "
+        "`tests/level/StaffTests.cpp` `StaffRun.CleanersCleanTheirAreas` |\n";
+    static constexpr const char* kCash =
+        "| cash piles | `src/level/cash/` | `src/level/cash/CashModule.cpp` | "
+        "`tests/level/StaffTests.cpp` `Cash.PilesPay` |\n";
+
+    TempFolder _root;
+};
+
+TEST_F(FeatureMap, AcceptsAMapOfEveryFolderWithRealFilesAndTests) {
+    EXPECT_EQ(Check(std::string(kCleaning) + kCash), std::vector<std::string>{});
+}
+
+TEST_F(FeatureMap, NamesEachFaultWithItsRow) {
+    struct Case {
+        const char* name;
+        std::string rows;
+        std::vector<std::string> expected;
+    };
+    const std::string good = kCleaning;
+    const std::vector<Case> cases{
+        {"a folder left out", good, {"map.md:0: does not map the folder src/level/cash/"}},
+        {"a folder that does not exist",
+         good + "| x | `src/level/gone/` | `src/level/cash/CashModule.cpp` | "
+                "`tests/level/StaffTests.cpp` `Cash.PilesPay` |\n",
+         {"map.md:6: names the folder src/level/gone/, which does not exist",
+          "map.md:0: does not map the folder src/level/cash/"}},
+        {"an entry point that is not a file",
+         good + "| x | `src/level/cash/` | `src/level/cash/Gone.h` | "
+                "`tests/level/StaffTests.cpp` `Cash.PilesPay` |\n",
+         {"map.md:6: names the entry point src/level/cash/Gone.h, which is not a file"}},
+        {"a test file that does not exist",
+         good + "| x | `src/level/cash/` | `src/level/cash/CashModule.cpp` | "
+                "`tests/level/GoneTests.cpp` `Cash.PilesPay` |\n",
+         {"map.md:6: names the test file tests/level/GoneTests.cpp, which does not exist"}},
+        {"a test the file does not define",
+         good + "| x | `src/level/cash/` | `src/level/cash/CashModule.cpp` | "
+                "`tests/level/StaffTests.cpp` `Cash.PilesPayTwice` |\n",
+         {"map.md:6: names the test Cash.PilesPayTwice, which tests/level/StaffTests.cpp does "
+          "not define"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Check(c.rows), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace bellhop::tools
