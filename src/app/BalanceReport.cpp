@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -18,6 +17,7 @@
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
 #include "core/Context.h"
@@ -451,12 +451,11 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
         hotel["ad_rewards"] = run.adRewards;
         report["with_every_ad"].push_back(hotel);
     }
-    std::ofstream json(options.outDir / "balance.json", std::ios::trunc);
-    json << report.dump(2) << "\n";
-    std::ofstream svg(options.outDir / "balance.svg", std::ios::trunc);
-    svg << Svg(runs, options.secondsPerHotel);
-    if (!json || !svg) {
-        out << "bellhop: balance: cannot write the report into " << options.outDir.string() << "\n";
+    try {
+        OutputFile::Write(options.outDir / "balance.json", report.dump(2) + "\n");
+        OutputFile::Write(options.outDir / "balance.svg", Svg(runs, options.secondsPerHotel));
+    } catch (const std::exception& error) {
+        out << "bellhop: balance: the report is not saved: " << error.what() << "\n";
         return 1;
     }
     out << "bellhop: balance: wrote " << (options.outDir / "balance.json").string() << " and "

@@ -61,6 +61,10 @@ void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }
 
+void GameManager::RemoveStaff(const HiredUnit* unit) {
+    Staff.erase(std::remove(Staff.begin(), Staff.end(), unit), Staff.end());
+}
+
 void GameManager::FireMoneyChanged(const MoneyChange& change) {
     ActionExtentions::SafeInvoke(_moneyChanged, change);
 }
@@ -77,6 +81,14 @@ void GameManager::RemoveUnit(UnitHandle unit) {
 
 RoomController* GameManager::CustomerRoom(UnitHandle customer) const {
     return FindUnit(customer) ? CustomerRoomMap.Get(customer) : nullptr;
+}
+
+void GameManager::FireStepRefused(const StepRefused& refused) {
+    ActionExtentions::SafeInvoke(_stepRefused, refused);
+}
+
+void GameManager::FireGuideSwitched(bool on) {
+    ActionExtentions::SafeInvoke(_guideSwitched, on);
 }
 
 void GameManager::FireLevelUpHudRequested(int32_t reward) {

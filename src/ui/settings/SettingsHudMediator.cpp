@@ -20,6 +20,10 @@ void SettingsHudMediator::Show() {
         developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
+        guide->onValueChanged.AddListener(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
     if (platform::Button* close = view->CloseButton()) {
         close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
     }
@@ -44,9 +48,14 @@ void SettingsHudMediator::Hide() {
         toggle->onValueChanged.RemoveListener(
             this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
 }
 
-void SettingsHudMediator::OnCloseButtonClick() { InternalHide(); }
+void SettingsHudMediator::OnCloseButtonClick() {
+    InternalHide();
+}
 
 void SettingsHudMediator::OnDeveloperButtonClick() {
     _hudManager->ShowAdditional<DeveloperHudMediator>();
@@ -60,6 +69,11 @@ void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {
         _gameView->Joystick->Visibility(value);
     }
     JoystickVisibilityToggleVisibility();
+}
+
+void SettingsHudMediator::OnGuideToggleClick(bool value) {
+    game::GameModel::SaveGuideOn(value);
+    _gameManager->FireGuideSwitched(value);
 }
 
 void SettingsHudMediator::JoystickVisibilityToggleVisibility() {

@@ -11,7 +11,8 @@ class TypeBuilder;
 
 namespace bellhop::ui {
 
-// The settings screen: close, the joystick's visibility, and (development
+// The settings screen: close, the joystick's visibility, the guide to the
+// next action on or off, and (development
 // builds) the way to the developer screen.
 class SettingsHudView : public BaseHud {
 public:
@@ -20,6 +21,7 @@ public:
     platform::Button* CloseButton() const { return _closeButton; }
     platform::Button* DeveloperButton() const { return _developerButton; }
     platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+    platform::Toggle* GuideToggle() const { return _guideToggle; }
 
 protected:
     void OnEnable() override {}
@@ -29,6 +31,7 @@ private:
     platform::Button* _closeButton = nullptr;
     platform::Button* _developerButton = nullptr;
     platform::Toggle* _joystickVisibilityToggle = nullptr;
+    platform::Toggle* _guideToggle = nullptr;
 };
 
 }  // namespace bellhop::ui
