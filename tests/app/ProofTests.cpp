@@ -157,6 +157,8 @@ TEST(Proof, TheBalanceReportTimesEachHotelsLevelsFromAFreshSave) {
         RunBellhop({"balance", "--out", (folder / "report").string(), "--seconds", "400"}, false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const json report = ReadJson(folder / "report" / "balance.json");
+    const json config =
+        ReadJson(std::filesystem::path(BELLHOP_BINARY_DIR) / "content" / "GameConfig.json");
     EXPECT_EQ(report["seconds_per_hotel"], 400.0);
     ASSERT_EQ(report["hotels"].size(), 3u);
     const int lastLevels[] = {4, 5, 5};
@@ -178,15 +180,19 @@ TEST(Proof, TheBalanceReportTimesEachHotelsLevelsFromAFreshSave) {
         const json& withAds = report["with_every_ad"][i];
         EXPECT_EQ(withAds["hotel"], i + 1);
         EXPECT_GE(withAds["ads_watched"].get<int>(), 1);
-        double least = 1e18;
-        double most = 0.0;
-        for (const auto& [level, perMinute] : hotel["income_per_minute_by_level"].items()) {
-            least = std::min(least, perMinute.get<double>());
-            most = std::max(most, perMinute.get<double>());
+        // The cards pay minutes of the content's income table (one to five
+        // of the entry for the level reached).
+        std::vector<double> income;
+        for (const json& configured : config["_hotels"]) {
+            if (configured["SceneIndex"] == i + 2) {
+                income = configured["IncomePerMinute"].get<std::vector<double>>();
+            }
         }
+        ASSERT_FALSE(income.empty());
         const double watched = withAds["ads_watched"].get<double>();
-        EXPECT_GE(withAds["ad_rewards"].get<double>(), least * watched);
-        EXPECT_LE(withAds["ad_rewards"].get<double>(), 5.0 * most * watched)
+        EXPECT_GE(withAds["ad_rewards"].get<double>(), income.front() * watched);
+        EXPECT_LE(withAds["ad_rewards"].get<double>(),
+                  5.0 * *std::max_element(income.begin(), income.end()) * watched)
             << "no card pays more than five minutes of income";
     }
     std::ifstream svg(folder / "report" / "balance.svg");
