@@ -11,11 +11,14 @@
 #include "level/guide/GuideTexts.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
+#include "level/line/LineController.h"
 #include "level/player/PlayerController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
+#include "level/unit/UnitController.h"
+#include "level/unit/UnitView.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
 
@@ -195,6 +198,9 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
     };
     switch (step) {
         case GuideStep::CheckIn:
+            if (!GuestWaits()) {
+                break;
+            }
             if (const ItemController* desk =
                     _gameManager->FindUsedItem(-1, ItemType::ReceptionDesk)) {
                 consider(desk);
@@ -245,6 +251,19 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
     return best;
 }
 
+bool GuideModule::GuestWaits() const {
+    // The desk is offered whenever a room is free; a guest waits once one
+    // has reached the head of the queue.
+    const ReceptionController* reception = _gameManager->Reception;
+    const LineController* line = reception ? reception->Line() : nullptr;
+    const UnitController* head = line ? line->GetFirstCustomer() : nullptr;
+    if (!head || line->PlaceUnitMap().empty()) {
+        return false;
+    }
+    const glm::vec3 place = line->PlaceUnitMap().front().first->position();
+    return GuideDistance(head->View()->Position(), place) < kGuestWaitingDistance;
+}
+
 bool GuideModule::StillWorthGoing(const Target& target) const {
     const ItemController* spot = target.spot;
     // The player working on it (the spot is off the list meanwhile).
@@ -264,6 +283,8 @@ bool GuideModule::StillWorthGoing(const Target& target) const {
                 }
             }
             return false;
+        case GuideStep::CheckIn:
+            return GuestWaits() && GuideOffers(*_gameManager, spot);
         default:
             return GuideOffers(*_gameManager, spot);
     }
@@ -318,7 +339,11 @@ void GuideModule::ShowTarget() {
         _view->HidePointer();
         return;
     }
-    _view->ShowArrow(_target->position, GuideTexts::StepLine(_target->step), _time);
+    if (_lineStep != _target->step) {
+        _lineStep = _target->step;
+        _line = GuideTexts::StepLine(_target->step);
+    }
+    _view->ShowArrow(_target->position, _line, _time);
     const glm::vec3 player = PlayerPosition();
     if (GuideDistance(player, _target->position) > kPointerDistance) {
         _view->ShowPointer(player, _target->position);
@@ -368,7 +393,11 @@ void GuideModule::CheckStandingSpot() {
         if (wait.Reason == WaitReason::None) {
             _view->HideReason();
         } else {
-            _view->ShowReason(standing->spot->Transform()->position(), GuideTexts::WaitLine(wait));
+            if (wait != _reasonShown) {
+                _reasonShown = wait;
+                _reason = GuideTexts::WaitLine(wait);
+            }
+            _view->ShowReason(standing->spot->Transform()->position(), _reason);
         }
     }
 }
