@@ -331,7 +331,10 @@ TEST_F(ScreensGame, AWatchedAdUnlocksTheCharacterOnDisplayWhateverItsCondition) 
         int index;
         const char* condition;  // the start of its condition text; "" shows none
     };
-    const Case cases[] = {{1, "LOGIN TO THE GAME "}, {2, "OPEN "}, {3, ""}, {4, "OPEN "}};
+    // (In Chinese, as the screens' tests play: "LOGIN TO THE GAME ..." and
+    // "OPEN ... HOTEL" in English.)
+    const Case cases[] = {
+        {1, "<color=#FF0000FF>连续</color>登录游戏 "}, {2, "开放"}, {3, ""}, {4, "开放"}};
     Start();
     const std::string condition = kPlayers + "Condition";
     Click(kHud + "Players");
