@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "records/GameModel.h"
 #include "records/config/PlayerConfig.h"
 #include "ui/hud/HudManager.h"
@@ -110,7 +111,7 @@ void PlayersHudMediator::Show() {
         slot->Model(model);
         _slots.push_back(slot);
         _models.Set(index, model);
-        slot->ON_CLICK().Add(this, &PlayersHudMediator::OnSlotClick);
+        Subscriptions += slot->ON_CLICK().Connect(this, &PlayersHudMediator::OnSlotClick);
         if (ScrollView* attributes = slot->AttributesScroll()) {
             attributes->SetContainerSize();
         }
@@ -121,13 +122,13 @@ void PlayersHudMediator::Show() {
         scroll->SetContainerSize();
     }
     if (platform::Button* close = view->CloseButton()) {
-        close->onClick.AddListener(this, &PlayersHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &PlayersHudMediator::OnCloseButtonClick);
     }
     if (platform::Button* select = view->SelectButton()) {
-        select->onClick.AddListener(this, &PlayersHudMediator::OnSelectButtonClick);
+        Subscriptions += select->onClick.Connect(this, &PlayersHudMediator::OnSelectButtonClick);
     }
     if (platform::Button* ad = view->AdButton()) {
-        ad->onClick.AddListener(this, &PlayersHudMediator::OnAdButtonClick);
+        Subscriptions += ad->onClick.Connect(this, &PlayersHudMediator::OnAdButtonClick);
     }
 }
 
@@ -172,10 +173,17 @@ void PlayersHudMediator::OnSlotClick(level::PlayerModel* model) {
 
 void PlayersHudMediator::UpdateButtons(const level::PlayerModel* model) {
     const int32_t saved = _gameManager->Model()->Player;
-    const bool unlocked = _gameManager->Player->Model()->UnlockModel.IsUnlocked;
+    const level::UnlockConditionModel& unlock = _gameManager->Player->Model()->UnlockModel;
+    const bool unlocked = unlock.IsUnlocked;
     const bool other = model->Index != saved;
     SetActive(View()->SelectButton(), unlocked && other);
     SetActive(View()->AdButton(), !unlocked && other);
+    // How to unlock the character on display, while it is locked.
+    if (platform::Text* condition = View()->ConditionText()) {
+        const bool shown = !unlocked && !unlock.Message.empty();
+        condition->SetText(shown ? unlock.Message : std::string());
+        condition->gameObject()->SetActive(shown);
+    }
 }
 
 void PlayersHudMediator::OnSelectButtonClick() {
@@ -258,15 +266,6 @@ void PlayersHudMediator::Hide() {
     }
 
     if (PlayersHudView* view = View()) {
-        if (platform::Button* close = view->CloseButton()) {
-            close->onClick.RemoveListener(this, &PlayersHudMediator::OnCloseButtonClick);
-        }
-        if (platform::Button* select = view->SelectButton()) {
-            select->onClick.RemoveListener(this, &PlayersHudMediator::OnSelectButtonClick);
-        }
-        if (platform::Button* ad = view->AdButton()) {
-            ad->onClick.RemoveListener(this, &PlayersHudMediator::OnAdButtonClick);
-        }
         view->Model(nullptr);
         if (platform::RawImage* image = view->RawImage()) {
             image->texture = nullptr;
@@ -284,7 +283,6 @@ void PlayersHudMediator::Hide() {
             }
         }
         slot->Model(nullptr);
-        slot->ON_CLICK().Remove(this, &PlayersHudMediator::OnSlotClick);
         if (running) {
             platform::GameObject::Destroy(slot->gameObject());
         }
