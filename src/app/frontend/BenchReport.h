@@ -12,6 +12,8 @@ struct BenchReport {
     FrameTimeSummary Render;
     double Seconds = 0.0;
     int RenderItems = 0;
+    // Of those, left out as outside the view (with the shadows), last frame.
+    int CulledItems = 0;
     int UiItems = 0;
     int DrawCalls = 0;
 };

@@ -308,6 +308,7 @@ BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
     report.RenderItems = static_cast<int>(_list.Size());
     report.UiItems = static_cast<int>(_canvases->ItemCount());
     report.DrawCalls = _renderer->LastFrameStats().DrawCalls;
+    report.CulledItems = _renderer->LastFrameStats().CulledItems;
     _window->SetTargetFrameRate(targetFrameRate);
     return report;
 }
