@@ -122,6 +122,7 @@ inline void CountFrames(benchmark::State& state, const app::BenchReport& report)
     state.counters["render_p95_ms"] = report.Render.Percentile95Ms;
     state.counters["items"] = report.RenderItems;
     state.counters["culled"] = report.CulledItems;
+    state.counters["cores_used"] = report.CoresUsed;
     state.counters["draws"] = report.DrawCalls;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <exception>
 
 #include "app/frontend/CameraConversion.h"
@@ -285,8 +286,18 @@ BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
     const auto length = std::chrono::duration<double>(seconds);
     Clock::time_point previous = start;
     BenchReport report;
+    // The process's processor time (every thread, the software rasteriser's
+    // too) over the measured frames: how many cores the frames had.
+    std::clock_t cpuAtWarmUp = 0;
+    Clock::time_point wallAtWarmUp = start;
+    bool warm = false;
     while (Clock::now() - start < length) {
         const Clock::time_point frameStart = Clock::now();
+        if (!warm && frameStart - start >= warmUp) {
+            warm = true;
+            cpuAtWarmUp = std::clock();
+            wallAtWarmUp = frameStart;
+        }
         if (!HandleEvents()) {
             break;
         }
@@ -301,6 +312,11 @@ BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
             _benchFrames.push_back(Milliseconds(frameEnd - frameStart));
             _benchRenders.push_back(Milliseconds(frameEnd - renderStart));
         }
+    }
+    const double measured = std::chrono::duration<double>(Clock::now() - wallAtWarmUp).count();
+    if (warm && measured > 0.0) {
+        report.CoresUsed =
+            static_cast<double>(std::clock() - cpuAtWarmUp) / CLOCKS_PER_SEC / measured;
     }
     report.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
     report.Frame = FrameTimeSummary::Of(_benchFrames, _benchScratch);
