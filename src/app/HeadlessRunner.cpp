@@ -18,6 +18,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/hotels/HotelsHudMediator.h"
 
 namespace bellhop::app {
 
@@ -105,6 +106,7 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
         autopilot.emplace(stick);
     }
     const StopSignals signals;
+    const int refusedBefore = ui::HotelsHudMediator::RefusedTravels();
     runtime.Start();
     bool reachedPlay = false;
     while (runtime.gameSeconds() + 1e-6 < options.seconds && !runtime.QuitRequested() &&
@@ -137,6 +139,10 @@ int HeadlessRunner::Run(GameRuntime& runtime, Options options, std::ostream& out
     }
     if (options.printReport) {
         out << report.dump(2) << "\n";
+    }
+    if (ui::HotelsHudMediator::RefusedTravels() > refusedBefore) {
+        errors << "bellhop: a travel was refused: " << ui::HotelsHudMediator::LastRefusal() << "\n";
+        code = 1;
     }
     if (unsaved) {
         errors << "bellhop: " << *unsaved << "\n";

@@ -288,6 +288,29 @@ TEST(BrokenContent, TheGamesOwnContentPlaysAndValidates) {
     EXPECT_NE(play.output.find("\"hotel\": 2"), std::string::npos) << play.output;
 }
 
+// The next hotel's content is checked before the save commits to it: a
+// broken record there keeps the autopilot in the hotel it plays, the run
+// fails naming the file, and the save still starts.
+TEST(BrokenContent, ABrokenNextHotelKeepsThePlayerInTheirHotelAndTheSavePlayable) {
+    ContentCopy copy(GameContent());
+    copy.Write("records/hotel2/Room9.json", copy.Read("records/hotel2/Room9.json").substr(0, 34));
+    const std::string data = (copy.Folder() / "data").string();
+    const BellhopRun run = RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed",
+                                       "11", "--content", copy.Root().string(), "--data-dir", data},
+                                      false);
+    ExpectNoCrash(run);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("bellhop: a travel was refused: the hotel Hotel2 cannot be played: "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("records/hotel2/Room9.json: bad JSON"), std::string::npos);
+    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
+
+    const BellhopRun next = Play(copy);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("\"hotel\": 2"), std::string::npos) << next.output;
+}
+
 // A number beyond a double stops neither the validator nor its report of the
 // other files.
 TEST(BrokenContent, ValidateNamesEveryFileWithANumberOutOfRange) {

@@ -318,7 +318,11 @@ void GuideModule::ShowTarget() {
         _view->HidePointer();
         return;
     }
-    _view->ShowArrow(_target->position, GuideTexts::StepLine(_target->step), _time);
+    if (_lineStep != _target->step) {
+        _lineStep = _target->step;
+        _line = GuideTexts::StepLine(_target->step);
+    }
+    _view->ShowArrow(_target->position, _line, _time);
     const glm::vec3 player = PlayerPosition();
     if (GuideDistance(player, _target->position) > kPointerDistance) {
         _view->ShowPointer(player, _target->position);
@@ -368,7 +372,11 @@ void GuideModule::CheckStandingSpot() {
         if (wait.Reason == WaitReason::None) {
             _view->HideReason();
         } else {
-            _view->ShowReason(standing->spot->Transform()->position(), GuideTexts::WaitLine(wait));
+            if (wait != _reasonShown) {
+                _reasonShown = wait;
+                _reason = GuideTexts::WaitLine(wait);
+            }
+            _view->ShowReason(standing->spot->Transform()->position(), _reason);
         }
     }
 }

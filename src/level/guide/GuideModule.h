@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Inject.h"
@@ -111,6 +112,11 @@ private:
     SpotWait _standingWait;
     bool _standingRefused = false;
     int32_t _refused = 0;
+    // The words shown, made again only when what they say changes.
+    std::optional<GuideStep> _lineStep;
+    std::string _line;
+    SpotWait _reasonShown;
+    std::string _reason;
 };
 
 }  // namespace bellhop::level

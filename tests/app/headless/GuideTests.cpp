@@ -121,6 +121,28 @@ TEST_F(FollowTheArrow, ANewPlayerChecksInWithinHalfAMinuteThenCollectsAndBuys) {
         << "each step is saved as it is done";
 }
 
+TEST_F(FollowTheArrow, TheLastStepIsTheAreaWhoseLevelHasComeAndThenTheGuideIsGone) {
+    // The four first steps done, the hotel at level 2: area 2 opens, and
+    // the balance pays its 300.
+    const int32_t firstFour = level::kGuideAllSteps & ~level::GuideBit(GuideStep::BuyArea);
+    Prepare([&](StoredSettings& store) {
+        store.DeleteAll();
+        SaveCash(store, 1000);
+        store.SetInt("HotelLvl2", 2);
+        store.SetInt("GuideSteps", firstFour);
+    });
+    GameRuntime runtime(RunOptions(11));
+    const Seen seen = Play(runtime, 40.0);
+    ASSERT_FALSE(seen.pointedAt.empty());
+    EXPECT_EQ(seen.pointedAt[0], GuideStep::BuyArea) << "a step not done comes before reminders";
+    const GuideModule* guide = Guide(runtime);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->IsDone(GuideStep::BuyArea)) << "the arrow led onto the area's spot";
+    EXPECT_EQ(StoredSettings::Current().GetInt("IsPurchasedHotel2Area2", 0), 1);
+    EXPECT_EQ(game::GameModel::LoadGuideSteps(), level::kGuideAllSteps);
+    EXPECT_FALSE(guide->CurrentTarget().has_value()) << "every step done: the guide is gone";
+}
+
 TEST_F(FollowTheArrow, DoneStepsAreRememberedAndTheSwitchHidesTheArrow) {
     // Every step done: nothing is shown again.
     Prepare([](StoredSettings& store) {

@@ -24,6 +24,7 @@
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/developer/DeveloperHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
+#include "ui/gameplay/NoticeBannerView.h"
 #include "ui/hotels/HotelsHudMediator.h"
 #include "ui/shop/ShopDate.h"
 #include "ui/shop/ShopProductView.h"
@@ -433,7 +434,7 @@ namespace {
 // while saves keep failing and goes once one succeeds.
 TEST_F(ScreensGame, TheDiskFullNoticeStaysUntilASaveSucceeds) {
     Start();
-    const std::string notice = "Game/Canvas/SaveNotice/Panel";
+    const std::string notice = "Game/Canvas/NoticeBanner/Panel";
     EXPECT_FALSE(Shown(notice));
     platform::StoredSettings::SimulateFullDisk(true);
     Store().SetInt("notice probe", 1);
@@ -447,6 +448,13 @@ TEST_F(ScreensGame, TheDiskFullNoticeStaysUntilASaveSucceeds) {
     Seconds(61.0f);  // the next retry is due within a minute
     EXPECT_FALSE(Shown(notice));
     EXPECT_FALSE(Store().SaveFailing());
+
+    // A posted notice (a travel refused) shows for a few seconds.
+    ui::NoticeBannerView::Post("posted");
+    Frame();
+    EXPECT_EQ(TextAt(notice + "/Text"), "posted");
+    Seconds(ui::NoticeBannerView::kPostedSeconds + 0.5f);
+    EXPECT_FALSE(Shown(notice));
 }
 
 }  // namespace
