@@ -311,6 +311,25 @@ TEST(BrokenContent, ABrokenNextHotelKeepsThePlayerInTheirHotelAndTheSavePlayable
     EXPECT_NE(next.output.find("\"hotel\": 2"), std::string::npos) << next.output;
 }
 
+// The browser fetches a later hotel when the player first travels there: a
+// hotel whose files never arrived is refused like a broken one, and the save
+// stays in the hotel being played.
+TEST(BrokenContent, ANextHotelWhoseFilesNeverArrivedKeepsThePlayerInTheirHotel) {
+    ContentCopy copy(GameContent());
+    copy.Write("packs.json",
+               R"({"packs": {"Hotel2": ["scenes/Hotel2.json", "records/hotel2/Room9.json"]}})");
+    copy.Remove("records/hotel2/Room9.json");
+    const std::string data = (copy.Folder() / "data").string();
+    const BellhopRun run = RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed",
+                                       "11", "--content", copy.Root().string(), "--data-dir", data},
+                                      false);
+    ExpectNoCrash(run);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the hotel Hotel2 could not be downloaded"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
+}
+
 // A number beyond a double stops neither the validator nor its report of the
 // other files.
 TEST(BrokenContent, ValidateNamesEveryFileWithANumberOutOfRange) {
