@@ -457,12 +457,12 @@ protected:
     void Update() override { ++frames; }
 };
 
-TEST_F(FrontEndWindowTest, BenchRenderMeasuresFramesAfterTheFirstSecond) {
+TEST_F(FrontEndWindowTest, BenchRenderMeasuresACountOfFramesAfterTheWarmUp) {
     auto* counter = scene->CreateGameObject("Counter")->AddComponent<FrameCounter>();
-    const BenchReport report = frontEnd->BenchRender(world, 1.5f);
-    EXPECT_GE(report.Seconds, 1.5);
-    EXPECT_GT(report.Frame.Frames, 0);
-    EXPECT_LT(report.Frame.Frames, counter->frames);
+    const BenchReport report = frontEnd->BenchRender(world, BenchLength::Frames(12));
+    EXPECT_EQ(report.Frame.Frames, 12);
+    EXPECT_EQ(counter->frames, BenchLength::kWarmUpFrames + 12);
+    EXPECT_TRUE(report.WarmUpInFrames);
     EXPECT_EQ(report.Render.Frames, report.Frame.Frames);
     EXPECT_LE(report.Frame.MedianMs, report.Frame.Percentile95Ms);
     EXPECT_LE(report.Frame.Percentile95Ms, report.Frame.WorstMs);
