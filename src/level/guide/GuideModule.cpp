@@ -110,12 +110,13 @@ void GuideModule::OnTick() {
         _nextEvaluation = _time + kGuideEvaluationRate;
         Evaluate();
     }
+    // Every frame: the tag shows the moment the player steps on the spot.
+    CheckStandingSpot();
     ShowTarget();
 }
 
 void GuideModule::Evaluate() {
     PlaceSpot::Collect(*_gameManager, _spots);
-    CheckStandingSpot();
     NoticeDoneSteps();
     if (_on && _done != kGuideAllSteps) {
         Choose();

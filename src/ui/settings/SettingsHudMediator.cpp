@@ -17,40 +17,26 @@ void SettingsHudMediator::Show() {
     SettingsHudView* view = View();
     if (platform::Button* developer = view->DeveloperButton()) {
         developer->gameObject()->SetActive(game::GameConstants::IsDebugBuild());
-        developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
+        Subscriptions +=
+            developer->onClick.Connect(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
     if (platform::Toggle* guide = view->GuideToggle()) {
         guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
-        guide->onValueChanged.AddListener(this, &SettingsHudMediator::OnGuideToggleClick);
+        Subscriptions +=
+            guide->onValueChanged.Connect(this, &SettingsHudMediator::OnGuideToggleClick);
     }
     if (platform::Button* close = view->CloseButton()) {
-        close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &SettingsHudMediator::OnCloseButtonClick);
     }
     if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.AddListener(this,
-                                           &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+        Subscriptions += toggle->onValueChanged.Connect(
+            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
 }
 
 void SettingsHudMediator::Hide() {
-    SettingsHudView* view = View();
-    if (!view) {
-        return;
-    }
-    if (platform::Button* developer = view->DeveloperButton()) {
-        developer->onClick.RemoveListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
-    }
-    if (platform::Button* close = view->CloseButton()) {
-        close->onClick.RemoveListener(this, &SettingsHudMediator::OnCloseButtonClick);
-    }
-    if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.RemoveListener(
-            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
-    }
-    if (platform::Toggle* guide = view->GuideToggle()) {
-        guide->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnGuideToggleClick);
-    }
+    // What Show attached is in Subscriptions, released before Hide.
 }
 
 void SettingsHudMediator::OnCloseButtonClick() {
