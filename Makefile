@@ -79,7 +79,8 @@ fuzz-content: build-asan
 # warnings are not errors.
 $(RELEASE_BUILD)/build.ninja:
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
-	  -DBELLHOP_TESTS=OFF -DBELLHOP_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+	  -DBELLHOP_TESTS=OFF -DBELLHOP_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DBELLHOP_INSTALL_BINDIR=games $(CMAKE_FLAGS)
 
 package: deps $(RELEASE_BUILD)/build.ninja
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
