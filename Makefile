@@ -88,8 +88,10 @@ package: deps $(RELEASE_BUILD)/build.ninja
 
 # One table of every figure beside its goal (docs/performance.md keeps it);
 # `make bench-all` runs every benchmark program in full.
+# AGAINST=DIR (a build folder of older code) adds the headless start-up
+# figures measured side by side with it.
 bench: build
-	@bench/table.py $(BUILD)
+	@bench/table.py $(BUILD) $(if $(AGAINST),--against $(AGAINST))
 
 bench-all: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
