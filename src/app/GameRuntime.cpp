@@ -14,6 +14,8 @@
 #include "platform/BellhopError.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundTable.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
@@ -100,6 +102,19 @@ GameRuntime::GameRuntime(const Options& options)
     platform::SceneManager::Bind(_world.get());
     _events = std::make_unique<platform::EventSystem>();
     _events->MakeCurrent();
+    if (!options.mute) {
+        // Content without a sound table plays silent.
+        if (const auto* table =
+                platform::Resources::Load<platform::SoundTable>(platform::SoundTable::kPath)) {
+            platform::Audio::Options audio;
+            audio.device = options.audioDevice;
+#if defined(__EMSCRIPTEN__)
+            // The page's audio runs on the main thread between frames.
+            audio.bufferFrames = 1024;
+#endif
+            _audio = platform::Audio::Start(*table, audio);
+        }
+    }
 }
 
 GameRuntime::~GameRuntime() {
@@ -108,6 +123,7 @@ GameRuntime::~GameRuntime() {
     _world.reset();
     core::DeferredRelease::Collect();
     _events.reset();
+    _audio.reset();
     platform::Resources::UnloadAll();
     platform::Resources::SetRegistry(nullptr);
     if (_fixedClock) {

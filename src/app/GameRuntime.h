@@ -16,6 +16,7 @@ class GameStartBehaviour;
 }  // namespace bellhop::game
 
 namespace bellhop::platform {
+class Audio;
 class EventSystem;
 class GameObject;
 class StoredSettings;
@@ -45,6 +46,11 @@ public:
         // Presses the launch panel's confirm after the first frame, for runs
         // without a player.
         bool confirmLaunch = true;
+        // Plays the sound through the audio device (windowed and browser
+        // play); without it the sounds are only counted.
+        bool audioDevice = false;
+        // No sound at all (--mute).
+        bool mute = false;
         // Replaces the simulated store's authored behaviour.
         std::optional<ads::SimulatedStoreSdk::Behaviour> store;
     };
@@ -88,6 +94,7 @@ private:
     bool _fixedClock = false;
     std::unique_ptr<platform::World> _world;
     std::unique_ptr<platform::EventSystem> _events;
+    std::unique_ptr<platform::Audio> _audio;
     bool _confirmLaunch = false;
     double _gameSeconds = 0.0;
     int64_t _frames = 0;

@@ -63,6 +63,7 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     runtime.contentRoot = options.contentDir.value_or(std::filesystem::path());
     runtime.seed = options.seed;
     runtime.fixedClock = fixedClock;
+    runtime.mute = options.mute;
     return runtime;
 }
 
@@ -161,7 +162,9 @@ int Play(const Options& options) {
         demo.autoplay = true;
         return RunHeadless(demo, 60.0f, true);
     }
-    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
+    GameRuntime::Options runtimeOptions = RuntimeOptions(options, false);
+    runtimeOptions.audioDevice = true;
+    auto runtime = std::make_unique<GameRuntime>(runtimeOptions);
     // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
     // swapped to the screen (steady clock, nanoseconds) and how many UI items
     // it drew, for measuring start-up from outside (bench/first_frame.py).
@@ -208,7 +211,10 @@ int Screenshot(const Options& options) {
         std::cerr << "bellhop: --screenshot needs a window: " << reason << "\n";
         return 1;
     }
-    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, true));
+    // A windowed run: it is heard, as play is (a disk audio driver records it).
+    GameRuntime::Options runtimeOptions = RuntimeOptions(options, true);
+    runtimeOptions.audioDevice = true;
+    auto runtime = std::make_unique<GameRuntime>(runtimeOptions);
     const int code = WindowRunner::Screenshot(*runtime, *frontEnd, std::move(run), std::cerr);
     frontEnd.reset();
     runtime.reset();
