@@ -33,10 +33,12 @@ void SimulatedStoreSdk::Describe(platform::TypeBuilder<SimulatedStoreSdk>& t) {
     t.Field("_closeAfterSeconds", &SimulatedStoreSdk::_closeAfterSeconds);
     t.Field("_videoSeconds", &SimulatedStoreSdk::_videoSeconds);
     t.Field("_answerSeconds", &SimulatedStoreSdk::_answerSeconds);
-    t.Field("_confirmExit", &SimulatedStoreSdk::_confirmExit);
     t.Field("_videoOverlay", &SimulatedStoreSdk::_videoOverlay);
     t.Field("_videoText", &SimulatedStoreSdk::_videoText);
     t.Field("_videoCloseButton", &SimulatedStoreSdk::_videoCloseButton);
+    t.Field("_exitDialog", &SimulatedStoreSdk::_exitDialog);
+    t.Field("_exitConfirmButton", &SimulatedStoreSdk::_exitConfirmButton);
+    t.Field("_exitCancelButton", &SimulatedStoreSdk::_exitCancelButton);
 }
 
 void SimulatedStoreSdk::OverrideBehaviour(std::optional<Behaviour> behaviour) {
@@ -44,8 +46,8 @@ void SimulatedStoreSdk::OverrideBehaviour(std::optional<Behaviour> behaviour) {
 }
 
 void SimulatedStoreSdk::Awake() {
-    _behaviour = {_startSucceeds, _videoReady,    _watchToEnd, _closeAfterSeconds,
-                  _videoSeconds,  _answerSeconds, _confirmExit};
+    _behaviour = {_startSucceeds,     _videoReady,   _watchToEnd,
+                  _closeAfterSeconds, _videoSeconds, _answerSeconds};
     if (_override) {
         _behaviour = *_override;
     }
@@ -62,7 +64,14 @@ void SimulatedStoreSdk::Awake() {
     if (_videoCloseButton) {
         _videoCloseButton->onClick.AddListener(this, &SimulatedStoreSdk::CloseVideo);
     }
+    if (_exitConfirmButton) {
+        _exitConfirmButton->onClick.AddListener(this, &SimulatedStoreSdk::ConfirmExit);
+    }
+    if (_exitCancelButton) {
+        _exitCancelButton->onClick.AddListener(this, &SimulatedStoreSdk::CancelExit);
+    }
     ShowOverlay(false);
+    ShowExitDialog(false);
 }
 
 void SimulatedStoreSdk::OnDestroy() {
@@ -109,8 +118,13 @@ void SimulatedStoreSdk::Call(std::string_view method,
             Reply("SDKInitSuceess", "ok");
         }
     } else if (method == "ExitGameNotify") {
-        if (_behaviour.confirmExit) {
-            Reply("ExitGameConfirm", "");
+        // The back key while the dialog is up dismisses it, as a phone's does.
+        if (_exitShown) {
+            CancelExit();
+        } else if (_exitDialog) {
+            ShowExitDialog(true);
+        } else {
+            core::Log::Warning("simulated store: no exit dialog to show");
         }
     } else if (method == "initBannerAdParams") {
         _bannerId = TextArgument(args, 0);
@@ -180,6 +194,26 @@ void SimulatedStoreSdk::CloseBanner() {
 void SimulatedStoreSdk::CloseVideo() {
     if (_playing) {
         EndVideo(false);
+    }
+}
+
+void SimulatedStoreSdk::ConfirmExit() {
+    if (!_exitShown) {
+        return;
+    }
+    ShowExitDialog(false);
+    platform::AndroidBridge::QueueMessage(std::string(AdCallBackPanel::kObjectName),
+                                          "ExitGameConfirm", "");
+}
+
+void SimulatedStoreSdk::CancelExit() {
+    ShowExitDialog(false);
+}
+
+void SimulatedStoreSdk::ShowExitDialog(bool shown) {
+    _exitShown = shown && _exitDialog;
+    if (_exitDialog && _exitDialog->activeSelf() != shown) {
+        _exitDialog->SetActive(shown);
     }
 }
 

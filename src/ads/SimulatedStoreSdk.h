@@ -26,8 +26,10 @@ namespace bellhop::ads {
 // call bridge. It answers the activity's Java methods and calls back by
 // name on the callback object after short delays, always in a later frame.
 // A shown video is an overlay that runs for _videoSeconds and can be closed
-// early with its button. It plugs itself into the bridge when it wakes,
-// unless another far side (a phone's) is already there.
+// early with its button. ExitGameNotify shows the store's exit dialog, which
+// waits for the player: confirm calls back ExitGameConfirm, cancel (or a
+// second notify, the back key pressed again) closes it. It plugs itself into the bridge when it
+// wakes, unless another far side (a phone's) is already there.
 class SimulatedStoreSdk : public platform::Component, public platform::IBridgeFarSide {
 public:
     // How the store behaves this run.
@@ -43,8 +45,6 @@ public:
         float videoSeconds = 5.0f;
         // Delay before each answer.
         float answerSeconds = 0.3f;
-        // The exit dialog is confirmed (ExitGameConfirm) rather than dismissed.
-        bool confirmExit = true;
     };
 
     static void Describe(platform::TypeBuilder<SimulatedStoreSdk>& t);
@@ -62,6 +62,10 @@ public:
     void CloseBanner();
     // The player closes the video before its end.
     void CloseVideo();
+    bool IsExitDialogShown() const { return _exitShown; }
+    // The exit dialog's two buttons.
+    void ConfirmExit();
+    void CancelExit();
 
     void Call(std::string_view method, std::span<const platform::BridgeArgument> args) override;
     bool CallBool(std::string_view method, std::span<const platform::BridgeArgument> args) override;
@@ -83,6 +87,7 @@ private:
     bool Known(std::string_view position, const std::string& configured) const;
     void EndVideo(bool watched);
     void ShowOverlay(bool shown);
+    void ShowExitDialog(bool shown);
 
     // Authored fields.
     bool _startSucceeds = true;
@@ -91,10 +96,12 @@ private:
     float _closeAfterSeconds = 1.0f;
     float _videoSeconds = 5.0f;
     float _answerSeconds = 0.3f;
-    bool _confirmExit = true;
     platform::GameObject* _videoOverlay = nullptr;
     platform::Text* _videoText = nullptr;
     platform::Button* _videoCloseButton = nullptr;
+    platform::GameObject* _exitDialog = nullptr;
+    platform::Button* _exitConfirmButton = nullptr;
+    platform::Button* _exitCancelButton = nullptr;
 
     Behaviour _behaviour;
     std::optional<AdIdentifiers> _issued;
@@ -112,6 +119,7 @@ private:
     bool _bannerShown = false;
     bool _nativeLoaded = false;
     bool _playing = false;
+    bool _exitShown = false;
     float _playedSeconds = 0.0f;
     std::vector<Answer> _answers;
 

@@ -24,6 +24,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
 #include "utilities/MathUtil.h"
@@ -83,6 +84,7 @@ GameRuntime::GameRuntime(const Options& options)
         _dataFolder =
             platform::DataFolder::Prepare(options.dataDir.value_or(std::filesystem::path()));
         platform::Application::SetDataFolderPath(_dataFolder);
+        _folderLock = platform::DataFolderLock::Acquire(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
     } catch (...) {
         StopWatchingErrors();

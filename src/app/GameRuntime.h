@@ -17,6 +17,7 @@ class GameStartBehaviour;
 
 namespace bellhop::platform {
 class Audio;
+class DataFolderLock;
 class EventSystem;
 class GameObject;
 class StoredSettings;
@@ -56,8 +57,9 @@ public:
     };
 
     // Throws BellhopError naming the data folder or content file that is
-    // wrong. The content's build list and scene files are read before the
-    // data folder is touched, so content that cannot start saves nothing.
+    // wrong, or saying that another game runs with the data folder. The content's build list and
+    // scene files are read before the data folder is touched, so content that cannot start saves
+    // nothing.
     explicit GameRuntime(const Options& options);
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -88,6 +90,8 @@ public:
 
 private:
     std::filesystem::path _dataFolder;
+    // Held from before the store opens until after its last save.
+    std::unique_ptr<platform::DataFolderLock> _folderLock;
     std::unique_ptr<platform::StoredSettings> _settings;
     platform::ContentRegistry _registry;
     platform::ManualClock _clock;

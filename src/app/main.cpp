@@ -29,6 +29,7 @@
 #include "platform/content/ContentRoot.h"
 #include "platform/storage/Application.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace {
@@ -71,6 +72,7 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
 // message when the file cannot be written.
 bool DumpSettings(const Options& options, const std::filesystem::path& file) {
     auto folder = bellhop::platform::DataFolder::Prepare(options.dataDir.value_or(""));
+    const auto lock = bellhop::platform::DataFolderLock::Acquire(folder);
     auto settings = bellhop::platform::StoredSettings::Open(folder);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << settings->Dump().dump(2) << "\n";
@@ -240,6 +242,7 @@ int BenchRender(const Options& options) {
 
 int Reset(const Options& options) {
     auto folder = bellhop::platform::DataFolder::Prepare(options.dataDir.value_or(""));
+    const auto lock = bellhop::platform::DataFolderLock::Acquire(folder);
     auto settings = bellhop::platform::StoredSettings::Open(folder);
     settings->DeleteAll();
     settings->Save();

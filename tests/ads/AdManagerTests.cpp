@@ -215,7 +215,7 @@ TEST_F(AdManagerTest, BeforeTheActivationMomentNoBannerOrNativeAdIsAskedFor) {
     EXPECT_EQ(Count("loadBannerAd"), 1);
 }
 
-TEST_F(AdManagerTest, BackKeyAsksForTheExitDialogOnlyOnceTheSdkWasInitialised) {
+TEST_F(AdManagerTest, BackKeyOpensTheStoresExitDialogWhichQuitsOnlyWhenConfirmed) {
     platform::Input::Press(platform::Key::Escape);
     Frame();
     platform::Input::Release(platform::Key::Escape);
@@ -224,13 +224,37 @@ TEST_F(AdManagerTest, BackKeyAsksForTheExitDialogOnlyOnceTheSdkWasInitialised) {
     EXPECT_FALSE(platform::Application::QuitRequested());
 
     StartSdk();
-    platform::Input::Press(platform::Key::Escape);
-    Frame();
-    platform::Input::Release(platform::Key::Escape);
+    auto back = [this] {
+        platform::Input::Press(platform::Key::Escape);
+        Frame();
+        platform::Input::Release(platform::Key::Escape);
+        Frame();
+    };
+    const std::string dialog = "Ads/Canvas/Exit";
+    back();
     EXPECT_EQ(Count("ExitGameNotify"), 1);
-    EXPECT_FALSE(platform::Application::QuitRequested()) << "quit before the dialog answered";
+    EXPECT_TRUE(Find(dialog)->activeSelf());
+    // Nobody answers: the dialog waits, and the game goes on.
+    Seconds(10.0f);
+    EXPECT_TRUE(Find(dialog)->activeSelf());
+    EXPECT_FALSE(platform::Application::QuitRequested()) << "the dialog confirmed itself";
+
+    // Back again dismisses it; the next back opens it afresh.
+    back();
+    EXPECT_FALSE(Find(dialog)->activeSelf());
+    back();
+    EXPECT_TRUE(Find(dialog)->activeSelf());
+    Find(dialog + "/Panel/Cancel")->GetComponent<platform::Button>()->onClick.Invoke();
     Seconds(1.0f);
-    EXPECT_TRUE(platform::Application::QuitRequested());
+    EXPECT_FALSE(Find(dialog)->activeSelf());
+    EXPECT_FALSE(platform::Application::QuitRequested());
+
+    back();
+    Find(dialog + "/Panel/Confirm")->GetComponent<platform::Button>()->onClick.Invoke();
+    EXPECT_FALSE(Find(dialog)->activeSelf());
+    Frame();
+    Frame();
+    EXPECT_TRUE(platform::Application::QuitRequested()) << "confirmed, the store calls back";
 }
 
 TEST_F(AdManagerTest, RejectQuitsWithoutStartingTheSdk) {

@@ -35,10 +35,9 @@ BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,
     return RunBellhop(args, options);
 }
 
-BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options) {
+BellhopChild::BellhopChild(const std::vector<std::string>& args, const RunOptions& options) {
     const bool display = options.display;
     const std::vector<std::string>& changes = options.environment;
-    BellhopRun run;
     auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -74,8 +73,8 @@ BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& op
 
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        run.output = std::string("pipe: ") + std::strerror(errno);
-        return run;
+        _startError = std::string("pipe: ") + std::strerror(errno);
+        return;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -108,24 +107,58 @@ BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& op
     ::close(pipeEnds[1]);
     if (spawned != 0) {
         ::close(pipeEnds[0]);
-        run.output = "cannot start " + argv[0] + ": " + std::strerror(spawned);
+        _startError = "cannot start " + argv[0] + ": " + std::strerror(spawned);
+        return;
+    }
+    _pid = pid;
+    _output = pipeEnds[0];
+}
+
+BellhopChild::~BellhopChild() {
+    if (_pid > 0) {
+        if (!_ended) {
+            ::kill(_pid, SIGKILL);
+        }
+        Wait();
+    }
+}
+
+BellhopRun BellhopChild::Wait() {
+    BellhopRun run;
+    if (_pid <= 0) {
+        run.output = _startError;
         return run;
     }
     char buffer[4096];
     for (;;) {
-        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        const ssize_t got = ::read(_output, buffer, sizeof buffer);
         if (got > 0) {
             run.output.append(buffer, static_cast<size_t>(got));
         } else if (got == 0 || errno != EINTR) {
             break;
         }
     }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    ::close(_output);
+    _output = -1;
+    int status = _status;
+    if (!_ended) {
+        while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }
+    _pid = -1;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+bool BellhopChild::Ended() {
+    if (!_ended && _pid > 0) {
+        _ended = ::waitpid(_pid, &_status, WNOHANG) == _pid;
+    }
+    return _ended || _pid <= 0;
+}
+
+BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options) {
+    return BellhopChild(args, options).Wait();
 }
 
 TestFolder::TestFolder() {

@@ -35,6 +35,30 @@ struct RunOptions {
 };
 BellhopRun RunBellhop(const std::vector<std::string>& args, const RunOptions& options);
 
+// `bellhop args...` started and left running, for tests that signal it or
+// run other copies beside it. The destructor kills a child still running.
+class BellhopChild {
+public:
+    BellhopChild(const std::vector<std::string>& args, const RunOptions& options);
+    BellhopChild(const BellhopChild&) = delete;
+    BellhopChild& operator=(const BellhopChild&) = delete;
+    ~BellhopChild();
+
+    // -1 when it could not be started (Wait() says why).
+    int pid() const { return _pid; }
+    // Reads the output to its end and waits for the exit; once.
+    BellhopRun Wait();
+    // Whether the child has ended (then Wait() returns at once).
+    bool Ended();
+
+private:
+    int _pid = -1;
+    int _output = -1;
+    std::string _startError;
+    bool _ended = false;
+    int _status = 0;
+};
+
 // A fresh empty folder under the test temporary folder, named after the
 // running test; removed with the object.
 class TestFolder {

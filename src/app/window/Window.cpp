@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,6 +68,31 @@ void SetContextAttributes(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 0 ? multisamples : 0);
 }
+
+// A closed terminal (SIGHUP) ends the game as SDL's own SIGTERM and SIGINT
+// handlers do: the window is asked to close, and the run saves and exits.
+volatile std::sig_atomic_t hangUpReceived = 0;
+
+#if !defined(__EMSCRIPTEN__)
+void OnHangUp(int) {
+    hangUpReceived = 1;
+}
+
+// One window at a time: the handler it replaced.
+struct sigaction previousHangUp {};
+
+// Only while no one else chose what SIGHUP does (nohup ignores it).
+bool CatchHangUp() {
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    if (::sigaction(SIGHUP, nullptr, &previousHangUp) != 0 ||
+        previousHangUp.sa_handler != SIG_DFL) {
+        return false;
+    }
+    return ::sigaction(SIGHUP, &action, nullptr) == 0;
+}
+#endif
 
 void QuitVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -160,6 +186,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     window->_backgroundFrameRate = options.BackgroundFrameRate;
     window->_runInBackground = options.RunInBackground;
     window->UpdateLimiter();
+#if !defined(__EMSCRIPTEN__)
+    hangUpReceived = 0;
+    window->_catchesHangUp = CatchHangUp();
+#endif
 
     platform::LogSink::Write(platform::LogLevel::Info,
                              std::string("OpenGL ") +
@@ -169,6 +199,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
+#if !defined(__EMSCRIPTEN__)
+    if (_catchesHangUp) {
+        ::sigaction(SIGHUP, &previousHangUp, nullptr);
+    }
+#endif
     if (_glContext != nullptr) {
         SDL_GL_MakeCurrent(_window, nullptr);
         SDL_GL_DeleteContext(_glContext);
@@ -186,6 +221,9 @@ bool Window::PollEvents() {
         if (_eventCallback) {
             _eventCallback(event);
         }
+    }
+    if (hangUpReceived != 0) {
+        _closeRequested = true;
     }
     return !_closeRequested;
 }

@@ -89,6 +89,8 @@ private:
     bool _fullscreen = false;
     bool _focused = true;
     bool _closeRequested = false;
+    // Whether the window set SIGHUP's handler (put back when it closes).
+    bool _catchesHangUp = false;
 };
 
 }  // namespace bellhop::app

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Timer.h"
 #include "level/GameManager.h"
+#include "platform/WallClock.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -24,9 +25,18 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-platform::StoredSettings& Settings() { return platform::StoredSettings::Current(); }
+// The game's calendar clock: a pinned run (--now) sees the same dates.
+Clock::time_point Now() {
+    return platform::WallClock::Now();
+}
 
-std::string Key(const std::string& id, const char* suffix) { return id + suffix; }
+platform::StoredSettings& Settings() {
+    return platform::StoredSettings::Current();
+}
+
+std::string Key(const std::string& id, const char* suffix) {
+    return id + suffix;
+}
 
 }  // namespace
 
@@ -115,7 +125,7 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     }
 
     const std::string& id = config->ID;
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = Now();
     RestartScheduleIfDue(id, now);
     const int32_t index = Settings().GetInt(Key(id, _scenarioIndexPrefix), 0) + 1;
     Settings().SetInt(Key(id, _scenarioIndexPrefix), index);
@@ -123,13 +133,14 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     const auto* scheduled = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
     const std::vector<int32_t>* schedule = nullptr;
     if (scheduled) {
-        schedule = game::GameConstants::IsDebugBuild() ? &scheduled->ScenarioDebug
-                                                       : &scheduled->Scenario;
+        schedule =
+            game::GameConstants::IsDebugBuild() ? &scheduled->ScenarioDebug : &scheduled->Scenario;
     }
     int32_t minutes = _config->NoScenarioDurationMinutes;
     if (schedule && !schedule->empty()) {
+        // The first ad of a cycle waits the schedule's first entry.
         const size_t last = schedule->size() - 1;
-        minutes = (*schedule)[std::min(static_cast<size_t>(index), last)];
+        minutes = (*schedule)[std::min(static_cast<size_t>(std::max(index, 1) - 1), last)];
     }
     Settings().SetString(Key(id, _scenarioDatePrefix),
                          ShopDate::ToText(now + std::chrono::minutes(minutes)));
@@ -138,7 +149,7 @@ void ShopHudMediator::Reward(ShopProductView* product) {
 }
 
 void ShopHudMediator::RestartScheduleIfDue(const std::string& id, Clock::time_point now) {
-    const Clock::time_point reset = LoadDate(id, _allScenariosDatePrefix);
+    const Clock::time_point reset = LoadDate(id, _allScenariosDatePrefix, now);
     core::Log::Info("Product: " + id + ". all scenarios reset date: " + ShopDate::ToText(reset));
     if (reset > now) {
         return;
@@ -151,7 +162,9 @@ void ShopHudMediator::RestartScheduleIfDue(const std::string& id, Clock::time_po
     core::Log::Info("Reseted. New all scenarios reset date " + ShopDate::ToText(next));
 }
 
-void ShopHudMediator::CloseBtnClick() { InternalHide(); }
+void ShopHudMediator::CloseBtnClick() {
+    InternalHide();
+}
 
 void ShopHudMediator::OnTick() {
     std::vector<std::pair<ShopProductView*, float>> snapshot(_productDelayMap.begin(),
@@ -200,13 +213,13 @@ void ShopHudMediator::UpdateProductDelay(ShopProductView* product, float delay) 
 }
 
 float ShopHudMediator::GetCurrentDelay(const std::string& productID) const {
-    const auto left = LoadDate(productID, _scenarioDatePrefix) - Clock::now();
+    const Clock::time_point now = Now();
+    const auto left = LoadDate(productID, _scenarioDatePrefix, now) - now;
     return std::chrono::duration<float>(left).count();
 }
 
-ShopDate::TimePoint ShopHudMediator::LoadDate(const std::string& productID,
-                                              const char* suffix) const {
-    const Clock::time_point now = Clock::now();
+ShopDate::TimePoint ShopHudMediator::LoadDate(const std::string& productID, const char* suffix,
+                                              ShopDate::TimePoint now) const {
     const std::string key = Key(productID, suffix);
     if (!Settings().HasKey(key)) {
         return now;

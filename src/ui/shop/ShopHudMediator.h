@@ -15,7 +15,6 @@
 #include "uikit/Mediator.h"
 #include "utilities/OrderedMap.h"
 
-
 namespace bellhop::ui {
 
 class ShopProductView;
@@ -56,7 +55,9 @@ private:
     void TryToAddProduct(ShopProductView* product);
     void CheckInteractable(ShopProductView* product);
     void UpdateProductDelay(ShopProductView* product, float delay);
-    ShopDate::TimePoint LoadDate(const std::string& productID, const char* suffix) const;
+    // The saved date, or now when there is none (or it is damaged).
+    ShopDate::TimePoint LoadDate(const std::string& productID, const char* suffix,
+                                 ShopDate::TimePoint now) const;
     // Grants the product and starts its next cooldown.
     void Reward(ShopProductView* product);
     void RestartScheduleIfDue(const std::string& id, ShopDate::TimePoint now);

@@ -1,24 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ScreensGameFixture.h"
 #include "core/Messenger.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/unit/PlayerView.h"
+#include "platform/WallClock.h"
 #include "platform/camera/RenderTexture.h"
 #include "platform/content/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Application.h"
 #include "platform/ui/Image.h"
 #include "records/GameConstants.h"
+#include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/developer/DeveloperHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
 #include "ui/hotels/HotelsHudMediator.h"
 #include "ui/shop/ShopDate.h"
+#include "ui/shop/ShopProductView.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::app::testing {
@@ -85,6 +93,96 @@ TEST_F(ScreensGame, ShopCardWhoseDateIsDueCountsDownAndComesBack) {
     Seconds(2.0f);
     EXPECT_TRUE(Shown(kShop + "Cards/CashSmall/Fade"));
     EXPECT_NE(TextAt(kShop + "Cards/CashSmall/Price/Text").find("广告获得"), std::string::npos);
+}
+
+// The calendar clock pinned for the runs of one test, as --now pins it.
+struct PinnedCalendar {
+    explicit PinnedCalendar(platform::WallClock::TimePoint at) { platform::WallClock::Pin(at); }
+    PinnedCalendar(const PinnedCalendar&) = delete;
+    PinnedCalendar& operator=(const PinnedCalendar&) = delete;
+    ~PinnedCalendar() { platform::WallClock::Unpin(); }
+};
+
+TEST_F(ScreensGame, ShopScheduleClimbsWithEachAdAndStartsAgainADayLater) {
+    using namespace std::chrono;
+    const platform::WallClock::TimePoint monday = sys_days{2026y / March / 2} + hours(9);
+    std::optional<PinnedCalendar> calendar;
+    std::vector<int32_t> schedule;
+    // A fresh start at the given moment that watches one ad on the small card;
+    // returns the minutes its cooldown lasts.
+    auto adAt = [&](platform::WallClock::TimePoint at) {
+        runtime.reset();
+        calendar.reset();
+        calendar.emplace(at);
+        Start();
+        Click(kHud + "Shop");
+        const auto* product = dynamic_cast<const game::ShopProductWithScenarioConfig*>(
+            Find(kShop + "Cards/CashSmall")->GetComponent<ui::ShopProductView>()->Config());
+        schedule = game::GameConstants::IsDebugBuild() ? product->ScenarioDebug : product->Scenario;
+        Click(kShop + "Cards/CashSmall");
+        Seconds(6.0f);
+        const auto next = ui::ShopDate::FromText(Store().GetString("cash_smallscenarioDate"));
+        EXPECT_TRUE(next.has_value());
+        const double left =
+            duration<double>(next.value_or(platform::WallClock::Now()) - platform::WallClock::Now())
+                .count();
+        return static_cast<int32_t>(std::lround(left / 60.0));
+    };
+    auto resetDate = [&] {
+        return ui::ShopDate::FromText(Store().GetString("cash_smallallScenariosDate", "?"));
+    };
+
+    int32_t waited = adAt(monday);
+    EXPECT_EQ(waited, schedule.at(0)) << "a first ad waits the first entry";
+    EXPECT_EQ(Store().GetInt("cash_smallscenarioIndex"), 1);
+    ASSERT_TRUE(resetDate().has_value()) << "the cycle's end is written";
+    EXPECT_NEAR(duration<double>(*resetDate() - monday).count() / 3600.0, 24.0, 0.01);
+    waited = adAt(monday + hours(1));
+    EXPECT_EQ(waited, schedule.at(1));
+    waited = adAt(monday + hours(2));
+    EXPECT_EQ(waited, schedule.at(2));
+    EXPECT_EQ(Store().GetInt("cash_smallscenarioIndex"), 3);
+
+    // The day is over: the schedule starts again from its first entry.
+    waited = adAt(monday + hours(25));
+    EXPECT_EQ(waited, schedule.at(0));
+    EXPECT_EQ(Store().GetInt("cash_smallscenarioIndex"), 1);
+    ASSERT_TRUE(resetDate().has_value());
+    EXPECT_NEAR(duration<double>(*resetDate() - monday).count() / 3600.0, 49.0, 0.01);
+}
+
+TEST_F(ScreensGame, EscapeAsksBeforeQuittingAndConfirmingLeavesTheSaveIntact) {
+    Start();
+    const std::string dialog = "Ads/Canvas/Exit";
+    auto escape = [this] {
+        platform::Input::Press(platform::Key::Escape);
+        Frame();
+        platform::Input::Release(platform::Key::Escape);
+        Frame();
+    };
+    Click(kHud + "Shop");
+    escape();
+    EXPECT_TRUE(Shown(dialog)) << "from any screen";
+    Seconds(5.0f);
+    EXPECT_TRUE(Shown(dialog));
+    Click(dialog + "/Panel/Cancel");
+    Seconds(1.0f);
+    EXPECT_FALSE(Shown(dialog));
+    EXPECT_FALSE(runtime->QuitRequested());
+    EXPECT_TRUE(runtime->IsPlaying());
+    EXPECT_TRUE(Shown("Game/Canvas/ShopHud")) << "cancelling leaves the screen as it was";
+
+    Model().Cash = 1234;
+    Model().Save();
+    escape();
+    Click(dialog + "/Panel/Confirm");
+    Frame();
+    EXPECT_TRUE(runtime->QuitRequested());
+    runtime.reset();
+    auto store = platform::StoredSettings::Open(folder.Path());
+    const auto saved = nlohmann::json::parse(store->GetString("model", "{}"));
+    EXPECT_EQ(saved.value("Cash", -1), 1234);
+    EXPECT_EQ(saved.value("Hotel", -1), 2);
 }
 
 TEST_F(ScreensGame, VideoClosedEarlyPaysNothing) {
