@@ -174,6 +174,9 @@ void GameRuntime::Frame(float deltaTime) {
         // Whole milliseconds from the running total, so rounding never drifts.
         _clock.Set(static_cast<int32_t>(std::llround((_gameSeconds + deltaTime) * 1000.0)));
     }
+    if (_audio) {
+        _audio->Advance(deltaTime);
+    }
     _world->Frame(deltaTime);
     if (_confirmLaunch) {
         // The panel is up once the manager has started (its first frame).

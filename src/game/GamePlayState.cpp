@@ -27,6 +27,7 @@
 #include "ui/gameplay/PlayScreens.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/notifications/UINotificationModuleView.h"
+#include "ui/sound/PlaySounds.h"
 #include "ui/sprites/UISpritesModule.h"
 #include "ui/sprites/UISpritesModuleView.h"
 #include "uikit/joystick/Joystick.h"
@@ -42,6 +43,9 @@ GamePlayState::~GamePlayState() {
     // player's current state may stand on a spot a module owns, and leaves
     // it as the player controller goes, so the player goes first; the
     // screens read the player and the places, so they close before both.
+    if (_sounds) {
+        _sounds->Close();
+    }
     if (_screens) {
         _screens->Close();
     }
@@ -99,6 +103,8 @@ void GamePlayState::Initialize() {
 
     _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
     _screens->Open();
+    _sounds = std::make_unique<ui::PlaySounds>(*_gameManager);
+    _sounds->Open();
 
     // Activated first: a stick that wakes now resets its flag to visible,
     // which would hide the saved setting.
@@ -144,6 +150,9 @@ void GamePlayState::Dispose() {
     _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
+    if (_sounds) {
+        _sounds->Close();
+    }
     if (_screens) {
         _screens->Close();
     }
@@ -158,6 +167,9 @@ void GamePlayState::Dispose() {
     // code: both are freed at the end of the frame.
     if (_screens) {
         core::DeferredRelease::Park(std::move(_screens));
+    }
+    if (_sounds) {
+        core::DeferredRelease::Park(std::move(_sounds));
     }
     if (_playerController) {
         core::DeferredRelease::Park(std::move(_playerController));

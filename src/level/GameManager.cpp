@@ -61,6 +61,14 @@ void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }
 
+void GameManager::FireDoorOpened(const glm::vec3& position) {
+    ActionExtentions::SafeInvoke(_doorOpened, position);
+}
+
+void GameManager::FireCabineOutOfPaper(ItemToiletController* cabine) {
+    ActionExtentions::SafeInvoke(_cabineOutOfPaper, cabine);
+}
+
 GameManager::UnitHandle GameManager::AddUnit(UnitController* unit) {
     return _units.Add(unit);
 }

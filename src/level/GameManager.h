@@ -85,6 +85,12 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
+    // A door swung open at a position (a toilet cabin's, the elevator's).
+    EventOf<glm::vec3> DOOR_OPENED() { return EventOf<glm::vec3>(_doorOpened); }
+    // A guest used up a cabin's paper: it is closed until paper comes.
+    EventOf<ItemToiletController*> CABINE_OUT_OF_PAPER() {
+        return EventOf<ItemToiletController*>(_cabineOutOfPaper);
+    }
     // Screen requests: the one way up from the level to the screens. A
     // place, a spot state or a module never opens a screen itself; it raises
     // one of these, and the screens of the play (ui::PlayScreens) open it.
@@ -110,6 +116,8 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
+    void FireDoorOpened(const glm::vec3& position);
+    void FireCabineOutOfPaper(ItemToiletController* cabine);
     void FireLevelUpHudRequested(int32_t reward);
     void FireHotelsHudRequested();
     void FireRoomUpgraded(RoomController* room);
@@ -242,6 +250,8 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
+    Listener<glm::vec3> _doorOpened;
+    Listener<ItemToiletController*> _cabineOutOfPaper;
     Listener<int32_t> _levelUpHudRequested;
     Listener<> _hotelsHudRequested;
     Listener<RoomController*> _roomUpgraded;

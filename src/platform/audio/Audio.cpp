@@ -127,6 +127,16 @@ Audio::~Audio() {
     }
 }
 
+void Audio::Advance(double seconds) {
+    if (HasDevice()) {
+        return;
+    }
+    _pendingFrames += seconds * _mixer.SampleRate();
+    const auto frames = static_cast<int64_t>(_pendingFrames);
+    _pendingFrames -= static_cast<double>(frames);
+    _mixer.Skip(frames);
+}
+
 void Audio::Callback(void* self, uint8_t* stream, int bytes) {
     auto* audio = static_cast<Audio*>(self);
     // The device hands out a float buffer, suitably aligned for floats.
@@ -135,7 +145,7 @@ void Audio::Callback(void* self, uint8_t* stream, int bytes) {
     audio->_mixer.Render(out);
 }
 
-void Audio::Play(std::string_view event, float pitch) {
+void Audio::Play(std::string_view event, float pitch, float volume) {
     auto found = _cues.find(std::string(event));
     if (found == _cues.end() || !_soundOn) {
         return;
@@ -143,15 +153,16 @@ void Audio::Play(std::string_view event, float pitch) {
     Resolved& cue = found->second;
     Mixer::Request request = cue.request;
     request.pitch *= pitch;
+    request.volume *= volume;
     DeviceLock lock(_device);
     if (_mixer.Play(cue.clip, request)) {
         ++cue.played;
     }
 }
 
-void Audio::Cue(std::string_view event, float pitch) {
+void Audio::Cue(std::string_view event, float pitch, float volume) {
     if (_current) {
-        _current->Play(event, pitch);
+        _current->Play(event, pitch, volume);
     }
 }
 

@@ -40,15 +40,18 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Plays the event's sound with its pitch scaled by pitch; an event the
+    // Plays the event's sound with its pitch and volume scaled; an event the
     // table does not name, or sound switched off, plays nothing.
-    static void Cue(std::string_view event, float pitch = 1.0f);
+    static void Cue(std::string_view event, float pitch = 1.0f, float volume = 1.0f);
     // The player's switches and the window's focus.
     static void SetSoundOn(bool on);
     static void SetMusicOn(bool on);
     static void ApplicationFocus(bool focused);
 
     bool HasDevice() const { return _device != 0; }
+    // Without a device, the game's frames move the mix's time on (so caps
+    // and spacings see the cues of a headless run at their game times).
+    void Advance(double seconds);
     // The device's buffer in frames, and its rate (the mixer's).
     int BufferFrames() const { return _bufferFrames; }
     int SampleRate() const { return _mixer.SampleRate(); }
@@ -73,13 +76,15 @@ private:
     void Build(const SoundTable& table, int sampleRate);
     void OpenDevice(const Options& options);
     void CloseDevice();
-    void Play(std::string_view event, float pitch);
+    void Play(std::string_view event, float pitch, float volume);
     static void Callback(void* self, uint8_t* stream, int bytes);
 
     Mixer _mixer{48000};
     std::unordered_map<std::string, int> _clips;
     std::unordered_map<std::string, Resolved> _cues;
     int64_t _fadeFrames = 0;
+    // Game time not yet turned into whole frames by Advance.
+    double _pendingFrames = 0.0;
     bool _soundOn = true;
     bool _musicOn = false;
     uint32_t _device = 0;

@@ -177,6 +177,36 @@ void Mixer::StartMusicNotes(int64_t frames) {
     }
 }
 
+void Mixer::Skip(int64_t frames) {
+    if (frames <= 0) {
+        return;
+    }
+    const auto skip = [this, frames](Voice& voice) {
+        if (!voice.active) {
+            return;
+        }
+        const int64_t from = std::max(voice.start, _now);
+        if (from >= _now + frames) {
+            return;
+        }
+        voice.position += voice.step * static_cast<double>(_now + frames - from);
+        if (voice.position >= static_cast<double>(voice.samples->size() - 1)) {
+            voice.active = false;
+        }
+    };
+    std::for_each(_effects.begin(), _effects.end(), skip);
+    if (_musicOn || _musicGain > 0.0f) {
+        StartMusicNotes(frames);
+        std::for_each(_music.begin(), _music.end(), skip);
+        const float target = _musicOn ? 1.0f : 0.0f;
+        const float change = _musicStep * static_cast<float>(frames);
+        _musicGain = _musicGain < target ? std::min(target, _musicGain + change)
+                                         : std::max(target, _musicGain - change);
+    }
+    _focusGain = _focused ? 1.0f : 0.0f;
+    _now += frames;
+}
+
 void Mixer::Render(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     const int64_t frames = static_cast<int64_t>(out.size() / 2);

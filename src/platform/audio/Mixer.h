@@ -75,6 +75,10 @@ public:
     // back in again when the game has the focus back.
     void SetFocused(bool focused) { _focused = focused; }
 
+    // Moves Now() on by frames as Render would, without making the samples:
+    // the voices and the music go on, silently (a run without a device).
+    void Skip(int64_t frames);
+
     // Renders frames of stereo (left, right, left, ...) into out, whose size
     // is twice frames, and moves Now() on.
     void Render(std::span<float> out);

@@ -9,6 +9,7 @@
 #include "records/GameModel.h"
 #include "ui/developer/DeveloperHudMediator.h"
 #include "ui/hud/HudManager.h"
+#include "ui/sound/PlaySounds.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::ui {
@@ -27,6 +28,18 @@ void SettingsHudMediator::Show() {
         toggle->onValueChanged.AddListener(this,
                                            &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
+    if (platform::Toggle* toggle = view->SoundToggle()) {
+        toggle->SetIsOnWithoutNotify(game::GameModel::LoadSoundOn());
+        toggle->onValueChanged.AddListener(this, &SettingsHudMediator::OnSoundToggleClick);
+    }
+    if (platform::Toggle* toggle = view->MusicToggle()) {
+        toggle->SetIsOnWithoutNotify(game::GameModel::LoadMusicOn());
+        toggle->onValueChanged.AddListener(this, &SettingsHudMediator::OnMusicToggleClick);
+    }
+    if (platform::Toggle* toggle = view->VibrationToggle()) {
+        toggle->SetIsOnWithoutNotify(game::GameModel::LoadVibrationOn());
+        toggle->onValueChanged.AddListener(this, &SettingsHudMediator::OnVibrationToggleClick);
+    }
 }
 
 void SettingsHudMediator::Hide() {
@@ -44,9 +57,20 @@ void SettingsHudMediator::Hide() {
         toggle->onValueChanged.RemoveListener(
             this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
+    if (platform::Toggle* toggle = view->SoundToggle()) {
+        toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnSoundToggleClick);
+    }
+    if (platform::Toggle* toggle = view->MusicToggle()) {
+        toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnMusicToggleClick);
+    }
+    if (platform::Toggle* toggle = view->VibrationToggle()) {
+        toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnVibrationToggleClick);
+    }
 }
 
-void SettingsHudMediator::OnCloseButtonClick() { InternalHide(); }
+void SettingsHudMediator::OnCloseButtonClick() {
+    InternalHide();
+}
 
 void SettingsHudMediator::OnDeveloperButtonClick() {
     _hudManager->ShowAdditional<DeveloperHudMediator>();
@@ -66,6 +90,21 @@ void SettingsHudMediator::JoystickVisibilityToggleVisibility() {
     if (platform::Toggle* toggle = View()->JoystickVisibilityToggle()) {
         toggle->SetIsOnWithoutNotify(_gameManager->Model()->JoystickVisibility);
     }
+}
+
+void SettingsHudMediator::OnSoundToggleClick(bool value) {
+    game::GameModel::SaveSoundOn(value);
+    PlaySounds::ApplySettings();
+}
+
+void SettingsHudMediator::OnMusicToggleClick(bool value) {
+    game::GameModel::SaveMusicOn(value);
+    PlaySounds::ApplySettings();
+}
+
+void SettingsHudMediator::OnVibrationToggleClick(bool value) {
+    game::GameModel::SaveVibrationOn(value);
+    PlaySounds::ApplySettings();
 }
 
 }  // namespace bellhop::ui

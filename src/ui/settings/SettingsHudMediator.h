@@ -8,12 +8,12 @@
 #include "ui/settings/SettingsHudView.h"
 #include "uikit/Mediator.h"
 
-
 namespace bellhop::ui {
 
-
 // The settings screen: the joystick toggle saves the choice in the game
-// record and shows or hides the stick at once.
+// record and shows or hides the stick at once; the sound, music and
+// vibration switches are stored apart from the saved game and take effect at
+// once.
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void Show() override;
@@ -24,6 +24,9 @@ public:
     void OnJoystickVisibilityToggleClick(bool value);
     // The toggle shows the saved choice (without raising a change).
     void JoystickVisibilityToggleVisibility();
+    void OnSoundToggleClick(bool value);
+    void OnMusicToggleClick(bool value);
+    void OnVibrationToggleClick(bool value);
 
 private:
     HudManager* _hudManager = nullptr;

@@ -11,8 +11,9 @@ class TypeBuilder;
 
 namespace bellhop::ui {
 
-// The settings screen: close, the joystick's visibility, and (development
-// builds) the way to the developer screen.
+// The settings screen: close, the joystick's visibility, the sound, music and
+// vibration switches, and (development builds) the way to the developer
+// screen.
 class SettingsHudView : public BaseHud {
 public:
     static void Describe(platform::TypeBuilder<SettingsHudView>& t);
@@ -20,6 +21,9 @@ public:
     platform::Button* CloseButton() const { return _closeButton; }
     platform::Button* DeveloperButton() const { return _developerButton; }
     platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+    platform::Toggle* SoundToggle() const { return _soundToggle; }
+    platform::Toggle* MusicToggle() const { return _musicToggle; }
+    platform::Toggle* VibrationToggle() const { return _vibrationToggle; }
 
 protected:
     void OnEnable() override {}
@@ -29,6 +33,9 @@ private:
     platform::Button* _closeButton = nullptr;
     platform::Button* _developerButton = nullptr;
     platform::Toggle* _joystickVisibilityToggle = nullptr;
+    platform::Toggle* _soundToggle = nullptr;
+    platform::Toggle* _musicToggle = nullptr;
+    platform::Toggle* _vibrationToggle = nullptr;
 };
 
 }  // namespace bellhop::ui

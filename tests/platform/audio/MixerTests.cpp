@@ -269,6 +269,31 @@ TEST(Mixer, TheMixIsTheSameWhateverTheBufferSizes) {
     EXPECT_GT(Peak(whole), 0.0f);
 }
 
+// Skipping frames (a run without a device) leaves the mix where rendering
+// them would have: the same samples from there on.
+TEST(Mixer, SkippedFramesLeaveTheMixWhereRenderingWould) {
+    const auto make = [] {
+        auto mixer = std::make_unique<Mixer>(kRate);
+        const int bell = mixer->AddClip(SoundSynth::Make("bell", kRate));
+        const int pad = mixer->AddClip(SoundSynth::Make("pad", kRate));
+        mixer->SetScore({{500, pad, 1.0f, 0.5f, 0.0f}, {2500, pad, 0.8f, 0.5f, 0.0f}}, 4000);
+        mixer->SetMusicOn(true, 900);
+        Mixer::Request request;
+        request.pitch = 0.7f;
+        mixer->Play(bell, request, 1000);
+        return mixer;
+    };
+    std::unique_ptr<Mixer> rendered = make();
+    std::unique_ptr<Mixer> skipped = make();
+    RenderLeft(*rendered, 3001);
+    skipped->Skip(3001);
+    EXPECT_EQ(skipped->Now(), rendered->Now());
+    EXPECT_EQ(skipped->MusicPosition(), rendered->MusicPosition());
+    const std::vector<float> after = RenderLeft(*rendered, 6000);
+    EXPECT_GT(Peak(after), 0.0f);
+    EXPECT_EQ(RenderLeft(*skipped, 6000), after);
+}
+
 TEST(Mixer, ARequestStartsOnItsFrame) {
     Mixer mixer(kRate);
     const int clip = mixer.AddClip(std::vector<float>(100, 0.5f));

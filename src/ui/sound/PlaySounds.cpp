@@ -1,0 +1,149 @@
+#include "ui/sound/PlaySounds.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/geometric.hpp>
+
+#include "level/GameManager.h"
+#include "level/item/ItemToiletCabineView.h"
+#include "level/item/ItemToiletController.h"
+#include "level/player/PlayerController.h"
+#include "level/unit/PlayerView.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Haptics.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Selectable.h"
+#include "records/GameModel.h"
+#include "ui/gameplay/GamePlayHudView.h"
+#include "ui/splash/SplashScreenHudView.h"
+#include "uikit/BaseHud.h"
+
+namespace bellhop::ui {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> kEvents = {
+    "ButtonPress", "RefusedPress",  "LevelTooLow", "PopupOpen",      "PopupClose",
+    "LevelUp",     "AreaOpened",    "Purchase",    "GuestCheckedIn", "DoorOpen",
+    "PaperOut",    "PileCollected", "Payment",     "AdReward"};
+
+// Metres from the player within which a hotel sound is at full volume, and
+// beyond which it is not heard.
+constexpr float kNear = 6.0f;
+constexpr float kFar = 24.0f;
+
+}  // namespace
+
+std::span<const std::string_view> PlaySounds::Events() {
+    return kEvents;
+}
+
+PlaySounds::PlaySounds(level::GameManager& gameManager) : _gameManager(&gameManager) {}
+
+PlaySounds::~PlaySounds() {
+    Close();
+}
+
+void PlaySounds::ApplySettings() {
+    platform::Audio::SetSoundOn(game::GameModel::LoadSoundOn());
+    platform::Audio::SetMusicOn(game::GameModel::LoadMusicOn());
+    platform::Haptics::SetEnabled(game::GameModel::LoadVibrationOn());
+}
+
+void PlaySounds::Open() {
+    if (_open) {
+        return;
+    }
+    _open = true;
+    ApplySettings();
+    level::GameManager& manager = *_gameManager;
+    manager.LEVEL_UP_HUD_REQUESTED().Add(this, &PlaySounds::OnLevelUp);
+    manager.AREA_PURCHASED().Add(this, &PlaySounds::OnAreaPurchased);
+    manager.ADD_GAME_PROGRESS().Add(this, &PlaySounds::OnProgressGranted);
+    manager.ELEVATOR_PURCHASED().Add(this, &PlaySounds::OnElevatorPurchased);
+    manager.ON_NOTIFICATION_NEED_LVL().Add(this, &PlaySounds::OnNeedLevel);
+    manager.DOOR_OPENED().Add(this, &PlaySounds::OnDoorOpened);
+    manager.CABINE_OUT_OF_PAPER().Add(this, &PlaySounds::OnCabineOutOfPaper);
+    platform::Selectable::SetPressObserver(&PlaySounds::OnPress);
+    BaseHud::SetShownObserver(&PlaySounds::OnScreenShown);
+}
+
+void PlaySounds::Close() {
+    if (!_open) {
+        return;
+    }
+    _open = false;
+    level::GameManager& manager = *_gameManager;
+    manager.LEVEL_UP_HUD_REQUESTED().Remove(this, &PlaySounds::OnLevelUp);
+    manager.AREA_PURCHASED().Remove(this, &PlaySounds::OnAreaPurchased);
+    manager.ADD_GAME_PROGRESS().Remove(this, &PlaySounds::OnProgressGranted);
+    manager.ELEVATOR_PURCHASED().Remove(this, &PlaySounds::OnElevatorPurchased);
+    manager.ON_NOTIFICATION_NEED_LVL().Remove(this, &PlaySounds::OnNeedLevel);
+    manager.DOOR_OPENED().Remove(this, &PlaySounds::OnDoorOpened);
+    manager.CABINE_OUT_OF_PAPER().Remove(this, &PlaySounds::OnCabineOutOfPaper);
+    platform::Selectable::SetPressObserver(nullptr);
+    BaseHud::SetShownObserver(nullptr);
+}
+
+void PlaySounds::Buzz() {
+    platform::Haptics::Pulse(0.6f, 60);
+}
+
+void PlaySounds::CueAt(std::string_view event, const glm::vec3& position) const {
+    float volume = 1.0f;
+    if (const level::PlayerController* player = _gameManager->Player) {
+        const float distance = glm::distance(player->View()->transform()->position(), position);
+        volume = std::clamp((kFar - distance) / (kFar - kNear), 0.0f, 1.0f);
+    }
+    if (volume > 0.0f) {
+        platform::Audio::Cue(event, 1.0f, volume);
+    }
+}
+
+void PlaySounds::OnLevelUp(int32_t) {
+    platform::Audio::Cue("LevelUp");
+    Buzz();
+}
+
+void PlaySounds::OnAreaPurchased(level::AreaController*) {
+    platform::Audio::Cue("AreaOpened");
+    Buzz();
+}
+
+// Every purchase and upgrade grants the hotel its progress.
+void PlaySounds::OnProgressGranted(glm::vec3, int32_t) {
+    platform::Audio::Cue("Purchase");
+    Buzz();
+}
+
+void PlaySounds::OnElevatorPurchased() {
+    platform::Audio::Cue("Purchase");
+    Buzz();
+}
+
+void PlaySounds::OnNeedLevel(glm::vec3, int32_t) {
+    platform::Audio::Cue("LevelTooLow");
+}
+
+void PlaySounds::OnDoorOpened(glm::vec3 position) {
+    CueAt("DoorOpen", position);
+}
+
+void PlaySounds::OnCabineOutOfPaper(level::ItemToiletController* cabine) {
+    CueAt("PaperOut", cabine->View->Position());
+}
+
+void PlaySounds::OnPress(bool accepted) {
+    platform::Audio::Cue(accepted ? "ButtonPress" : "RefusedPress");
+}
+
+void PlaySounds::OnScreenShown(const BaseHud& hud, bool shown) {
+    // The overlay of play and the loading screen are not pop-ups.
+    if (dynamic_cast<const GamePlayHudView*>(&hud) ||
+        dynamic_cast<const SplashScreenHudView*>(&hud)) {
+        return;
+    }
+    platform::Audio::Cue(shown ? "PopupOpen" : "PopupClose");
+}
+
+}  // namespace bellhop::ui
