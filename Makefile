@@ -147,10 +147,11 @@ web: deps-web $(WEB_BUILD)/build.ninja
 WEB_HOST ?= 127.0.0.1
 serve-web: web
 	@echo "Bellhop: open http://$(WEB_HOST):$(WEB_PORT)/ in a browser"
-	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory $(WEB_BUILD)/site
+	scripts/serve-web $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT)
 
 # The page in headless Chromium: loads, draws the hotel, a finger on the
-# joystick moves the view, the saved game survives a reload.
+# joystick moves the view, the saved game survives a reload, the page installs
+# as an app that plays offline and updates whole, the first visit stays small.
 test-web: web
 	node tests/web/browser-test.mjs $(WEB_BUILD)/site
 

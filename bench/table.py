@@ -77,6 +77,33 @@ def headless(binary, seconds, extra=()):
     return result, wall
 
 
+def browser_start(reps):
+    """The browser build's start, as its own suite times it: first visits on
+    the loopback in headless Chromium with software WebGL, on two cores."""
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    site = os.path.join(top, "build-web", "site")
+    figures = ("browser: first frame after navigation", "browser: play after navigation")
+    if not os.path.exists(os.path.join(site, "index.html")) or not shutil.which("node"):
+        for figure, goal in zip(figures, ("≤ 1,500 ms", "≤ 2,500 ms")):
+            row(figure, goal, "no browser build (make web)")
+        return
+    command = ["node", os.path.join(top, "tests", "web", "browser-test.mjs"), site, "--timing", str(reps)]
+    if shutil.which("taskset"):
+        command = ["taskset", "-c", "0,1"] + command
+    out = subprocess.run(command, capture_output=True, text=True, check=False)
+    try:
+        times = json.loads(out.stdout.strip().splitlines()[-1])
+    except (ValueError, IndexError):
+        for figure, goal in zip(figures, ("≤ 1,500 ms", "≤ 2,500 ms")):
+            row(figure, goal, "failed")
+        return
+    for figure, key, goal, limit in ((figures[0], "first_frame_ms", "≤ 1,500 ms", 1500),
+                                     (figures[1], "playing_ms", "≤ 2,500 ms", 2500)):
+        median = statistics.median(t[key] for t in times)
+        row(figure + " (headless Chromium, 2 cores)", goal, f"{median:,.0f} ms median of {len(times)}",
+            median <= limit)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
@@ -196,6 +223,8 @@ def main():
     else:
         row("peak memory (RSS), headless, 10 autopilot minutes", "≤ 150 MB", f"{rss:.1f} MiB",
             rss <= 150)
+
+    browser_start(reps)
 
     print("| figure | goal | measured |")
     print("|---|---|---|")

@@ -65,6 +65,73 @@ void CheckFile(const fs::path& file, const std::string& relative, const std::str
     }
 }
 
+struct SourceFile {
+    fs::path path;
+    std::string inRoot;    // "level/Place.h"
+    std::string relative;  // from the root's own folder on: "src/level/Place.h"
+};
+
+// The source files below the root, sorted.
+std::vector<SourceFile> SourceFiles(const fs::path& sourceRoot) {
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
+            paths.push_back(entry.path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    // Findings name files from the root's own folder on ("src/level/..."),
+    // as they are written in the repository.
+    fs::path rootName = sourceRoot.filename();
+    if (rootName.empty()) {
+        rootName = sourceRoot.parent_path().filename();
+    }
+    std::vector<SourceFile> files;
+    for (const auto& path : paths) {
+        const std::string inRoot = fs::relative(path, sourceRoot).generic_string();
+        files.push_back({path, inRoot, (rootName / inRoot).generic_string()});
+    }
+    return files;
+}
+
+// The line without its comments and the insides of its string and character
+// literals; `inComment` carries a block comment over to the next line.
+std::string CodeOnly(const std::string& line, bool& inComment) {
+    std::string code;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (inComment) {
+            if (c == '*' && next == '/') {
+                inComment = false;
+                ++i;
+            }
+            continue;
+        }
+        if (c == '/' && next == '/') {
+            break;
+        }
+        if (c == '/' && next == '*') {
+            inComment = true;
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            // Keep the quotes, drop what lies between them.
+            size_t end = i + 1;
+            while (end < line.size() && line[end] != c) {
+                end += line[end] == '\\' ? 2 : 1;
+            }
+            code += c;
+            code += c;
+            i = end;
+            continue;
+        }
+        code += c;
+    }
+    return code;
+}
+
 }  // namespace
 
 std::string ToString(const LayeringFinding& finding) {
@@ -85,30 +152,52 @@ std::vector<LayeringFinding> CheckIncludes(const fs::path& sourceRoot, const Lay
         findings.push_back({sourceRoot.string(), 0, "is not a folder"});
         return findings;
     }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
-        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    // Findings name files from the root's own folder on ("src/level/..."),
-    // as they are written in the repository.
-    fs::path rootName = sourceRoot.filename();
-    if (rootName.empty()) {
-        rootName = sourceRoot.parent_path().filename();
-    }
-    for (const auto& file : files) {
-        const std::string inRoot = fs::relative(file, sourceRoot).generic_string();
-        const std::string relative = (rootName / inRoot).generic_string();
-        const std::string layer = FirstComponent(inRoot);
+    for (const auto& file : SourceFiles(sourceRoot)) {
+        const std::string layer = FirstComponent(file.inRoot);
         if (IndexOf(table.layers, layer) < 0) {
-            findings.push_back({relative, 0,
+            findings.push_back({file.relative, 0,
                                 "is in a folder that is not a layer (add the layer to "
                                 "src/CMakeLists.txt or move the file)"});
             continue;
         }
-        CheckFile(file, relative, layer, table, findings);
+        CheckFile(file.path, file.relative, layer, table, findings);
+    }
+    return findings;
+}
+
+std::vector<LayeringFinding> CheckCashWrites(const fs::path& sourceRoot,
+                                             const std::vector<std::string>& allowed) {
+    // `Cash` followed by an assignment, or preceded or followed by ++/--.
+    static const std::regex kWrite(
+        R"((^|[^\w])Cash\s*([-+*/%&|^]|<<|>>)?=([^=]|$)|(^|[^\w])Cash\s*(\+\+|--))"
+        R"(|(\+\+|--)\s*(\w+(\(\))?\s*(\.|->)\s*)*Cash\b)");
+    // A member declared with its first value, or an enumerator.
+    static const std::regex kNotAWrite(
+        R"(^\s*(static\s+|constexpr\s+|inline\s+)*[\w:]+\s+Cash\s*=[^,;]*;\s*$)"
+        R"(|^\s*Cash\s*=[^,;]*,?\s*$)");
+    std::vector<LayeringFinding> findings;
+    if (!fs::is_directory(sourceRoot)) {
+        findings.push_back({sourceRoot.string(), 0, "is not a folder"});
+        return findings;
+    }
+    for (const auto& file : SourceFiles(sourceRoot)) {
+        if (std::find(allowed.begin(), allowed.end(), file.relative) != allowed.end()) {
+            continue;
+        }
+        std::ifstream in(file.path);
+        std::string text;
+        int lineNumber = 0;
+        bool inComment = false;
+        while (std::getline(in, text)) {
+            ++lineNumber;
+            const std::string code = CodeOnly(text, inComment);
+            if (std::regex_search(code, kWrite) && !std::regex_match(code, kNotAWrite)) {
+                findings.push_back({file.relative, lineNumber,
+                                    "writes `Cash` outside the money runner: every change of "
+                                    "the balance or of a pile goes through MoneyRunner::Run "
+                                    "(level/cash/MoneyRunner.h)"});
+            }
+        }
     }
     return findings;
 }
@@ -174,6 +263,129 @@ std::vector<LayeringFinding> CheckLayerDocument(const fs::path& document, const 
     for (size_t i = common; i < rows.size(); ++i) {
         findings.push_back(
             {name, rows[i].second, "lists `" + rows[i].first + "`, which the build does not have"});
+    }
+    return findings;
+}
+
+namespace {
+
+// The backquoted words of one table cell.
+std::vector<std::string> Quoted(const std::string& cell) {
+    static const std::regex kQuoted("`([^`]+)`");
+    std::vector<std::string> words;
+    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), kQuoted);
+         it != std::sregex_iterator(); ++it) {
+        words.push_back((*it)[1]);
+    }
+    return words;
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    size_t start = row.find('|');
+    while (start != std::string::npos) {
+        const size_t end = row.find('|', start + 1);
+        if (end == std::string::npos) {
+            break;
+        }
+        cells.push_back(row.substr(start + 1, end - start - 1));
+        start = end;
+    }
+    return cells;
+}
+
+bool DefinesTest(const fs::path& file, const std::string& suite, const std::string& name) {
+    const std::regex kTest("TEST(_F|_P)?\\(\\s*" + suite + "\\s*,\\s*" + name + "\\s*\\)");
+    std::ifstream in(file);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (std::regex_search(text, kTest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "src/level/staff/" for every folder below src/ that holds a source file.
+std::vector<std::string> SourceFolders(const fs::path& projectRoot) {
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(projectRoot / "src")) {
+        if (entry.is_regular_file() && IsSourceFile(entry.path())) {
+            folders.push_back(
+                fs::relative(entry.path().parent_path(), projectRoot).generic_string() + "/");
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    return folders;
+}
+
+}  // namespace
+
+std::vector<LayeringFinding> CheckFeatureMap(const fs::path& map, const fs::path& projectRoot) {
+    static const std::regex kTestName(R"(^([A-Za-z_][A-Za-z0-9_]*)\.([A-Za-z_][A-Za-z0-9_]*)$)");
+    std::vector<LayeringFinding> findings;
+    const std::string name = map.filename().string();
+    std::ifstream in(map);
+    if (!in) {
+        findings.push_back({name, 0, "cannot be read"});
+        return findings;
+    }
+    std::vector<std::string> mapped;
+    std::string text;
+    int lineNumber = 0;
+    bool inTable = false;
+    int rowsSeen = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        if (!text.starts_with("|")) {
+            if (inTable) {
+                break;
+            }
+            continue;
+        }
+        inTable = true;
+        if (++rowsSeen <= 2) {
+            continue;  // the heading and its rule
+        }
+        const std::vector<std::string> cells = Cells(text);
+        auto fault = [&](const std::string& message) {
+            findings.push_back({name, lineNumber, message});
+        };
+        if (cells.size() < 4) {
+            fault("needs four cells: feature, folder, entry point, test");
+            continue;
+        }
+        const std::vector<std::string> folder = Quoted(cells[1]);
+        const std::vector<std::string> entry = Quoted(cells[2]);
+        const std::vector<std::string> test = Quoted(cells[3]);
+        if (folder.empty() || !folder[0].ends_with("/") ||
+            !fs::is_directory(projectRoot / folder[0])) {
+            fault("names the folder " + (folder.empty() ? std::string("(none)") : folder[0]) +
+                  ", which does not exist");
+        } else {
+            mapped.push_back(folder[0]);
+        }
+        if (entry.empty() || !fs::is_regular_file(projectRoot / entry[0])) {
+            fault("names the entry point " + (entry.empty() ? std::string("(none)") : entry[0]) +
+                  ", which is not a file");
+        }
+        std::smatch testName;
+        if (test.size() < 2 || !std::regex_match(test[1], testName, kTestName)) {
+            fault("names no test file and Suite.Name test");
+        } else if (!fs::is_regular_file(projectRoot / test[0])) {
+            fault("names the test file " + test[0] + ", which does not exist");
+        } else if (!DefinesTest(projectRoot / test[0], testName[1], testName[2])) {
+            fault("names the test " + test[1] + ", which " + test[0] + " does not define");
+        }
+    }
+    if (rowsSeen == 0) {
+        findings.push_back({name, 0, "has no table"});
+    }
+    for (const std::string& folder : SourceFolders(projectRoot)) {
+        if (std::find(mapped.begin(), mapped.end(), folder) == mapped.end()) {
+            findings.push_back({name, 0, "does not map the folder " + folder});
+        }
     }
     return findings;
 }

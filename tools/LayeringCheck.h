@@ -38,6 +38,24 @@ std::vector<LayeringFinding> CheckIncludes(const std::filesystem::path& sourceRo
 std::vector<LayeringFinding> CheckLayerDocument(const std::filesystem::path& document,
                                                 const LayerTable& table);
 
+// Every line of the .h/.hpp/.cpp/.inl files below `sourceRoot` that writes a
+// `Cash` member (the balance or a place's pile) outside `allowed`, the files
+// named from the root's folder on ("src/level/cash/MoneyRunner.cpp"): an
+// assignment, a compound assignment, an increment or a decrement. Comments
+// and string literals are not read; declarations with an initial value
+// (`int64_t Cash = 0;`) and enumerators (`Cash = 1,`) are not writes.
+std::vector<LayeringFinding> CheckCashWrites(const std::filesystem::path& sourceRoot,
+                                             const std::vector<std::string>& allowed);
+
+// The feature map (docs/map.md): its first table, one feature a row:
+//   | feature | `src/level/staff/` | `src/level/staff/CleanerController.h` |
+//     `tests/app/headless/StaffRunTests.cpp` `StaffRun.CleanersCleanTheirAreas` |
+// Every folder below `projectRoot`/src that holds source files must be a
+// row's folder; every row's folder, entry file and test file must exist, and
+// the test file must define the test it names (TEST, TEST_F or TEST_P).
+std::vector<LayeringFinding> CheckFeatureMap(const std::filesystem::path& map,
+                                             const std::filesystem::path& projectRoot);
+
 // True when `header` (as written between <> or "") is one of the platform's
 // third-party headers.
 bool IsPlatformHeader(const std::string& header);

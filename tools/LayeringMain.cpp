@@ -2,6 +2,12 @@
 //
 //   bellhop_layering --source src --layers platform,core,...
 //       --platform-header-layers platform,app [--document docs/architecture.md]
+//       [--cash-writers src/level/cash/MoneyRunner.cpp,...]
+//       [--map docs/map.md --root .]
+//
+// With --cash-writers, a line that writes a `Cash` member in any other file
+// is a finding too. With --map, the feature map must name every folder of
+// ROOT/src and only files and tests that exist.
 //
 // Prints one "file:line: what is wrong" per finding and exits with 1 when
 // there is any, 2 on a wrong command line.
@@ -30,7 +36,8 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 int Usage(std::string_view problem) {
     std::cerr << "bellhop_layering: " << problem << "\n"
               << "usage: bellhop_layering --source DIR --layers a,b,... "
-                 "--platform-header-layers a,... [--document FILE]\n";
+                 "--platform-header-layers a,... [--document FILE] [--cash-writers FILE,...] "
+                 "[--map FILE --root DIR]\n";
     return 2;
 }
 
@@ -40,6 +47,10 @@ int main(int argc, char** argv) {
     using namespace bellhop::tools;
     std::string source;
     std::string document;
+    std::string map;
+    std::string root;
+    std::vector<std::string> cashWriters;
+    bool checkCash = false;
     LayerTable table;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -51,8 +62,15 @@ int main(int argc, char** argv) {
             source = value;
         } else if (option == "--document") {
             document = value;
+        } else if (option == "--map") {
+            map = value;
+        } else if (option == "--root") {
+            root = value;
         } else if (option == "--layers") {
             table.layers = SplitCommas(value);
+        } else if (option == "--cash-writers") {
+            cashWriters = SplitCommas(value);
+            checkCash = true;
         } else if (option == "--platform-header-layers") {
             table.platformHeaderLayers = SplitCommas(value);
         } else {
@@ -62,10 +80,23 @@ int main(int argc, char** argv) {
     if (source.empty() || table.layers.empty()) {
         return Usage("--source and --layers are required");
     }
+    if (map.empty() != root.empty()) {
+        return Usage("--map and --root go together");
+    }
 
     std::vector<LayeringFinding> findings = CheckIncludes(source, table);
     if (!document.empty()) {
         for (auto& finding : CheckLayerDocument(document, table)) {
+            findings.push_back(std::move(finding));
+        }
+    }
+    if (checkCash) {
+        for (auto& finding : CheckCashWrites(source, cashWriters)) {
+            findings.push_back(std::move(finding));
+        }
+    }
+    if (!map.empty()) {
+        for (auto& finding : CheckFeatureMap(map, root)) {
             findings.push_back(std::move(finding));
         }
     }
@@ -79,6 +110,12 @@ int main(int argc, char** argv) {
     std::cout << "layering: every include points down the table";
     for (const auto& layer : table.layers) {
         std::cout << " " << layer;
+    }
+    if (checkCash) {
+        std::cout << "; only the money runner writes Cash";
+    }
+    if (!map.empty()) {
+        std::cout << "; the feature map names every folder";
     }
     std::cout << "\n";
     return 0;

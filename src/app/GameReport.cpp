@@ -11,6 +11,7 @@
 #include "game/GamePlayState.h"
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
+#include "level/cash/MoneyRunner.h"
 #include "level/player/PlayerController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/reception/ReceptionModule.h"
@@ -61,10 +62,10 @@ nlohmann::ordered_json BoughtPlaces(const level::GameManager& manager) {
 int64_t GameReport::CashInPiles(const level::GameManager& manager) {
     int64_t piles = manager.Reception ? manager.Reception->Model()->Cash : 0;
     for (const level::RoomController* room : manager.Rooms) {
-        piles += room->Model()->Cash;
+        piles = level::money::Add(piles, room->Model()->Cash);
     }
     for (const level::ToiletController* toilet : manager.Toilets) {
-        piles += toilet->Model()->Cash;
+        piles = level::money::Add(piles, toilet->Model()->Cash);
     }
     return piles;
 }

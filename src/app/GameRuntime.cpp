@@ -16,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundTable.h"
+#include "platform/content/ContentPacks.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
@@ -54,7 +55,10 @@ void CheckContentStarts() {
                                      ": the build list names no scene");
     }
     for (const std::string& scene : scenes) {
-        platform::Resources::LoadDocument("scenes/" + scene, true);
+        // A hotel the browser downloads on travel is checked when it loads.
+        if (!platform::ContentPacks::IsAwaited(scene)) {
+            platform::Resources::LoadDocument("scenes/" + scene, true);
+        }
     }
 }
 

@@ -34,6 +34,7 @@ struct Page {
     Clock::time_point previous;
     bool paused = false;
     bool failed = false;
+    bool playing = false;
     std::string report;
 };
 
@@ -77,6 +78,14 @@ void Frame() {
         EM_ASM({
             if (Module.onFirstFrame)
                 Module.onFirstFrame();
+        });
+    }
+    // The page's own timing of the start: the first frame of play.
+    if (!page.playing && page.runtime->IsPlaying()) {
+        page.playing = true;
+        EM_ASM({
+            if (Module.onPlaying)
+                Module.onPlaying();
         });
     }
 }

@@ -69,6 +69,10 @@ void GameManager::FireCabineOutOfPaper(ItemToiletController* cabine) {
     ActionExtentions::SafeInvoke(_cabineOutOfPaper, cabine);
 }
 
+void GameManager::FireMoneyChanged(const MoneyChange& change) {
+    ActionExtentions::SafeInvoke(_moneyChanged, change);
+}
+
 GameManager::UnitHandle GameManager::AddUnit(UnitController* unit) {
     return _units.Add(unit);
 }

@@ -9,6 +9,8 @@
 #include "core/OneListener.h"
 #include "level/GuestStats.h"
 #include "level/cash/CashLedger.h"
+#include "level/cash/MoneyChange.h"
+#include "level/cash/MoneyRunner.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
 #include "utilities/HandleTable.h"
@@ -91,6 +93,11 @@ public:
     EventOf<ItemToiletController*> CABINE_OUT_OF_PAPER() {
         return EventOf<ItemToiletController*>(_cabineOutOfPaper);
     }
+    // Money moved: raised by the money runner once per applied change,
+    // after the models, the ledger, the counters and the save are done.
+    EventOf<const MoneyChange&> MONEY_CHANGED() {
+        return EventOf<const MoneyChange&>(_moneyChanged);
+    }
     // Screen requests: the one way up from the level to the screens. A
     // place, a spot state or a module never opens a screen itself; it raises
     // one of these, and the screens of the play (ui::PlayScreens) open it.
@@ -118,6 +125,7 @@ public:
     void FireTryShowInterstitial();
     void FireDoorOpened(const glm::vec3& position);
     void FireCabineOutOfPaper(ItemToiletController* cabine);
+    void FireMoneyChanged(const MoneyChange& change);
     void FireLevelUpHudRequested(int32_t reward);
     void FireHotelsHudRequested();
     void FireRoomUpgraded(RoomController* room);
@@ -132,6 +140,10 @@ public:
 
     // The live saved game of this play; owned by the manager.
     game::GameModel* Model() const { return _model.get(); }
+
+    // The one path of every change of money (see MoneyRunner).
+    MoneyRunner& Money() { return _money; }
+    const MoneyRunner& Money() const { return _money; }
 
     // Registries, filled by the play state and the level modules; none owns
     // what it lists.
@@ -252,6 +264,7 @@ private:
     Listener<> _onTryShowInterstitial;
     Listener<glm::vec3> _doorOpened;
     Listener<ItemToiletController*> _cabineOutOfPaper;
+    Listener<const MoneyChange&> _moneyChanged;
     Listener<int32_t> _levelUpHudRequested;
     Listener<> _hotelsHudRequested;
     Listener<RoomController*> _roomUpgraded;
@@ -259,6 +272,7 @@ private:
     std::vector<ItemController*> _items;
     utilities::HandleTable<UnitController> _units;
     std::unique_ptr<game::GameModel> _model;
+    MoneyRunner _money{*this};
 };
 
 }  // namespace bellhop::level

@@ -3,17 +3,18 @@
 // reload, and a page closed right after a save never leaves a broken store.
 //
 //   node tests/web/browser-test.mjs build-web/site [screenshot.png]
+//   node tests/web/browser-test.mjs build-web/site --timing RUNS   (first visits only)
 //
 // Chromium is the one on PATH; playwright-core comes from .cache/web/node
 // (scripts/deps-web). Prints the time to the first frame; asserts none.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, copyFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync, copyFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { inflateSync } from "node:zlib";
+import { gzipSync, inflateSync } from "node:zlib";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const require = createRequire(join(root, ".cache/web/node/package.json"));
@@ -29,27 +30,47 @@ function check(name, ok, detail) {
 }
 
 // --- a small server of the built page ------------------------------------
+// It serves the gzip copy the build wrote beside a file when the browser
+// accepts gzip (as scripts/serve-web does), counts the bytes it sends, and
+// can cut the network: close, with every open connection dropped.
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
+  ".data": "application/octet-stream", ".json": "application/json",
+  ".webmanifest": "application/manifest+json", ".png": "image/png",
 };
-function serve() {
+const served = { bytes: 0, paths: [] };
+let servedSite = site;
+function serve(port = 0) {
+  const sockets = new Set();
   const server = createServer((request, response) => {
     const path = new URL(request.url, "http://x").pathname;
-    const file = join(site, path === "/" ? "index.html" : path);
-    if (!file.startsWith(site)) {
+    const file = join(servedSite, path === "/" ? "index.html" : path);
+    if (!file.startsWith(servedSite)) {
       response.writeHead(403).end();
       return;
     }
     try {
-      const body = readFileSync(file);
-      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+      const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && existsSync(file + ".gz");
+      const body = readFileSync(gzip ? file + ".gz" : file);
+      const headers = { "Content-Type": types[extname(file)] ?? "application/octet-stream" };
+      if (gzip) headers["Content-Encoding"] = "gzip";
+      response.writeHead(200, headers);
       response.end(body);
+      served.bytes += body.length;
+      served.paths.push(path);
     } catch {
       response.writeHead(404).end();
     }
   });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
+  server.on("connection", (socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  server.cut = () => new Promise((done) => {
+    server.close(done);
+    for (const socket of sockets) socket.destroy();
+  });
+  return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));
 }
 
 // --- PNG pixels (8-bit RGB or RGBA, as Chromium writes them) -------------
@@ -199,8 +220,27 @@ async function touchDrag(page, from, to, holdMs) {
   await cdp.detach();
 }
 
-const server = await serve();
+let server = await serve();
 const url = `http://127.0.0.1:${server.address().port}/`;
+
+// `--timing RUNS`: only first visits, each with a fresh profile, for the
+// benchmark table: the times to the first frame and to play, in ms.
+const timingAt = process.argv.indexOf("--timing");
+if (timingAt > 0) {
+  const runs = Number(process.argv[timingAt + 1] ?? 5);
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    const fresh = mkdtempSync(join(tmpdir(), "bellhop-chromium-"));
+    const visit = await launch(fresh);
+    const { page, firstFrameMs } = await openGame(visit, url, []);
+    times.push({ first_frame_ms: firstFrameMs, playing_ms: await page.evaluate(() => Module.playingMs) });
+    await visit.close();
+    rmSync(fresh, { recursive: true, force: true });
+  }
+  await server.cut();
+  console.log(JSON.stringify(times));
+  process.exit(0);
+}
 const profile = mkdtempSync(join(tmpdir(), "bellhop-chromium-"));
 const log = [];
 let context;
@@ -208,8 +248,41 @@ try {
   // First visit: a fresh profile, a fresh saved game.
   context = await launch(profile);
   let { page, firstFrameMs, wallMs } = await openGame(context, url, log);
-  console.log(`first frame: ${firstFrameMs.toFixed(0)} ms after navigation ` +
-              `(${wallMs} ms wall time to playing)`);
+  const playingMs = await page.evaluate(() => Module.playingMs);
+  console.log(`first frame: ${firstFrameMs.toFixed(0)} ms after navigation, ` +
+              `play: ${playingMs.toFixed(0)} ms (${wallMs} ms wall time to playing)`);
+
+  // An app: its manifest, and the offline cache in charge of the page.
+  const manifest = await page.evaluate(() => fetch("manifest.webmanifest").then((r) => r.json()));
+  const iconSizes = manifest.icons.map((icon) => icon.sizes);
+  check("the manifest makes it an installable portrait app",
+        manifest.name === "Bellhop" && manifest.display === "standalone" &&
+        manifest.orientation === "portrait" && /^#[0-9a-f]{6}$/i.test(manifest.theme_color) &&
+        iconSizes.includes("192x192") && iconSizes.includes("512x512"),
+        `icons ${iconSizes.join(", ")}`);
+  const build = await page.evaluate(() => Module.buildVersion);
+  const worker = await page.evaluate(() => navigator.serviceWorker.controller &&
+                                     navigator.serviceWorker.controller.scriptURL);
+  check("the offline cache of this build runs the page", worker !== null && worker.endsWith(`sw.js?v=${build}`),
+        worker ?? "no service worker");
+
+  // A small first visit: compressed, and without the later hotels.
+  const sizes = JSON.parse(readFileSync(join(site, "..", "web-sizes.json"), "utf8"));
+  const rawOfServed = served.paths.reduce((sum, path) => {
+    const entry = sizes.files[path === "/" ? "index.html" : path.slice(1)];
+    return sum + (entry ? entry.raw : 0);
+  }, 0);
+  check("the first visit transfers at most 3 MB, compressed",
+        served.bytes <= 3e6 && served.bytes < rawOfServed / 2,
+        `${(served.bytes / 1e6).toFixed(2)} MB sent for ${(rawOfServed / 1e6).toFixed(2)} MB of files`);
+  check("and its files take at most 6 MB raw", sizes.first_visit.raw <= 6e6,
+        `${(sizes.first_visit.raw / 1e6).toFixed(2)} MB`);
+  const hotelFiles = served.paths.filter((path) => path.startsWith("/content/"));
+  check("the later hotels are not downloaded on the first visit", hotelFiles.length === 0,
+        hotelFiles.slice(0, 3).join(", "));
+  const later = await page.evaluate(() => fetch("content/scenes/Hotel2.json?probe")
+                                    .then((r) => r.ok ? r.json().then((j) => typeof j) : r.status));
+  check("a later hotel's scene is served beside the page for its travel", later === "object", `${later}`);
 
   await page.waitForTimeout(1500);  // the camera settles on the player
   const shotFile = join(site, "..", "browser-test.png");
@@ -235,6 +308,50 @@ try {
         `${distance.toFixed(2)} m`);
   const fraction = changedFraction(still, moved);
   check("and changes the view", fraction > 0.05, `${(fraction * 100).toFixed(0)} % of pixels`);
+
+  // The screen is kept on while the game is shown, where the browser can.
+  const awake = await page.evaluate(() => ({ api: "wakeLock" in navigator, locked: Module.wakeLocked }));
+  check("the screen is kept on while playing", !awake.api || awake.locked === true,
+        awake.api ? (awake.locked ? "wake lock held" : "wake lock refused") : "no wake lock API");
+
+  // A finger rests on the stick without moving; a second finger drags far
+  // across the screen: the player stays where it is.
+  {
+    const cdp = await page.context().newCDPSession(page);
+    const rest = { x: phone.width / 2, y: phone.height * 0.8, id: 1 };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [rest] });
+    await page.waitForTimeout(100);
+    const still = await report(page);
+    const second = { x: phone.width * 0.2, y: phone.height * 0.6, id: 2 };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [rest, second] });
+    for (let i = 1; i <= 10; ++i) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove",
+        touchPoints: [rest, { ...second, x: second.x + 12 * i, y: second.y - 20 * i }] });
+      await page.waitForTimeout(30);
+    }
+    await page.waitForTimeout(600);
+    const after = await report(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await cdp.detach();
+    const moved = Math.hypot(after.position[0] - still.position[0], after.position[2] - still.position[2]);
+    check("a second finger never moves the joystick", moved < 0.05, `${moved.toFixed(2)} m`);
+  }
+
+  // Turned to landscape, the game keeps playing in the new shape.
+  {
+    await page.setViewportSize({ width: phone.height, height: phone.width });
+    await page.waitForTimeout(800);
+    const framesBefore = (await report(page)).frames;
+    await page.waitForTimeout(500);
+    const turned = await report(page);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const picture = decodePng(await page.screenshot());
+    check("turned to landscape, the game reflows and plays on",
+          canvas[0] > canvas[1] && turned.frames > framesBefore + 5 && colours(picture) >= 60,
+          `${canvas[0]}x${canvas[1]} buffer, ${turned.frames - framesBefore} frames`);
+    await page.setViewportSize(phone);
+    await page.waitForTimeout(500);
+  }
 
   // Hidden, the game pauses (and saves); shown again, it resumes.
   const hide = (hidden) => page.evaluate((h) => {
@@ -303,12 +420,107 @@ try {
   check("a page closed during a sync leaves a store that opens clean",
         broken.length === 0 && afterClose.hotel === saved.hotel && afterClose.cash === saved.cash,
         broken.length ? broken.join("; ") : `hotel ${afterClose.hotel}, cash ${afterClose.cash}`);
+
+  // Travel: a saved game standing in the second hotel (the scene the page
+  // did not download) opens there, its files fetched as the hotel loads.
+  await settled(page);
+  await context.close();
+  context = await launch(profile);
+  const blank = context.pages()[0] ?? (await context.newPage());
+  await blank.goto(url + "manifest.webmanifest");  // the site's storage, without the game
+  const store = await blank.evaluate(() => new Promise((done, fail) => {
+    const open = indexedDB.open("/saves");
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/saves/settings.sqlite3");
+      get.onsuccess = () => done(Array.from(get.result.contents));
+      get.onerror = () => fail(get.error);
+    };
+  }));
+  const storeFile = join(profile, "..", `bellhop-travel-${process.pid}.sqlite3`);
+  writeFileSync(storeFile, Buffer.from(store));
+  execFileSync("python3", ["-c", `import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("UPDATE settings SET value = json_set(value, '$.Hotel', 3) WHERE key = 'model'")
+db.commit()`, storeFile]);
+  const travelled = Array.from(readFileSync(storeFile));
+  rmSync(storeFile);
+  await blank.evaluate((contents) => new Promise((done, fail) => {
+    const open = indexedDB.open("/saves");
+    open.onsuccess = () => {
+      const files = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const get = files.get("/saves/settings.sqlite3");
+      get.onsuccess = () => {
+        const entry = get.result;
+        entry.contents = new Uint8Array(contents);
+        entry.timestamp = new Date();
+        const put = files.put(entry, "/saves/settings.sqlite3");
+        put.onsuccess = () => done();
+        put.onerror = () => fail(put.error);
+      };
+    };
+    open.onerror = () => fail(open.error);
+  }), travelled);
+  Object.assign(served, { bytes: 0, paths: [] });
+  ({ page } = await openGame(context, url, log));
+  const second = await report(page);
+  const fetched = served.paths.filter((path) => path.startsWith("/content/"));
+  check("a saved game in the second hotel opens there, its files downloaded as it loads",
+        second.hotel === 3 && fetched.includes("/content/scenes/Hotel2.json") &&
+        !fetched.some((path) => /Hotel3|hotel3/.test(path)),
+        `hotel ${second.hotel}, ${fetched.length} files fetched`);
+
+  // The network cut: the page, its program and the saved game come from the
+  // browser alone (the second hotel's files too, cached as they came).
+  const port = server.address().port;
+  await settled(page);
+  const beforeCut = await report(page);
+  await server.cut();
+  await page.reload();
+  ({ page } = await openGame(context, url, log));
+  const offline = await report(page);
+  check("with the network cut, a second visit plays with its save",
+        offline.hotel === beforeCut.hotel && offline.cash === beforeCut.cash &&
+        (await page.evaluate(() => Module.buildVersion)) === build,
+        `hotel ${offline.hotel}, cash ${offline.cash}`);
+
+  // A new build on the server: the next visit plays it, with the same save,
+  // and the old build's cache is gone in the same step.
+  const siteB = mkdtempSync(join(tmpdir(), "bellhop-site-b-"));
+  cpSync(site, siteB, { recursive: true });
+  const buildB = build.split("").reverse().join("");
+  for (const name of ["index.html", "sw.js"]) {
+    const file = join(siteB, name);
+    writeFileSync(file, readFileSync(file, "utf8").replaceAll(build, buildB));
+    writeFileSync(file + ".gz", gzipSync(readFileSync(file)));
+  }
+  servedSite = siteB;
+  Object.assign(served, { bytes: 0, paths: [] });
+  server = await serve(port);
+  await settled(page);
+  const beforeUpdate = await report(page);
+  await page.reload();
+  ({ page } = await openGame(context, url, log));
+  const updated = await report(page);
+  const running = await page.evaluate(() => Module.buildVersion);
+  const cacheNames = await page.evaluate(() => caches.keys());
+  check("a new build replaces the old one on the next visit, with the same save",
+        running === buildB && updated.cash === beforeUpdate.cash && updated.hotel === beforeUpdate.hotel,
+        `build ${running}, cash ${updated.cash}`);
+  check("and the old build's cache goes in the same step",
+        cacheNames.length === 1 && cacheNames[0] === `bellhop-${buildB}`, cacheNames.join(", "));
+  await server.cut();
+  await page.reload();
+  ({ page } = await openGame(context, url, log));
+  check("the new build then plays offline too",
+        (await page.evaluate(() => Module.buildVersion)) === buildB);
+  rmSync(siteB, { recursive: true, force: true });
 } catch (error) {
   check("the browser test ran to its end", false, error.message);
   console.log(log.slice(-30).join("\n"));
 } finally {
   if (context) await context.close().catch(() => {});
-  server.close();
+  await server.cut();
   rmSync(profile, { recursive: true, force: true });
 }
 

@@ -22,7 +22,7 @@ public:
     // In the browser build, the one family there is and where its file is
     // preloaded.
     static constexpr std::string_view kBrowserFontFamily = "WenQuanYi Micro Hei";
-    static constexpr const char* kBrowserFontFile = "/fonts/wqy-microhei.ttc";
+    static constexpr const char* kBrowserFontFile = "/fonts/bellhop.ttf";
 };
 
 }  // namespace bellhop::app

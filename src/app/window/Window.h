@@ -89,8 +89,11 @@ private:
     bool _fullscreen = false;
     bool _focused = true;
     bool _closeRequested = false;
-    // Whether the window set SIGHUP's handler (put back when it closes).
+#if !defined(__EMSCRIPTEN__)
+    // Whether the window set SIGHUP's handler (put back when it closes); a
+    // page has no signals.
     bool _catchesHangUp = false;
+#endif
 };
 
 }  // namespace bellhop::app

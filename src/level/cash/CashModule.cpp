@@ -43,7 +43,7 @@ void CashModule::Initialize() {
     }
     _gameManager->FLY_TO_REMOVE_CASH().Add(this, &CashModule::CashFlyToRemove);
     _timer->TICK().Add(this, &CashModule::OnTick);
-    _gameManager->Ledger.Opening = _gameManager->Model()->Cash + CashInPiles();
+    _gameManager->Money().OpenLedger(CashInPiles());
 }
 
 void CashModule::Dispose() {
@@ -159,25 +159,13 @@ void CashModule::PlayerOnItem(ItemController* item) {
         return;
     }
     EntityModel* model = (*_cashPilesMap.Find(*view))->Model;
-    const int64_t amount = model->Cash;
-    if (amount < 1) {
-        return;
-    }
-    model->Cash = 0;
-    game::GameModel::SavePlaceCash(model->ID, 0);
-    model->SetChanged();
-
-    game::GameModel* game = _gameManager->Model();
-    game->Cash += amount;
-    _gameManager->Ledger.Collected += amount;
-    game->Save();
-    game->SetChanged();
+    _gameManager->Money().Run(MoneyCommand::Collect(*model, item->Transform()->position()));
 }
 
 int64_t CashModule::CashInPiles() const {
     int64_t total = 0;
     for (const auto& [view, pile] : _cashPilesMap) {
-        total += pile->Model->Cash;
+        total = money::Add(total, pile->Model->Cash);
     }
     return total;
 }

@@ -32,9 +32,11 @@ void CashPileView::UpdatePile(int64_t newCash) {
     }
     _cash = newCash;
     // One pack per two units, rounded down, in single precision as the
-    // piles have always counted.
-    int32_t packs = static_cast<int32_t>(static_cast<float>(newCash) * 0.5f);
-    packs = std::clamp(packs, 0, std::max(_packsPerPile, 0));
+    // piles have always counted; capped before the conversion, which a pile
+    // near the top of 64 bits would overflow.
+    const float most = static_cast<float>(std::max(_packsPerPile, 0));
+    const int32_t packs = static_cast<int32_t>(
+        std::clamp(static_cast<float>(newCash) * 0.5f, 0.0f, most));
     if (static_cast<int32_t>(_packPositions.size()) < packs) {
         GeneratePackPosition(packs);
     }
@@ -65,6 +67,10 @@ void CashPileView::GeneratePackPosition(int32_t packs) {
                                                    _packSizeY * static_cast<float>(layer),
                                                    _packSizeZ * static_cast<float>(row)));
     }
+}
+
+glm::vec3 PilePosition(const CashPileView* pile, const platform::Component& place) {
+    return (pile ? pile->transform() : place.transform())->position();
 }
 
 }  // namespace bellhop::level

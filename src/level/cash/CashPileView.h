@@ -10,6 +10,7 @@
 #include "level/entity/EntityModel.h"
 
 namespace bellhop::platform {
+class Component;
 class GameObject;
 template <typename T>
 class TypeBuilder;
@@ -83,5 +84,9 @@ private:
     std::vector<CashController*> _cashes;
     int64_t _cash = 0;
 };
+
+// Where a paying place's cash lies: its pile, or the place's own view
+// when it has none.
+glm::vec3 PilePosition(const CashPileView* pile, const platform::Component& place);
 
 }  // namespace bellhop::level

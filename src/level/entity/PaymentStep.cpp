@@ -21,15 +21,11 @@ bool PaidInFull(GameManager& gameManager, EntityModel& place, int32_t& price,
     if (price <= 0) {
         return true;
     }
-    game::GameModel& record = *gameManager.Model();
-    const int32_t amount = PaymentAmount(record.Cash, price);
-    if (amount == 0) {
+    const int32_t amount = PaymentAmount(gameManager.Model()->Cash, price);
+    if (amount == 0 ||
+        gameManager.Money().Run(MoneyCommand::Payment(place, amount, cashTarget)) == 0) {
         return false;
     }
-    record.Cash -= amount;
-    gameManager.Ledger.Spent += amount;
-    record.Save();
-    record.SetChanged();
     price -= amount;
     place.SetChanged();
     gameManager.FireFlyToRemoveCash(cashTarget);

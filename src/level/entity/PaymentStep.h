@@ -23,10 +23,11 @@ class ItemController;
 //         // Bought: what a room does next (progress, its next state, ...).
 //     }
 //
-// A step takes PaymentAmount from the balance, saves and announces the game
-// record, lowers the remaining price (in memory only: after a restart the
-// full price is asked again), tells the place's observers (its label shows
-// what is left) and sends cash flying from the player to the price display
+// A step takes PaymentAmount from the balance through the money runner (a
+// Payment: ledger, save, the record announced, MONEY_CHANGED), lowers the
+// remaining price (in memory only: after a restart the full price is asked
+// again), tells the place's observers (its label shows what is left) and
+// sends cash flying from the player to the price display
 // (FLY_TO_REMOVE_CASH). The step that pays the last of the price also
 // completes the purchase or the upgrade, as every kind does it, and returns
 // true; the caller then does only what its own kind does after it.

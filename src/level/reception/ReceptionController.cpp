@@ -23,7 +23,7 @@ ReceptionController::ReceptionController(ReceptionView* view, core::Context& con
     _model = std::make_unique<ReceptionModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
                                               *view->Config());
     _model->IsPurchased = true;
-    _model->Cash = game::GameModel::LoadPlaceCash(id);
+    MoneyRunner::RestorePile(*_model);
     if (EntityHudView* hud = view->HudView()) {
         hud->Model(_model.get());
     }

@@ -1,14 +1,13 @@
-#include "records/GameModel.h"
 #include "level/reception/ReceptionModule.h"
-
-#include "records/GameModel.h"
 
 #include <algorithm>
 
 #include "core/DeferredRelease.h"
+#include "level/cash/CashPileView.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/line/LineController.h"
 #include "level/reception/ReceptionController.h"
+#include "level/reception/ReceptionView.h"
 #include "level/room/RoomController.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
@@ -17,6 +16,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 #include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::level {
@@ -159,11 +159,9 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
     _gameManager->CustomerRoomMap.Set(customer->Handle, room);
     customer->SwitchToState(std::make_unique<UnitWalkToRoomState>());
     line->RearrangeCustomersLine();
-    ReceptionModel* model = _reception->Model();
-    model->Cash += static_cast<int64_t>(room->Model()->EntranceFee);
-    _gameManager->Stats.EntranceFees += room->Model()->EntranceFee;
-    model->SetChanged();
-    game::GameModel::SavePlaceCash(model->ID, model->Cash);
+    _gameManager->Money().Run(MoneyCommand::Fee(
+        MoneyChangeKind::EntranceFee, *_reception->Model(), room->Model()->EntranceFee,
+        PilePosition(_reception->View()->CashPileView(), *_reception->View())));
     AddCustomerToLine();
 }
 

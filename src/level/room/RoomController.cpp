@@ -29,7 +29,7 @@ RoomController::RoomController(RoomView* view, core::Context& context)
     _model = std::make_unique<RoomModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
                                          roomConfig, game::GameModel::LoadPlaceVisualIndex(id));
     _model->IsPurchased = saved.LoadPlaceIsPurchased(id);
-    _model->Cash = game::GameModel::LoadPlaceCash(id);
+    MoneyRunner::RestorePile(*_model);
     if (EntityHudView* hud = view->HudView()) {
         hud->Model(_model.get());
     }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "level/GameManager.h"
 #include "level/area/AreaController.h"
+#include "level/cash/CashPileView.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionInsideView.h"
 #include "level/entity/EntityHudView.h"
@@ -253,10 +255,9 @@ void RoomOccupiedState::OnTick() {
         return;
     }
     RoomModel* model = _room->Model();
-    model->Cash += static_cast<int64_t>(model->StayFee);
-    _gameManager->Stats.StayFees += model->StayFee;
-    model->SetChanged();
-    game::GameModel::SavePlaceCash(model->ID, model->Cash);
+    _gameManager->Money().Run(
+        MoneyCommand::Fee(MoneyChangeKind::StayFee, *model, model->StayFee,
+                          PilePosition(_room->View()->CashPileView(), *_room->View())));
     _room->SwitchToState(std::make_unique<RoomUsedState>());
 }
 

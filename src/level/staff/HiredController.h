@@ -68,7 +68,7 @@ protected:
         _model = std::make_unique<TModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
                                           *view->Config());
         _model->IsPurchased = gameManager->Model()->LoadPlaceIsPurchased(id);
-        _model->Cash = game::GameModel::LoadPlaceCash(id);
+        MoneyRunner::RestorePile(*_model);
         if (EntityHudView* hud = view->HudView()) {
             hud->Model(_model.get());
         }

@@ -31,7 +31,7 @@ ToiletController::ToiletController(ToiletView* view, core::Context& context)
     _model = std::make_unique<ToiletModel>(id, game::GameModel::LoadPlaceLvl(id), view->Type(),
                                            toiletConfig, game::GameModel::LoadPlaceVisualIndex(id));
     _model->IsPurchased = saved.LoadPlaceIsPurchased(id);
-    _model->Cash = game::GameModel::LoadPlaceCash(id);
+    MoneyRunner::RestorePile(*_model);
     if (EntityHudView* hud = view->HudView()) {
         hud->Model(_model.get());
     }

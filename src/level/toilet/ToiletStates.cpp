@@ -4,6 +4,7 @@
 
 #include "level/GameManager.h"
 #include "level/area/AreaController.h"
+#include "level/cash/CashPileView.h"
 #include "level/entity/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
@@ -170,10 +171,9 @@ void ToiletPurchasedState::OnUnitLeftToiletCabine(ItemController* item) {
     auto* cabine = static_cast<ItemToiletController*>(item);
     cabine->UNIT_LEFT_TOILET_CABINE().Remove(this, &ToiletPurchasedState::OnUnitLeftToiletCabine);
     ToiletModel* model = _toilet->Model();
-    model->Cash += static_cast<int64_t>(model->StayFee);
-    _gameManager->Stats.ToiletFees += model->StayFee;
-    model->SetChanged();
-    game::GameModel::SavePlaceCash(model->ID, model->Cash);
+    _gameManager->Money().Run(
+        MoneyCommand::Fee(MoneyChangeKind::ToiletFee, *model, model->StayFee,
+                          PilePosition(_toilet->View()->CashPileView(), *_toilet->View())));
     cabine->VisitsCount += 1;
     game::GameModel::SaveVisitsCount(cabine->ID, cabine->VisitsCount);
     const bool free = cabine->IsAvailable();

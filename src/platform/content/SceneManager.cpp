@@ -13,6 +13,7 @@
 #include "platform/LogSink.h"
 #include "platform/Time.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/content/ContentPacks.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -171,6 +172,14 @@ void RunOperations() {
     while (!s.queue.empty()) {
         if (s.queue.front().kind == Operation::Kind::Unload &&
             Time::FrameCount() <= s.queue.front().requestFrame) {
+            QueueProcessNextFrame();
+            return;
+        }
+        // A scene whose files are still downloading waits, and the queue
+        // behind it; a failed download goes on to the load, which reports
+        // the missing file.
+        if (s.queue.front().kind == Operation::Kind::Load &&
+            ContentPacks::Prepare(s.queue.front().name) == ContentPacks::State::Downloading) {
             QueueProcessNextFrame();
             return;
         }

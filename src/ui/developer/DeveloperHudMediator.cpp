@@ -88,10 +88,8 @@ void DeveloperHudMediator::OnCloseButtonClick() {
 }
 
 void DeveloperHudMediator::OnAddCashButtonClick() {
-    game::GameModel* model = _gameManager->Model();
-    model->Cash += _cash;
-    model->Save();
-    model->SetChanged();
+    _gameManager->Money().Run(
+        level::MoneyCommand::Reward(level::MoneyChangeKind::DeveloperGrant, _cash));
 }
 
 void DeveloperHudMediator::OnLoadGameplayButtonClick() {

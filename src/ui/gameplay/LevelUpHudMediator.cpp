@@ -25,11 +25,8 @@ void LevelUpHudMediator::Hide() {
 }
 
 void LevelUpHudMediator::OnCloseButtoClick() {
-    game::GameModel* model = _gameManager->Model();
-    model->Cash += _reward;
-    _gameManager->Ledger.LevelRewards += _reward;
-    model->Save();
-    model->SetChanged();
+    _gameManager->Money().Run(
+        level::MoneyCommand::Reward(level::MoneyChangeKind::LevelReward, _reward));
     InternalHide();
 }
 

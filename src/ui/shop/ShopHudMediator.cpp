@@ -115,10 +115,8 @@ void ShopHudMediator::Reward(ShopProductView* product) {
     game::GameModel* model = _gameManager->Model();
     if (const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
         cash && config->Reward == game::ShopProductReward::Cash) {
-        model->Cash += cash->Amount;
-        ads::ADManager::RecordCashReward(cash->Amount);
-        model->Save();
-        model->SetChanged();
+        _gameManager->Money().Run(
+            level::MoneyCommand::Reward(level::MoneyChangeKind::AdReward, cash->Amount));
     } else if (config->Reward == game::ShopProductReward::NoAds) {
         model->IsNoAds = true;
         model->Save();

@@ -26,15 +26,27 @@ void Joystick::SetWidgets(platform::RectTransform* background, platform::RectTra
     SetCanvasAlpha(_canvasAlpha);
 }
 
+// The stick follows the finger that put it down: a second finger on the
+// screen (a tap on a button while walking) neither moves nor releases it.
 void Joystick::OnPointerDown(platform::PointerEventData& eventData) {
+    if (_isPointerDown) {
+        return;
+    }
+    _pointerId = eventData.pointerId;
     OnPointerDown(eventData.position);
 }
 
 void Joystick::OnDrag(platform::PointerEventData& eventData) {
+    if (_isPointerDown && eventData.pointerId != _pointerId) {
+        return;
+    }
     OnDrag(eventData.position);
 }
 
 void Joystick::OnPointerUp(platform::PointerEventData& eventData) {
+    if (_isPointerDown && eventData.pointerId != _pointerId) {
+        return;
+    }
     OnPointerUp(eventData.position);
 }
 

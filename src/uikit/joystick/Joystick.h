@@ -89,6 +89,7 @@ private:
     glm::vec2 _inputDirection{0.0f};
     bool _firstTouchTriggered = false;
     bool _isPointerDown = false;
+    int _pointerId = 0;  // the finger holding the stick, while one does
     float _targetAlpha = 0.0f;
     bool _visibility = true;
     // Where the stick was put down, for a stick without its base.

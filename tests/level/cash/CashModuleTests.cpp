@@ -2,12 +2,13 @@
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 
-#include "records/GameModel.h"
 #include "level/cash/CashController.h"
 #include "level/cash/CashFlyStates.h"
 #include "level/cash/CashTestSupport.h"
 #include "platform/GlmExpectations.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level::testing {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(CashModuleTest, AnEmptyPileSavesNothing) {
     play.Frames(12);
     EXPECT_EQ(play.store->GetString("CashHotel2Room1", ""), "untouched");
     EXPECT_EQ(place.model->Cash, 0);
+}
+
+// A saved balance at the top of 64 bits beside full piles: the sums stop at
+// the limit, the balance stays saved as it was, and the piles keep what the
+// balance cannot take.
+TEST_F(CashModuleTest, ABalanceAtTheLimitTakesNothingMoreAndWrapsNowhere) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    play.gameManager->Model()->Cash = kMax;
+    play.gameManager->Model()->Save();
+    CashHarness::Place& full = play.AddPlace({0.2f, 0.0f, 0.0f}, kMax);
+    CashHarness::Place& some = play.AddPlace({-0.2f, 0.0f, 0.0f}, 40);
+    play.Start();
+    EXPECT_EQ(play.module->CashInPiles(), kMax);
+    EXPECT_EQ(play.gameManager->Ledger.Opening, kMax);
+
+    play.Frames(12);
+    EXPECT_EQ(play.Balance(), kMax);
+    EXPECT_EQ(GameModel::Load(*play.config)->Cash, kMax);
+    EXPECT_EQ(full.model->Cash, kMax);
+    EXPECT_EQ(some.model->Cash, 40);
+    EXPECT_EQ(play.gameManager->Ledger.Collected, 0);
 }
 
 TEST_F(CashModuleTest, TheProximityCheckRunsAtMostEveryTenthOfASecond) {

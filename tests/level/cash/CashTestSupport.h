@@ -17,6 +17,7 @@
 #include "level/player/PlayerHarness.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/GameModel.h"
 
 namespace bellhop::level::testing {
 

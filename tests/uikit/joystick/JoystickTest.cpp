@@ -216,5 +216,31 @@ TEST_F(JoystickOnCanvasTest, PointerEventsPutTheBaseUnderTheFingerAndMoveTheKnob
     EXPECT_EQ(handle->anchoredPosition, glm::vec2(0.0f));
 }
 
+TEST_F(JoystickOnCanvasTest, ASecondFingerNeitherMovesNorReleasesTheStick) {
+    events.PointerDown({500.0f, 400.0f}, 0);
+    events.PointerMove({530.0f, 400.0f}, 0);
+    ASSERT_FLOAT_EQ(stick->Horizontal(), 0.5f);
+
+    // A second finger lands on the stick's area, drags and lifts.
+    events.PointerDown({200.0f, 700.0f}, 1);
+    events.PointerMove({200.0f, 820.0f}, 1);
+    EXPECT_EQ(background->position(), glm::vec2(500.0f, 400.0f));
+    EXPECT_FLOAT_EQ(stick->Horizontal(), 0.5f);
+    EXPECT_FLOAT_EQ(stick->Vertical(), 0.0f);
+    events.PointerUp({200.0f, 820.0f}, 1);
+    EXPECT_TRUE(stick->HasInput());
+    EXPECT_FLOAT_EQ(stick->Horizontal(), 0.5f);
+
+    // The first finger still steers, and its lift lets go.
+    events.PointerMove({500.0f, 460.0f}, 0);
+    EXPECT_FLOAT_EQ(stick->Vertical(), 1.0f);
+    events.PointerUp({500.0f, 460.0f}, 0);
+    EXPECT_FALSE(stick->HasInput());
+
+    // Then any finger may take it.
+    events.PointerDown({300.0f, 300.0f}, 1);
+    EXPECT_EQ(background->position(), glm::vec2(300.0f, 300.0f));
+}
+
 }  // namespace
 }  // namespace bellhop::ui
