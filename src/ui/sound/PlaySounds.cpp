@@ -5,10 +5,19 @@
 #include <glm/geometric.hpp>
 
 #include "level/GameManager.h"
+#include "level/area/AreaController.h"
+#include "level/cash/MoneyChange.h"
+#include "level/elevator/ElevatorController.h"
+#include "level/entity/EntityModel.h"
+#include "level/entity/ReceptionModel.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/player/PlayerController.h"
+#include "level/reception/ReceptionController.h"
+#include "level/room/RoomController.h"
+#include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
+#include "level/utility/UtilityController.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Haptics.h"
 #include "platform/scene/Transform.h"
@@ -59,8 +68,7 @@ void PlaySounds::Open() {
     level::GameManager& manager = *_gameManager;
     manager.LEVEL_UP_HUD_REQUESTED().Add(this, &PlaySounds::OnLevelUp);
     manager.AREA_PURCHASED().Add(this, &PlaySounds::OnAreaPurchased);
-    manager.ADD_GAME_PROGRESS().Add(this, &PlaySounds::OnProgressGranted);
-    manager.ELEVATOR_PURCHASED().Add(this, &PlaySounds::OnElevatorPurchased);
+    manager.MONEY_CHANGED().Add(this, &PlaySounds::OnMoneyChanged);
     manager.ON_NOTIFICATION_NEED_LVL().Add(this, &PlaySounds::OnNeedLevel);
     manager.DOOR_OPENED().Add(this, &PlaySounds::OnDoorOpened);
     manager.CABINE_OUT_OF_PAPER().Add(this, &PlaySounds::OnCabineOutOfPaper);
@@ -76,8 +84,7 @@ void PlaySounds::Close() {
     level::GameManager& manager = *_gameManager;
     manager.LEVEL_UP_HUD_REQUESTED().Remove(this, &PlaySounds::OnLevelUp);
     manager.AREA_PURCHASED().Remove(this, &PlaySounds::OnAreaPurchased);
-    manager.ADD_GAME_PROGRESS().Remove(this, &PlaySounds::OnProgressGranted);
-    manager.ELEVATOR_PURCHASED().Remove(this, &PlaySounds::OnElevatorPurchased);
+    manager.MONEY_CHANGED().Remove(this, &PlaySounds::OnMoneyChanged);
     manager.ON_NOTIFICATION_NEED_LVL().Remove(this, &PlaySounds::OnNeedLevel);
     manager.DOOR_OPENED().Remove(this, &PlaySounds::OnDoorOpened);
     manager.CABINE_OUT_OF_PAPER().Remove(this, &PlaySounds::OnCabineOutOfPaper);
@@ -110,15 +117,80 @@ void PlaySounds::OnAreaPurchased(level::AreaController*) {
     Buzz();
 }
 
-// Every purchase and upgrade grants the hotel its progress.
-void PlaySounds::OnProgressGranted(glm::vec3, int32_t) {
-    platform::Audio::Cue("Purchase");
-    Buzz();
+void PlaySounds::OnMoneyChanged(const level::MoneyChange& change) {
+    switch (change.Kind) {
+        case level::MoneyChangeKind::PileCollected:
+            platform::Audio::Cue("PileCollected");
+            break;
+        case level::MoneyChangeKind::Payment:
+            OnPayment(change);
+            break;
+        case level::MoneyChangeKind::EntranceFee:  // the guest is checked in
+            CueAt("GuestCheckedIn", change.Position);
+            break;
+        case level::MoneyChangeKind::AdReward:
+            platform::Audio::Cue("AdReward");
+            break;
+        default:  // fees into piles, the level's reward (its fanfare), the grant
+            break;
+    }
 }
 
-void PlaySounds::OnElevatorPurchased() {
-    platform::Audio::Cue("Purchase");
-    Buzz();
+const level::EntityModel* PlaySounds::FindPlace(std::string_view id) const {
+    const level::GameManager& manager = *_gameManager;
+    for (const level::RoomController* room : manager.Rooms) {
+        if (room->Model()->ID == id) {
+            return room->Model();
+        }
+    }
+    for (const level::ToiletController* toilet : manager.Toilets) {
+        if (toilet->Model()->ID == id) {
+            return toilet->Model();
+        }
+    }
+    for (const auto& [level, area] : manager.AreasMap) {
+        if (area->Model()->ID == id) {
+            return area->Model();
+        }
+    }
+    const level::EntityModel* others[] = {manager.Reception ? manager.Reception->Model() : nullptr,
+                                          manager.Elevator ? manager.Elevator->Model() : nullptr,
+                                          manager.Utility ? manager.Utility->Model() : nullptr};
+    for (const level::EntityModel* model : others) {
+        if (model && model->ID == id) {
+            return model;
+        }
+    }
+    return nullptr;
+}
+
+// A soft tick for each step, rising in pitch as the price nears paid, and
+// the purchase's chime when the last step pays it.
+void PlaySounds::OnPayment(const level::MoneyChange& change) {
+    // The step is raised before the place lowers what it still asks.
+    const level::EntityModel* place = FindPlace(change.PlaceID);
+    if (!place) {
+        const int32_t step = ++_steps[change.PlaceID];
+        platform::Audio::Cue("Payment", std::min(1.6f, 0.8f + 0.02f * static_cast<float>(step)));
+        return;
+    }
+    const int64_t owed = place->IsPurchased ? place->PriceUpdate : place->PricePurchase;
+    const int64_t left = std::max<int64_t>(0, owed - change.Amount);
+    auto [price, first] = _prices.try_emplace(change.PlaceID, owed);
+    if (!first && owed > price->second) {
+        price->second = owed;  // a new price (the next upgrade)
+    }
+    const float paid =
+        1.0f - static_cast<float>(left) / static_cast<float>(std::max<int64_t>(1, price->second));
+    platform::Audio::Cue("Payment", 0.8f + 0.8f * paid);
+    if (left == 0) {
+        _prices.erase(price);
+        // An area's opening has its own sound.
+        if (place->Type != level::EntityType::Area) {
+            platform::Audio::Cue("Purchase");
+            Buzz();
+        }
+    }
 }
 
 void PlaySounds::OnNeedLevel(glm::vec3, int32_t) {

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/Object.h"
 
 namespace bellhop::level {
 class AreaController;
+class EntityModel;
+struct MoneyChange;
 class GameManager;
 class ItemToiletController;
 }  // namespace bellhop::level
@@ -45,8 +49,8 @@ public:
 private:
     void OnLevelUp(int32_t reward);
     void OnAreaPurchased(level::AreaController* area);
-    void OnProgressGranted(glm::vec3 position, int32_t progress);
-    void OnElevatorPurchased();
+    void OnMoneyChanged(const level::MoneyChange& change);
+    void OnPayment(const level::MoneyChange& change);
     void OnNeedLevel(glm::vec3 position, int32_t lvl);
     void OnDoorOpened(glm::vec3 position);
     void OnCabineOutOfPaper(level::ItemToiletController* cabine);
@@ -58,9 +62,17 @@ private:
     void CueAt(std::string_view event, const glm::vec3& position) const;
     // The big moments are felt as well as heard.
     static void Buzz();
+    // The place a payment goes to, among the hotel's places; nullptr for
+    // one the manager does not list (the staff).
+    const level::EntityModel* FindPlace(std::string_view id) const;
 
     level::GameManager* _gameManager;
     bool _open = false;
+    // The whole price of each place being paid, as it stood at the first
+    // step this play heard, until it is paid: the ticks rise towards it.
+    std::map<std::string, int64_t, std::less<>> _prices;
+    // Steps paid to places not listed, by place: their ticks rise by step.
+    std::map<std::string, int32_t, std::less<>> _steps;
 };
 
 }  // namespace bellhop::ui
