@@ -154,6 +154,18 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& opti
     return frontEnd;
 }
 
+// The runtime of a windowed run. Its audio device loads the sound system's
+// libraries as it opens; sanitizer builds keep those resident too, as
+// OpenFrontEnd does the window's.
+std::unique_ptr<GameRuntime> StartWindowedRuntime(GameRuntime::Options options) {
+    options.audioDevice = true;
+    auto runtime = std::make_unique<GameRuntime>(options);
+#if defined(BELLHOP_SANITIZE)
+    bellhop::app::Window::KeepLoadedLibrariesResident();
+#endif
+    return runtime;
+}
+
 int Play(const Options& options) {
     std::string reason;
     std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
@@ -164,9 +176,7 @@ int Play(const Options& options) {
         demo.autoplay = true;
         return RunHeadless(demo, 60.0f, true);
     }
-    GameRuntime::Options runtimeOptions = RuntimeOptions(options, false);
-    runtimeOptions.audioDevice = true;
-    auto runtime = std::make_unique<GameRuntime>(runtimeOptions);
+    auto runtime = StartWindowedRuntime(RuntimeOptions(options, false));
     // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
     // swapped to the screen (steady clock, nanoseconds) and how many UI items
     // it drew, for measuring start-up from outside (bench/first_frame.py).
@@ -214,9 +224,7 @@ int Screenshot(const Options& options) {
         return 1;
     }
     // A windowed run: it is heard, as play is (a disk audio driver records it).
-    GameRuntime::Options runtimeOptions = RuntimeOptions(options, true);
-    runtimeOptions.audioDevice = true;
-    auto runtime = std::make_unique<GameRuntime>(runtimeOptions);
+    auto runtime = StartWindowedRuntime(RuntimeOptions(options, true));
     const int code = WindowRunner::Screenshot(*runtime, *frontEnd, std::move(run), std::cerr);
     frontEnd.reset();
     runtime.reset();

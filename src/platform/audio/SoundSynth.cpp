@@ -37,8 +37,9 @@ public:
         const double fall = std::exp(-1.0 / (static_cast<double>(decay) * _rate));
         const double rise = 1.0 / std::max(1.0, static_cast<double>(attack) * _rate);
         double x = 1.0, y = 0.0, envelope = amplitude, ramp = 0.0;
-        for (size_t i = first; i < _samples.size() && envelope > 1e-5; ++i) {
-            ramp = std::min(1.0, ramp + rise);
+        // Until the partial is 80 dB down: beyond that nobody hears it.
+        for (size_t i = first; i < _samples.size() && envelope > 1e-4; ++i) {
+            ramp = ramp < 1.0 ? std::min(1.0, ramp + rise) : 1.0;
             _samples[i] += static_cast<float>(y * envelope * ramp);
             const double nx = x * c - y * s;
             y = x * s + y * c;
@@ -73,10 +74,14 @@ public:
         double low = 0.0;
         double envelope = amplitude;
         const double fall = std::exp(-1.0 / (static_cast<double>(decay) * _rate));
+        double alpha = 0.0;
         for (size_t k = 0; k < count && first + k < _samples.size(); ++k) {
-            const double t = static_cast<double>(k) / static_cast<double>(count);
-            const double hz = fromHz + (toHz - fromHz) * t;
-            const double alpha = 1.0 - std::exp(-kTwoPi * hz / _rate);
+            // The cut-off moves slowly: its filter is worked out every 32 samples.
+            if (k % 32 == 0) {
+                const double t = static_cast<double>(k) / static_cast<double>(count);
+                const double hz = fromHz + (toHz - fromHz) * t;
+                alpha = 1.0 - std::exp(-kTwoPi * hz / _rate);
+            }
             const double white = NextNoise();
             low += alpha * (white - low);
             const double filtered = highPass ? white - low : low;
