@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 
 #include "platform/LogSink.h"
@@ -38,11 +40,18 @@ private:
 
 std::unique_ptr<Audio> Audio::Start(const SoundTable& table, const Options& options) {
     std::unique_ptr<Audio> audio(new Audio());
-    // The device opens paused and first: the sounds are made at its rate.
+    audio->_trace = std::getenv("BELLHOP_SOUND_TRACE") != nullptr;
+    // The sounds are made before the device opens: a paused device still
+    // plays silence, which would come between the run's start and its first
+    // sound. A device that runs at another rate (a browser's) has them made
+    // again at its rate.
+    audio->Build(table, options.sampleRate);
     if (options.device) {
         audio->OpenDevice(options);
     }
-    audio->Build(table, audio->HasDevice() ? audio->_deviceRate : options.sampleRate);
+    if (audio->HasDevice() && audio->_deviceRate != options.sampleRate) {
+        audio->Build(table, audio->_deviceRate);
+    }
     if (audio->HasDevice()) {
         SDL_PauseAudioDevice(audio->_device, 0);
     }
@@ -52,6 +61,8 @@ std::unique_ptr<Audio> Audio::Start(const SoundTable& table, const Options& opti
 
 void Audio::Build(const SoundTable& table, int sampleRate) {
     _mixer = Mixer(sampleRate);
+    _clips.clear();
+    _cues.clear();
     const auto clipOf = [&](const std::string& name) {
         auto found = _clips.find(name);
         if (found == _clips.end()) {
@@ -157,6 +168,11 @@ void Audio::Play(std::string_view event, float pitch, float volume) {
     DeviceLock lock(_device);
     if (_mixer.Play(cue.clip, request)) {
         ++cue.played;
+        if (_trace) {
+            std::fprintf(stderr, "bellhop: sound %.*s at frame %lld\n",
+                         static_cast<int>(event.size()), event.data(),
+                         static_cast<long long>(_mixer.Now()));
+        }
     }
 }
 

@@ -88,6 +88,9 @@ private:
     bool _soundOn = true;
     bool _musicOn = false;
     uint32_t _device = 0;
+    // BELLHOP_SOUND_TRACE=1: each played cue and the mix frame it starts at,
+    // on stderr, to check a recording of a run against.
+    bool _trace = false;
     int _deviceRate = 0;
     int _bufferFrames = 0;
 
