@@ -54,6 +54,14 @@ public:
                        std::to_string(i) + R"(", "position": [1, 0, 2]})";
         }
         std::ofstream(_root / "scenes/Crowd.json") << R"({"objects": [)" + figures + "]}";
+        for (int count : {100000, 200000}) {
+            std::string empty;
+            for (int i = 0; i < count; ++i) {
+                empty += std::string(i ? "," : "") + R"({"name": "E)" + std::to_string(i) + R"("})";
+            }
+            std::ofstream(_root / ("scenes/Empty" + std::to_string(count) + ".json"))
+                << R"({"objects": [)" + empty + "]}";
+        }
         RegisterPlatformContentComponents(registry);
         registry.RegisterComponent<FigureView>("FigureView");
         Resources::SetRegistry(&registry);
@@ -100,5 +108,18 @@ void BM_BuildSceneOf50Figures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildSceneOf50Figures);
+
+// Reading and building a scene of that many empty objects from its file:
+// loading is linear, so 200,000 take about twice the time of 100,000.
+void BM_LoadSceneOfEmptyObjects(benchmark::State& state) {
+    Shared();
+    const std::string scene = "Empty" + std::to_string(state.range(0));
+    for (auto _ : state) {
+        Resources::UnloadAll();
+        auto roots = ContentLoader::BuildScene(scene);
+        benchmark::DoNotOptimize(roots.data());
+    }
+}
+BENCHMARK(BM_LoadSceneOfEmptyObjects)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -90,14 +90,15 @@ inline void KeepBusy(level::GameManager& manager) {
     }
 }
 
-// A 1280x720 window that draws as fast as it can (with the window's own
-// multisampling unless told), or nullptr with the benchmark skipped and the
-// reason given (no display).
+// A window (1280x720 unless told) that draws as fast as it can (with the
+// window's own multisampling unless told), or nullptr with the benchmark
+// skipped and the reason given (no display).
 inline std::unique_ptr<app::FrontEnd> OpenBenchWindow(benchmark::State& state,
-                                                      int multisamples = -1) {
+                                                      int multisamples = -1, int width = 1280,
+                                                      int height = 720) {
     app::FrontEndOptions options;
-    options.Window.Width = 1280;
-    options.Window.Height = 720;
+    options.Window.Width = width;
+    options.Window.Height = height;
     options.Window.Resizable = false;
     if (multisamples >= 0) {
         options.Window.Multisamples = multisamples;

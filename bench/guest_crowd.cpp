@@ -194,6 +194,8 @@ BENCHMARK(BM_GuestFrame)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
+#include "app/PathSteering.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
 #include "core/Context.h"
@@ -425,7 +426,7 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
         best.chosenAt = now;
         best.bestAt = now;
         _target = best;
-        _nextPath = now;
+        _steering.Replan(now);
         if (best.goal != Goal::None) {
             char where[64];
             std::snprintf(where, sizeof where, " at (%.1f, %.1f)", best.position.x,
@@ -435,41 +436,6 @@ void Autopilot::Choose(const core::Context& context, const level::GameManager& m
                             (saving ? ", saving for " + std::to_string(savingPrice) : ""));
         }
     }
-}
-
-glm::vec2 Autopilot::SteerTowards(core::Context& context, glm::vec3 player, glm::vec3 goal,
-                                  double now) {
-    // The way is looked up again ten times a second, and at once when the
-    // corner it leads to is reached.
-    if (now >= _nextPath || FlatDistance(player, _waypoint) <= 0.2f) {
-        _nextPath = now + 0.1;
-        _waypoint = goal;
-        const platform::NavMesh* mesh = platform::NavMesh::Active();
-        if (mesh && mesh->FindPath(player, goal, _corners) != platform::NavMesh::PathStatus::None) {
-            for (const glm::vec3& corner : _corners) {
-                if (FlatDistance(player, corner) > 0.2f) {
-                    _waypoint = corner;
-                    break;
-                }
-            }
-        }
-    }
-    const glm::vec3 next = _waypoint;
-    const float dx = next.x - player.x;
-    const float dz = next.z - player.z;
-    if (dx * dx + dz * dz < 1e-6f) {
-        return glm::vec2(0.0f);
-    }
-    float cameraYaw = 0.0f;
-    if (const ui::GameView* view = context.Find<ui::GameView>()) {
-        if (view->CameraController) {
-            cameraYaw = view->CameraController->transform()->localEulerAngles().y;
-        }
-    }
-    // The stick's heading is relative to the camera rig's yaw: up is the
-    // rig's forward, right is 90 degrees clockwise of it.
-    const float relative = glm::radians(glm::degrees(std::atan2(dx, dz)) - cameraYaw);
-    return glm::vec2(std::sin(relative), std::cos(relative));
 }
 
 void Autopilot::PlayFrame(GameRuntime& runtime, float step) {
@@ -567,7 +533,7 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         _stick.SetStick(glm::vec2(0.0f));
         return;
     }
-    _stick.SetStick(SteerTowards(*context, player, _target.position, now));
+    _stick.SetStick(_steering.Toward(*context, player, _target.position, now));
 }
 
 }  // namespace bellhop::app

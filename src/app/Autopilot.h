@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/PathSteering.h"
+
 namespace bellhop::level {
 class EntityModel;
 class GameManager;
@@ -87,7 +89,6 @@ private:
     bool StillOnOffer(const level::GameManager& manager) const;
     // True while the player should keep standing on the reached spot.
     bool KeepWorking(const level::GameManager& manager, double now) const;
-    glm::vec2 SteerTowards(core::Context& context, glm::vec3 player, glm::vec3 goal, double now);
     void Decide(double now, const std::string& what);
     void LogProgress(const level::GameManager& manager, double now);
 
@@ -98,9 +99,7 @@ private:
     Target _target;
     // Spots left alone until the time given (unreachable, or nothing to do).
     std::unordered_map<const void*, double> _restUntil;
-    std::vector<glm::vec3> _corners;
-    glm::vec3 _waypoint{0.0f};
-    double _nextPath = 0.0;
+    PathSteering _steering;
     double _nextClick = 0.0;
     double _nextChoice = 0.0;
     double _nextNudge = 0.0;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
+#include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
 #include "app/frontend/VirtualStick.h"
 #include "core/Context.h"
@@ -247,12 +247,11 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
         }
         report["hotels"].push_back(hotel);
     }
-    std::ofstream json(options.outDir / "balance.json", std::ios::trunc);
-    json << report.dump(2) << "\n";
-    std::ofstream svg(options.outDir / "balance.svg", std::ios::trunc);
-    svg << Svg(runs, options.secondsPerHotel);
-    if (!json || !svg) {
-        out << "bellhop: balance: cannot write the report into " << options.outDir.string() << "\n";
+    try {
+        OutputFile::Write(options.outDir / "balance.json", report.dump(2) + "\n");
+        OutputFile::Write(options.outDir / "balance.svg", Svg(runs, options.secondsPerHotel));
+    } catch (const std::exception& error) {
+        out << "bellhop: balance: the report is not saved: " << error.what() << "\n";
         return 1;
     }
     out << "bellhop: balance: wrote " << (options.outDir / "balance.json").string() << " and "

@@ -9,6 +9,7 @@
 #include <map>
 #include <type_traits>
 
+#include "platform/WallClock.h"
 #include "records/LoginManager.h"
 
 namespace bellhop::app {
@@ -66,7 +67,7 @@ std::string CommandLine::Usage() {
            "  --data-dir D         folder of the saved game (default $XDG_DATA_HOME/bellhop)\n"
            "  --content DIR        play the content in DIR instead of the installed content\n"
            "  --script FILE        JSON input script: [{\"at\": 1.0, \"stick\": [0, 1]}, ...]\n"
-           "                       (headless, screenshot)\n"
+           "                       of at most 16 MiB (headless, screenshot)\n"
            "  --report FILE        write a JSON summary at the end (headless)\n"
            "  --autoplay           the autopilot plays (headless, or in the window as a demo)\n"
            "  --mute               no sound this run (a window; headless runs have none)\n"
@@ -236,11 +237,16 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             if (!value(text))
                 return std::nullopt;
             game::LoginManager::TimePoint now;
-            if (text.size() != 19 || !game::LoginManager::TryParseDate(text, now)) {
-                error.message = "--now: '" + text + "' is not a date and time YYYY-MM-DD HH:MM:SS";
+            bool outOfRange = false;
+            if (text.size() != 19 || !game::LoginManager::TryParseDate(text, now, &outOfRange)) {
+                error.message =
+                    outOfRange
+                        ? "--now: '" + text + "' is outside the dates the game's clock holds (" +
+                              platform::WallClock::RangeText() + ")"
+                        : "--now: '" + text + "' is not a date and time YYYY-MM-DD HH:MM:SS";
                 return std::nullopt;
             }
-            options.now = now;
+            options.now = platform::WallClock::FromSeconds(now);
         } else if (arg == "--dump-settings") {
             if (!value(text))
                 return std::nullopt;

@@ -44,11 +44,7 @@ void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
     }
 }
 
-namespace {
-
-// The build list and every scene file it names parse: content that cannot
-// even start is refused before anything is saved.
-void CheckContentStarts() {
+void GameRuntime::CheckContentStarts() {
     const std::vector<std::string> scenes = platform::SceneManager::ReadBuildList();
     if (scenes.empty()) {
         throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
@@ -61,8 +57,6 @@ void CheckContentStarts() {
         }
     }
 }
-
-}  // namespace
 
 GameRuntime::GameRuntime(const Options& options)
     : _fixedClock(options.fixedClock), _confirmLaunch(options.confirmLaunch) {
@@ -137,7 +131,7 @@ GameRuntime::~GameRuntime() {
     }
     platform::Input::ReleaseAll();
     try {
-        _settings->Save();
+        _settings->Flush();
     } catch (const std::exception& error) {
         platform::LogSink::Write(platform::LogLevel::Error,
                                  std::string("saving the settings at exit: ") + error.what());
@@ -191,6 +185,8 @@ void GameRuntime::Frame(float deltaTime) {
     }
     platform::Input::EndFrame();
     core::DeferredRelease::Collect();
+    // A save that failed on a full disk is tried again when its delay is up.
+    _settings->RetryIfDue();
     _gameSeconds += deltaTime;
     ++_frames;
 }

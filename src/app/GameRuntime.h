@@ -61,6 +61,12 @@ public:
     // scene files are read before the data folder is touched, so content that cannot start saves
     // nothing.
     explicit GameRuntime(const Options& options);
+
+    // What the start refuses before anything is saved, on the content
+    // Resources reads: the build list names a scene, and it and every scene
+    // file it names parse. Throws ContentError naming the file. `validate`
+    // runs it too, so it never passes content play refuses at start.
+    static void CheckContentStarts();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
     // Tears the scenes down, then flushes the stored settings.
@@ -77,6 +83,7 @@ public:
     platform::World& world() { return *_world; }
     platform::EventSystem& events() { return *_events; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
+    platform::StoredSettings& settings() { return *_settings; }
     // The game's root context once the start-up object is running, else nullptr.
     core::Context* GameContext() const;
     // Seconds of game time since Start.

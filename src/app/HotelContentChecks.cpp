@@ -719,10 +719,12 @@ private:
         }
     }
     void At(const platform::GameObject& owner, const char* what, const glm::vec3& point) {
-        if (_mesh.IsOnMesh(point, level::UnitWalkState::kArriveDistance)) {
+        // Guests walk the streets too.
+        constexpr auto kGuest = platform::NavMesh::Walker::Street;
+        if (_mesh.IsOnMesh(point, level::UnitWalkState::kArriveDistance, kGuest)) {
             return;
         }
-        const auto closest = _mesh.ClosestPoint(point);
+        const auto closest = _mesh.ClosestPoint(point, kGuest);
         _problems.Add(_sceneFile + ": " + owner.Path(),
                       std::string(what) + " " + Vec(point) +
                           " is off the walkable floor (nearest walkable point " +

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/JsonText.h"
 #include "platform/input/Key.h"
@@ -51,9 +50,17 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     if (!in) {
         throw ScriptError(file.string() + ": cannot be read");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // One byte more than allowed tells a file at the limit from a larger one.
+    std::string text(kLargestFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        throw ScriptError(file.string() + ": cannot be read");
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestFile) {
+        throw ScriptError(file.string() + ": larger than 16 MiB, the most a script may be");
+    }
+    return Parse(text, file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@ public:
         glm::vec2 point{0.0f};  // stick direction or screen point
         std::string text;       // click path or key name
     };
+
+    // The largest script file read (16 MiB, about 700,000 steps): a file
+    // that never ends (a device, a pipe) is refused, not read into memory.
+    static constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
     // Throws ScriptError naming the file, the step and what is wrong.
     static InputScript Load(const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 
 #include "app/ContentTypes.h"
 #include "app/GameContentChecks.h"
+#include "app/GameRuntime.h"
 #include "app/render/Texture.h"
 #include "platform/BellhopError.h"
 #include "platform/content/ContentRegistry.h"
@@ -54,6 +55,14 @@ std::vector<std::string> Validation::Check(const std::filesystem::path& contentR
     platform::Resources::SetRoot(contentRoot);
     platform::Resources::SetRegistry(&registry);
     std::vector<std::string> errors = platform::ContentValidator::Validate();
+    // Whatever the start refuses, validate refuses too (once).
+    try {
+        GameRuntime::CheckContentStarts();
+    } catch (const platform::BellhopError& error) {
+        if (std::find(errors.begin(), errors.end(), error.what()) == errors.end()) {
+            errors.insert(errors.begin(), error.what());
+        }
+    }
     DecodePictures(errors);
     // The game's rules, on whatever loads.
     GameContentChecks::Check(errors);

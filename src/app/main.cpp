@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -69,15 +68,15 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
 }
 
 // Writes every stored key and value of the data folder as JSON; false with a
-// message when the file cannot be written.
+// message naming the file when it cannot be written.
 bool DumpSettings(const Options& options, const std::filesystem::path& file) {
     auto folder = bellhop::platform::DataFolder::Prepare(options.dataDir.value_or(""));
     const auto lock = bellhop::platform::DataFolderLock::Acquire(folder);
     auto settings = bellhop::platform::StoredSettings::Open(folder);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << settings->Dump().dump(2) << "\n";
-    if (!out) {
-        std::cerr << "bellhop: cannot write the settings dump to " << file.string() << "\n";
+    try {
+        bellhop::app::OutputFile::Write(file, settings->Dump().dump(2) + "\n");
+    } catch (const std::exception& error) {
+        std::cerr << "bellhop: the settings dump is not saved: " << error.what() << "\n";
         return false;
     }
     return true;
@@ -344,6 +343,15 @@ int main(int argc, char** argv) {
             std::cerr << "bellhop: --report: cannot write " << *options->reportFile << ": "
                       << *problem << "\n";
             return 2;
+        }
+    }
+    // As a screenshot onto a device: a file that cannot be written fails the
+    // run (exit 1), found before the game plays.
+    if (options->dumpSettingsFile) {
+        if (auto problem = bellhop::app::OutputFile::Problem(*options->dumpSettingsFile)) {
+            std::cerr << "bellhop: cannot write the settings dump to " << *options->dumpSettingsFile
+                      << ": " << *problem << "\n";
+            return 1;
         }
     }
     try {

@@ -11,6 +11,8 @@
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
+#include "level/guide/GuideModule.h"
+#include "level/guide/GuideView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
@@ -35,7 +37,7 @@
 namespace bellhop::game {
 
 GamePlayState::GamePlayState() {
-    _levelModules.reserve(7);
+    _levelModules.reserve(8);
 }
 
 GamePlayState::~GamePlayState() {
@@ -93,7 +95,8 @@ void GamePlayState::Initialize() {
     _gameManager->Player = _playerController.get();
 
     playerView->transform()->SetEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
-    playerView->transform()->SetPosition(glm::vec3(0.0f));
+    platform::Transform* start = _levelView->PlayerStartPoint();
+    playerView->transform()->SetPosition(start ? start->position() : glm::vec3(0.0f));
 
     _gameView->CameraController->SetTarget(playerView->transform());
     _gameView->CameraController->SetEnabled(true);
@@ -121,7 +124,8 @@ const GamePlayState* GamePlayState::Current(const core::Context* game) {
 
 void GamePlayState::InitLevelModules() {
     // In this order: reception, entities, toilets and utility over the level
-    // view; cash, progress sprites and notifications over the game view.
+    // view; cash, progress sprites, notifications and the guide over the
+    // game view.
     AddModule<level::ReceptionModule, level::ReceptionModuleView>(_levelView);
     AddModule<level::EntityModule, level::EntityModuleView>(_levelView);
     AddModule<level::ToiletModule, level::ToiletModuleView>(_levelView);
@@ -129,6 +133,8 @@ void GamePlayState::InitLevelModules() {
     AddModule<level::CashModule, level::CashModuleView>(_gameView);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(_gameView);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(_gameView);
+    // Last: the guide reads every place the others made.
+    AddModule<level::GuideModule, level::GuideView>(_gameView);
 }
 
 void GamePlayState::OnLevelViewDestroyed() {

@@ -61,6 +61,10 @@ void GameManager::FireTryShowInterstitial() {
     ActionExtentions::SafeInvoke(_onTryShowInterstitial);
 }
 
+void GameManager::RemoveStaff(const HiredUnit* unit) {
+    Staff.erase(std::remove(Staff.begin(), Staff.end(), unit), Staff.end());
+}
+
 void GameManager::FireDoorOpened(const glm::vec3& position) {
     ActionExtentions::SafeInvoke(_doorOpened, position);
 }
@@ -85,6 +89,14 @@ void GameManager::RemoveUnit(UnitHandle unit) {
 
 RoomController* GameManager::CustomerRoom(UnitHandle customer) const {
     return FindUnit(customer) ? CustomerRoomMap.Get(customer) : nullptr;
+}
+
+void GameManager::FireStepRefused(const StepRefused& refused) {
+    ActionExtentions::SafeInvoke(_stepRefused, refused);
+}
+
+void GameManager::FireGuideSwitched(bool on) {
+    ActionExtentions::SafeInvoke(_guideSwitched, on);
 }
 
 void GameManager::FireLevelUpHudRequested(int32_t reward) {

@@ -11,6 +11,7 @@
 #include "level/cash/CashLedger.h"
 #include "level/cash/MoneyChange.h"
 #include "level/cash/MoneyRunner.h"
+#include "level/guide/SpotWait.h"
 #include "level/item/ItemType.h"
 #include "platform/Object.h"
 #include "utilities/HandleTable.h"
@@ -26,6 +27,7 @@ namespace bellhop::level {
 class AreaController;
 class ElevatorController;
 class EntityController;
+class HiredUnit;
 class ItemController;
 class ItemToiletController;
 class PlayerController;
@@ -112,6 +114,13 @@ public:
     // (where the player picks its look; closing it grants the upgrade's
     // progress).
     EventOf<RoomController*> ROOM_UPGRADED() { return EventOf<RoomController*>(_roomUpgraded); }
+    // The player stepped on a buy-or-upgrade spot that takes nothing from
+    // them now (a level or progress to reach, no cash, a place at its last
+    // level): the spot's tag says why; a sound may answer it too.
+    EventOf<const StepRefused&> STEP_REFUSED() { return EventOf<const StepRefused&>(_stepRefused); }
+    // The settings screen switched the guide to the next action on (true)
+    // or off.
+    EventOf<bool> GUIDE_SWITCHED() { return EventOf<bool>(_guideSwitched); }
 
     void FireAddGameProgress(const glm::vec3& position, int32_t progressDelta);
     void FireProgressChanged(int32_t progress);
@@ -129,6 +138,8 @@ public:
     void FireLevelUpHudRequested(int32_t reward);
     void FireHotelsHudRequested();
     void FireRoomUpgraded(RoomController* room);
+    void FireStepRefused(const StepRefused& refused);
+    void FireGuideSwitched(bool on);
 
     // The spots on offer, in the order they were added.
     const std::vector<ItemController*>& Items() const { return _items; }
@@ -158,6 +169,11 @@ public:
     // Rooms, toilet blocks and the utility room, in the order of play start.
     std::vector<EntityController*> Entities;
     UtilityController* Utility = nullptr;
+    // The hired helpers (cleaners, loaders), bought or not, listed by the
+    // modules that own them.
+    std::vector<HiredUnit*> Staff;
+    // Takes a helper off Staff, if listed.
+    void RemoveStaff(const HiredUnit* unit);
     // The room each customer on its way to or in a room was given, by the
     // customer's handle. Read it through CustomerRoom, which answers
     // nullptr for a customer that is gone.
@@ -268,6 +284,8 @@ private:
     Listener<int32_t> _levelUpHudRequested;
     Listener<> _hotelsHudRequested;
     Listener<RoomController*> _roomUpgraded;
+    Listener<const StepRefused&> _stepRefused;
+    Listener<bool> _guideSwitched;
 
     std::vector<ItemController*> _items;
     utilities::HandleTable<UnitController> _units;

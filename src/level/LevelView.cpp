@@ -14,6 +14,7 @@ namespace bellhop::level {
 void LevelView::Describe(platform::TypeBuilder<LevelView>& t) {
     t.Field("_unitSpawnPoint", &LevelView::_unitSpawnPoint);
     t.Field("_unitRemovePoint", &LevelView::_unitRemovePoint);
+    t.Field("_playerStartPoint", &LevelView::_playerStartPoint);
 }
 
 void LevelView::OnReleaseResources() {

@@ -31,6 +31,9 @@ public:
 
     platform::Transform* UnitSpawnPoint() const { return _unitSpawnPoint; }
     platform::Transform* UnitRemovePoint() const { return _unitRemovePoint; }
+    // Where the player appears when play starts: a clear spot of the lobby,
+    // away from the guests' queue; none means the world's origin.
+    platform::Transform* PlayerStartPoint() const { return _playerStartPoint; }
 
     // See LevelTable.
     void AddLvl(int32_t lvl) { _table.AddLvl(lvl); }
@@ -59,6 +62,7 @@ protected:
 private:
     platform::Transform* _unitSpawnPoint = nullptr;
     platform::Transform* _unitRemovePoint = nullptr;
+    platform::Transform* _playerStartPoint = nullptr;
     LevelTable _table;
     core::OneListener<> _onDestroy;
 };

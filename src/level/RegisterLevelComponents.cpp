@@ -25,6 +25,7 @@
 #include "level/entity/PlaceWithItemsReusableView.h"
 #include "level/entity/PlaceWithWallsView.h"
 #include "level/entity/RoomView.h"
+#include "level/guide/GuideView.h"
 #include "level/item/ItemAimView.h"
 #include "level/item/ItemFillBarView.h"
 #include "level/item/ItemReusableView.h"
@@ -73,6 +74,7 @@ void RegisterLevelComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<CashModuleView>("CashModuleView");
 
     registry.RegisterComponent<LevelView>("LevelView");
+    registry.RegisterComponent<GuideView>("GuideView");
     registry.RegisterComponent<EntityModuleView>("EntityModuleView");
     registry.RegisterComponent<LoaderView>("LoaderView");
     registry.RegisterComponent<CleanerView>("CleanerView");

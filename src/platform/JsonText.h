@@ -28,21 +28,54 @@ std::string JsonErrorText(const std::exception& error);
 
 // Parses text into BasicJson (nlohmann::json or ordered_json). Throws
 // JsonTextError.
+namespace detail {
+// The library's document builder with the depth checked as it goes. Its
+// callback parser would do the same, but it walks the whole enclosing array
+// at the end of every object, which made a file of many objects (a script, a
+// scene) quadratic to read.
+template <typename BasicJson>
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<BasicJson> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<BasicJson>;
+    explicit DepthLimitedBuilder(BasicJson& result) : Base(result, true) {}
+
+    bool start_object(std::size_t size) {
+        Deeper();
+        return Base::start_object(size);
+    }
+    bool end_object() {
+        --_depth;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t size) {
+        Deeper();
+        return Base::start_array(size);
+    }
+    bool end_array() {
+        --_depth;
+        return Base::end_array();
+    }
+
+private:
+    void Deeper() {
+        if (++_depth > kMaxJsonDepth) {
+            ThrowTooDeep(_depth);
+        }
+    }
+    int _depth = 0;
+};
+}  // namespace detail
+
 template <typename BasicJson>
 BasicJson ParseJsonText(std::string_view text) {
-    auto limitDepth = [](int depth, typename BasicJson::parse_event_t event, BasicJson&) {
-        if ((event == BasicJson::parse_event_t::object_start ||
-             event == BasicJson::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth) {
-            detail::ThrowTooDeep(depth + 1);
-        }
-        return true;
-    };
+    BasicJson result;
+    detail::DepthLimitedBuilder<BasicJson> builder(result);
     try {
-        return BasicJson::parse(text.begin(), text.end(), limitDepth);
+        BasicJson::sax_parse(text.begin(), text.end(), &builder);
     } catch (const nlohmann::json::exception& error) {
         throw JsonTextError(detail::JsonErrorText(error));
     }
+    return result;
 }
 
 // A value as a message may quote it: at most about `limit` characters, an

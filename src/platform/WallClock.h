@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace bellhop::platform {
 
@@ -14,7 +15,14 @@ class WallClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
+    // Now() never leaves the clock's range: a pinned clock near its end
+    // stops there.
     static TimePoint Now();
+    // The instant of a whole second, or nothing when the clock cannot hold
+    // it (its 64-bit nanoseconds span 1677-09-21 to 2262-04-11).
+    static std::optional<TimePoint> FromSeconds(std::chrono::sys_seconds instant);
+    // The range FromSeconds accepts, in UTC, for messages: "from ... to ...".
+    static std::string RangeText();
     // From now on, Now() is start plus the up-time clock's milliseconds.
     static void Pin(TimePoint start);
     static void Unpin();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "records/EntityType.h"
@@ -16,6 +17,9 @@ public:
     static constexpr std::string_view ClockIcon = "<sprite=\"ClockIcon\" index=0>";
 
     // Stored-settings keys of the login counters and the character unlocks.
+    // The highest level a hotel or a place may be saved at: the hotels have
+    // a handful, and a stored level beyond is read as this one.
+    static constexpr int32_t kLevelCeiling = 100;
     static constexpr std::string_view kLoginDays = "login_days";
     static constexpr std::string_view kTargetLoginDays = "target_login_days";
     static constexpr std::string_view kTargetWatchAdsTimes = "target_watch_ads_times";

@@ -1,6 +1,8 @@
 #include "records/GameModel.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "core/Log.h"
@@ -35,6 +37,39 @@ void SetInt(const std::string& key, int32_t value) {
     store.Save();
 }
 
+constexpr int64_t kMostInt32 = std::numeric_limits<int32_t>::max();
+
+// Keeps the stored value of key as it was under "<key>.broken" (as an
+// unreadable saved game is kept); the caller stores what is played instead.
+void KeepAside(const std::string& key, const std::string& found, const std::string& range,
+               const std::string& played) {
+    core::Log::Error("The saved \"" + key + "\" holds " + found + ", outside " + range +
+                     "; it is played as " + played + ". The stored value is kept under \"" + key +
+                     ".broken\"");
+    platform::StoredSettings& store = Store();
+    store.CopyValue(key, key + ".broken");
+}
+
+// A stored count or level, read into [lowest, highest]: a value outside is
+// kept aside and the nearest end of the range is played and saved. A key
+// that is missing or holds no integer gives fallback.
+int32_t LoadInRange(const std::string& key, int32_t fallback, int32_t lowest, int64_t highest) {
+    platform::StoredSettings& store = Store();
+    const std::optional<int64_t> stored = store.GetInteger(key);
+    if (!stored) {
+        return fallback;
+    }
+    if (*stored >= lowest && *stored <= highest) {
+        return static_cast<int32_t>(*stored);
+    }
+    const auto played = static_cast<int32_t>(std::clamp<int64_t>(*stored, lowest, highest));
+    KeepAside(key, std::to_string(*stored),
+              std::to_string(lowest) + " to " + std::to_string(highest), std::to_string(played));
+    store.SetInt(key, played);
+    store.Save();
+    return played;
+}
+
 // A whole decimal number with an optional minus sign, nothing around it.
 bool ParseCash(std::string_view text, int64_t& value) {
     const char* first = text.data();
@@ -62,6 +97,7 @@ std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
     } else {
         try {
             platform::JsonRecords::FromText(text, *model, kModelKey);
+            model->KeepInRange(config);
             return model;
         } catch (const std::exception& error) {
             // Every parse or type error of the record: bad syntax, a number
@@ -80,6 +116,29 @@ std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
     model = std::make_unique<GameModel>();
     model->Prepare(config);
     return model;
+}
+
+void GameModel::KeepInRange(const GameConfig& config) {
+    std::string outside;
+    auto note = [&](const char* field, const std::string& found) {
+        outside += (outside.empty() ? "" : ", ") + std::string(field) + " " + found;
+    };
+    if (Cash < 0) {
+        note("Cash", std::to_string(Cash));
+        Cash = 0;
+    }
+    // A Hotel outside the build is brought to the nearest hotel of the build
+    // when play starts.
+    (void)config;
+    if (outside.empty()) {
+        return;
+    }
+    core::Log::Error("The saved game under \"" + std::string(kModelKey) + "\" holds " + outside +
+                     ", below 0; it is played as 0. The stored value is kept under \"" +
+                     std::string(kBrokenModelKey) + "\"");
+    platform::StoredSettings& store = Store();
+    store.CopyValue(kModelKey, kBrokenModelKey);
+    Save();
 }
 
 void GameModel::Save() const {
@@ -110,7 +169,7 @@ std::string GameModel::GenerateEntityID(int32_t hotel, level::EntityType type, i
 }
 
 int32_t GameModel::LoadLvl() const {
-    return Store().GetInt(Key("HotelLvl", Hotel), 1);
+    return LoadInRange(Key("HotelLvl", Hotel), 1, 1, GameConstants::kLevelCeiling);
 }
 
 void GameModel::SaveLvl(int32_t lvl) const {
@@ -118,7 +177,7 @@ void GameModel::SaveLvl(int32_t lvl) const {
 }
 
 int32_t GameModel::LoadProgress() const {
-    return Store().GetInt(Key("HotelProgress", Hotel), 0);
+    return LoadInRange(Key("HotelProgress", Hotel), 0, 0, kMostInt32);
 }
 
 void GameModel::SaveProgress(int32_t progress) const {
@@ -126,7 +185,7 @@ void GameModel::SaveProgress(int32_t progress) const {
 }
 
 int32_t GameModel::LoadPlaceLvl(std::string_view id) {
-    return Store().GetInt(Key("Lvl", id), 0);
+    return LoadInRange(Key("Lvl", id), 0, 0, GameConstants::kLevelCeiling);
 }
 
 void GameModel::SavePlaceLvl(std::string_view id, int32_t lvl) {
@@ -175,7 +234,7 @@ void GameModel::SavePlaceIsPurchased(std::string_view id) {
 }
 
 int32_t GameModel::LoadPlaceVisualIndex(std::string_view id) {
-    return Store().GetInt(Key("VisualIndex", id), 0);
+    return LoadInRange(Key("VisualIndex", id), 0, 0, GameConstants::kLevelCeiling);
 }
 
 void GameModel::SavePlaceVisualIndex(std::string_view id, int32_t visualIndex) {
@@ -192,6 +251,12 @@ int64_t GameModel::LoadPlaceCash(std::string_view id) {
                          "as 0");
         return 0;
     }
+    if (cash < 0) {
+        KeepAside(key, "\"" + text + "\"",
+                  "0 to " + std::to_string(std::numeric_limits<int64_t>::max()), "0");
+        SavePlaceCash(id, 0);
+        return 0;
+    }
     return cash;
 }
 
@@ -202,7 +267,7 @@ void GameModel::SavePlaceCash(std::string_view id, int64_t cash) {
 }
 
 int32_t GameModel::LoadVisitsCount(std::string_view id) {
-    return Store().GetInt(Key("VisitsCount", id), 0);
+    return LoadInRange(Key("VisitsCount", id), 0, 0, kMostInt32);
 }
 
 void GameModel::SaveVisitsCount(std::string_view id, int32_t numberOfVisits) {
@@ -210,7 +275,7 @@ void GameModel::SaveVisitsCount(std::string_view id, int32_t numberOfVisits) {
 }
 
 int32_t GameModel::LoadWatchAdsTimes(int32_t playerIndex) {
-    return Store().GetInt(Key(GameConstants::kTargetWatchAdsTimes, playerIndex), 0);
+    return LoadInRange(Key(GameConstants::kTargetWatchAdsTimes, playerIndex), 0, 0, kMostInt32);
 }
 
 void GameModel::SaveWatchAdsTimes(int32_t playerIndex, int32_t times) {
@@ -219,8 +284,24 @@ void GameModel::SaveWatchAdsTimes(int32_t playerIndex, int32_t times) {
     store.Save();
 }
 
+int32_t GameModel::LoadGuideSteps() {
+    return Store().GetInt("GuideSteps", 0);
+}
+
+void GameModel::SaveGuideSteps(int32_t steps) {
+    SetInt("GuideSteps", steps);
+}
+
+bool GameModel::LoadGuideOn() {
+    return Store().GetInt("GuideOff", 0) == 0;
+}
+
+void GameModel::SaveGuideOn(bool on) {
+    SetInt("GuideOff", on ? 0 : 1);
+}
+
 int32_t GameModel::LoadLoginDays() {
-    return Store().GetInt(GameConstants::kLoginDays, 1);
+    return LoadInRange(std::string(GameConstants::kLoginDays), 1, 1, kMostInt32);
 }
 
 void GameModel::SaveLoginDay() {

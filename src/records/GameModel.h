@@ -51,6 +51,10 @@ public:
     void Save() const;
     // Deletes "model" and commits.
     static void Remove();
+    // Fields of a loaded record outside what the game has (a negative Cash)
+    // are brought into range; the record as stored is kept under
+    // kBrokenModelKey and the mended one saved.
+    void KeepInRange(const GameConfig& config);
     // The values of a fresh game: cash and hotel from the configuration, no
     // no-ads flag, joystick hidden.
     void Prepare(const GameConfig& config);
@@ -91,6 +95,13 @@ public:
     // Stores the watched count of character playerIndex and flushes it.
     static void SaveWatchAdsTimes(int32_t playerIndex, int32_t times);
 
+    // The guide to the next action: the steps the player has done (one bit
+    // per step, 0 when never saved), and whether it is switched on (on when
+    // never saved). Each save flushes.
+    static int32_t LoadGuideSteps();
+    static void SaveGuideSteps(int32_t steps);
+    static bool LoadGuideOn();
+    static void SaveGuideOn(bool on);
     // The player's switches on the settings screen: sound, music, vibration
     // (all on when never saved). Kept apart from the saved game's record, so
     // a new game keeps them.

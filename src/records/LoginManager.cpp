@@ -80,7 +80,8 @@ LoginManager::TimePoint LoginManager::LoadLastLoginDate() {
     if (!text.empty()) {
         core::Log::Error("The stored last login \"" + std::string(GameConstants::kLoginDate) +
                          "\" holds \"" + text +
-                         "\", which is not a date and time; counting login days from now");
+                         "\", which is not a date and time the game's clock holds (" +
+                         platform::WallClock::RangeText() + "); counting login days from now");
     }
     SaveLoginDate(FormatDate(now));
     return now;
@@ -106,7 +107,25 @@ std::string LoginManager::FormatDate(TimePoint time) {
     return text;
 }
 
-bool LoginManager::TryParseDate(std::string_view text, TimePoint& time) {
+bool LoginManager::TryParseDate(std::string_view text, TimePoint& time, bool* outOfRange) {
+    if (outOfRange != nullptr) {
+        *outOfRange = false;
+    }
+    TimePoint parsed;
+    if (!TryParseText(text, parsed)) {
+        return false;
+    }
+    if (!platform::WallClock::FromSeconds(parsed)) {
+        if (outOfRange != nullptr) {
+            *outOfRange = true;
+        }
+        return false;
+    }
+    time = parsed;
+    return true;
+}
+
+bool LoginManager::TryParseText(std::string_view text, TimePoint& time) {
     size_t at = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadNumber(text, at, 4, year) || !ReadChar(text, at, '-') ||

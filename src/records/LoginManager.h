@@ -45,10 +45,14 @@ public:
     // The stored text form, in local time with the UTC offset.
     static std::string FormatDate(TimePoint time);
     // Reads FormatDate's form; without an offset the text is taken as local
-    // time. False for anything else.
-    static bool TryParseDate(std::string_view text, TimePoint& time);
+    // time. False for anything else, and for a date the game's clock cannot
+    // hold (platform::WallClock::FromSeconds), which sets outOfRange.
+    static bool TryParseDate(std::string_view text, TimePoint& time, bool* outOfRange = nullptr);
 
 private:
+    // The text's form alone, whatever the date.
+    static bool TryParseText(std::string_view text, TimePoint& time);
+
     NowProvider _now;
 };
 

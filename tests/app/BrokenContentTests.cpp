@@ -226,6 +226,30 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          "content/scenes/Gameplay.json: no object carries a GameStartBehaviour",
          1,
          {kNeverPlayed + "no error was logged"}},
+        // What the start refuses before anything is saved: validate refuses
+        // it too, with the same words.
+        {"build list naming no scene",
+         [](const ContentCopy& copy) { copy.Write("build.json", R"({"scenes": []})"); },
+         "content/build.json: the build list names no scene",
+         1,
+         {"bellhop: content/build.json: the build list names no scene"}},
+        {"build list missing",
+         [](const ContentCopy& copy) { copy.Remove("build.json"); },
+         "content/build.json",
+         1,
+         {"bellhop: content/build.json"}},
+        {"build list naming a missing scene",
+         [](const ContentCopy& copy) {
+             copy.Write("build.json", R"({"scenes": ["Launch", "Gameplay", "Nowhere"]})");
+         },
+         "Nowhere",
+         1,
+         {"bellhop: ", "Nowhere"}},
+        {"scene that is not JSON",
+         [](const ContentCopy& copy) { copy.Write("scenes/Hotel3.json", "{\"objects\": ["); },
+         "content/scenes/Hotel3.json: bad JSON",
+         1,
+         {"bellhop: content/scenes/Hotel3.json: bad JSON"}},
         // Headless play draws no pictures: only the validator can tell.
         {"picture that cannot be decoded",
          [](const ContentCopy& copy) { copy.Write("sprites/icons/Broken.png", UndecodablePng()); },
@@ -262,6 +286,29 @@ TEST(BrokenContent, TheGamesOwnContentPlaysAndValidates) {
     const BellhopRun play = Play(copy);
     EXPECT_EQ(play.exitCode, 0) << play.output;
     EXPECT_NE(play.output.find("\"hotel\": 2"), std::string::npos) << play.output;
+}
+
+// The next hotel's content is checked before the save commits to it: a
+// broken record there keeps the autopilot in the hotel it plays, the run
+// fails naming the file, and the save still starts.
+TEST(BrokenContent, ABrokenNextHotelKeepsThePlayerInTheirHotelAndTheSavePlayable) {
+    ContentCopy copy(GameContent());
+    copy.Write("records/hotel2/Room9.json", copy.Read("records/hotel2/Room9.json").substr(0, 34));
+    const std::string data = (copy.Folder() / "data").string();
+    const BellhopRun run = RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed",
+                                       "11", "--content", copy.Root().string(), "--data-dir", data},
+                                      false);
+    ExpectNoCrash(run);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("bellhop: a travel was refused: the hotel Hotel2 cannot be played: "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("records/hotel2/Room9.json: bad JSON"), std::string::npos);
+    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
+
+    const BellhopRun next = Play(copy);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("\"hotel\": 2"), std::string::npos) << next.output;
 }
 
 // A number beyond a double stops neither the validator nor its report of the

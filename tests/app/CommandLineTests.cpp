@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "platform/WallClock.h"
 #include "records/LoginManager.h"
 
 namespace bellhop::app {
@@ -94,6 +95,12 @@ TEST(CommandLine, BadArgumentsAreNamed) {
          "--now: '2026-01-01' is not a date and time YYYY-MM-DD HH:MM:SS"},
         {{"--headless", "--now", "2026-01-01 10:00:00 +0100"},
          "--now: '2026-01-01 10:00:00 +0100' is not a date and time YYYY-MM-DD HH:MM:SS"},
+        {{"--headless", "--now", "9999-12-31 23:59:59"},
+         "--now: '9999-12-31 23:59:59' is outside the dates the game's clock holds (" +
+             platform::WallClock::RangeText() + ")"},
+        {{"--headless", "--now", "1000-01-01 00:00:00"},
+         "--now: '1000-01-01 00:00:00' is outside the dates the game's clock holds (" +
+             platform::WallClock::RangeText() + ")"},
         {{"--now", "2026-01-01 10:00:00"}, "--now goes with --headless"},
         {{"balance"}, "balance needs --out DIR"},
         {{"--headless", "--out", "d"}, "--out goes with balance"},

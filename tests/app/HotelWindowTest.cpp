@@ -92,5 +92,83 @@ TEST(HotelWindowTest, ScriptedWalkMovesTheView) {
     EXPECT_GT(b.Count(100, 28, 244, 92, Pale), 150);
 }
 
+// Parts of the first frame of play that the world around them must leave
+// exactly as they were: the HUD's buttons and level bar, and the spots'
+// frames on the floor. The references are crops of the same shot (150
+// frames, seed 1, a fresh save) made by the build before the hotels had
+// their surroundings, their light and their shadows; tests/fixtures/look/
+// crop.py makes them from such a shot. Translucent parts (the cash panel,
+// the labels' backing) show the scene behind them and are left out.
+struct KeptRegion {
+    const char* name;
+    int x;
+    int y;
+    // Spots: only the pixels of the frame's own colours in the reference;
+    // the floor inside it may take a figure's shadow.
+    bool spotFrame;
+};
+
+bool SpotFrameColour(const unsigned char* p) {
+    const bool sky = p[2] > 200 && p[1] > 120 && p[1] < 210 && p[0] < 120;
+    const bool yellow = p[0] > 200 && p[1] > 190 && p[2] < 110;
+    return sky || yellow;
+}
+
+void ExpectRegionsKept(const std::string& size, const std::vector<KeptRegion>& regions) {
+    TestFolder folder;
+    const BellhopRun run = RunBellhop(
+        {"--data-dir", (folder / "data").string(), "--screenshot", (folder / "shot.png").string(),
+         "--frames", "150", "--size", size, "--seed", "1"},
+        true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Png shot;
+    ASSERT_TRUE(LoadPng(folder / "shot.png", shot));
+    for (const KeptRegion& region : regions) {
+        const std::string name = size + "-" + region.name;
+        Png reference;
+        ASSERT_TRUE(LoadPng(std::filesystem::path(BELLHOP_FIXTURES_DIR) / "look" / (name + ".png"),
+                            reference));
+        int compared = 0;
+        int changed = 0;
+        for (int y = 0; y < reference.height; ++y) {
+            for (int x = 0; x < reference.width; ++x) {
+                const unsigned char* want = reference.At(x, y);
+                if (region.spotFrame && !SpotFrameColour(want)) {
+                    continue;
+                }
+                const unsigned char* got = shot.At(region.x + x, region.y + y);
+                ++compared;
+                changed += (want[0] != got[0] || want[1] != got[1] || want[2] != got[2]) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(compared, 100) << name;
+        EXPECT_EQ(changed, 0) << name << ": " << changed << " of " << compared
+                              << " pixels changed colour";
+    }
+}
+
+TEST(HotelWindowTest, TheHudAndTheSpotsKeepTheirColoursInPortrait) {
+    BELLHOP_REQUIRE_DISPLAY();
+    ExpectRegionsKept("720x1280", {{"settings", 612, 40, false},
+                                   {"shop", 612, 152, false},
+                                   {"characters", 612, 264, false},
+                                   {"levelbar", 280, 50, false},
+                                   {"spot-right", 465, 690, true},
+                                   {"spot-desk", 212, 555, true},
+                                   {"spot-top", 450, 175, true}});
+}
+
+TEST(HotelWindowTest, TheHudAndTheSpotsKeepTheirColoursInLandscape) {
+    BELLHOP_REQUIRE_DISPLAY();
+    ExpectRegionsKept("1280x720", {{"settings", 1172, 40, false},
+                                   {"shop", 1172, 152, false},
+                                   {"characters", 1172, 264, false},
+                                   {"levelbar", 560, 50, false},
+                                   {"spot-lounge", 300, 300, true},
+                                   {"spot-right", 820, 330, true},
+                                   {"spot-corner", 910, 330, true},
+                                   {"spot-aisle", 695, 385, true}});
+}
+
 }  // namespace
 }  // namespace bellhop::app::testing

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/InputScript.h"
@@ -88,6 +92,24 @@ TEST(InputScript, MissingFileIsNamed) {
             }
         },
         ScriptError);
+}
+
+// A script file is read up to its size limit and no further: one at the
+// limit plays, one byte more (or a device that never ends) is refused.
+TEST(InputScript, FilesLargerThanTheLimitAreRefused) {
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) /
+        ("bellhop-script-limit-" + std::to_string(::getpid()) + ".json");
+    const std::string steps = R"([{"at": 1, "key": "Escape"}])";
+    std::string text = steps + std::string(InputScript::kLargestFile - steps.size(), ' ');
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_EQ(InputScript::Load(file).steps().size(), 1u);
+    std::ofstream(file, std::ios::binary | std::ios::app) << ' ';
+    EXPECT_THAT([&] { InputScript::Load(file); },
+                ::testing::ThrowsMessage<ScriptError>(::testing::StrEq(
+                    file.string() + ": larger than 16 MiB, the most a script may be")));
+    std::filesystem::remove(file);
+    EXPECT_THROW(InputScript::Load("/dev/zero"), ScriptError);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ protected:
         _environment.LightDirection = {-0.3f, -1.0f, -0.2f};
         _environment.LightColour = {0.6f, 0.6f, 0.6f};
         _environment.AmbientColour = {0.3f, 0.3f, 0.3f};
+        _environment.BounceColour = {0.12f, 0.08f, 0.02f};
         _environment.ClearColour = {0.1f, 0.2f, 0.3f, 1.0f};
         _environment.BlobShadowOpacity = 0.5f;
         _renderer->SetEnvironment(_environment);
@@ -38,8 +39,10 @@ protected:
     glm::vec3 Lit(glm::vec4 colour, glm::vec3 normal) const {
         float diffuse =
             std::max(glm::dot(normal, -glm::normalize(_environment.LightDirection)), 0.0f);
-        return glm::vec3(colour) *
-               (_environment.AmbientColour + _environment.LightColour * diffuse);
+        // The sky's ambient from above, the floor's bounce toward the sides.
+        const glm::vec3 ambient =
+            _environment.AmbientColour + _environment.BounceColour * (1.0f - normal.y);
+        return glm::vec3(colour) * (ambient + _environment.LightColour * diffuse);
     }
 
     glm::u8vec4 PixelAt(const Image& image, glm::vec3 world) const {
@@ -143,6 +146,71 @@ TEST_F(RendererTest, BlobShadowsDarkenTheGroundUnderTheirItemOnly) {
     EXPECT_LT(rim.r, std::lround(floorLit.r * 255) - 2);
     EXPECT_TRUE(ColourNear(PixelAt(image, {3.5f, 0, 0}), floorLit, 2));
     EXPECT_EQ(_renderer->LastFrameStats().BlobShadows, 1);
+}
+
+TEST_F(RendererTest, AStackDropsOneShadowNoDarkerThanOneThing) {
+    RenderList list;
+    list.Add(Item(PrimitiveShape::Plane, {0, 0, 0}, {20, 1, 20}, _floorColour));
+    // Five packs of a pile one above the other, a narrower one on top, and
+    // one more a step aside.
+    for (int layer = 0; layer < 5; ++layer) {
+        RenderItem pack = Item(PrimitiveShape::Box, {-2, 0.1f + 0.2f * float(layer), 0},
+                               {0.5f, 0.2f, 0.5f}, glm::vec4(0.0f));
+        pack.CastsBlobShadow = true;
+        pack.BlobShadowRadius = layer == 4 ? 0.5f : 1.0f;
+        list.Add(pack);
+    }
+    RenderItem aside =
+        Item(PrimitiveShape::Box, {0.5f, 0.1f, 0}, {0.5f, 0.2f, 0.5f}, glm::vec4(0.0f));
+    aside.CastsBlobShadow = true;
+    aside.BlobShadowRadius = 1.0f;
+    list.Add(aside);
+
+    const Image image = DrawFrame(list, _camera);
+    const glm::vec3 shaded = Lit(_floorColour, {0, 1, 0}) * (1.0f - _environment.BlobShadowOpacity);
+    EXPECT_TRUE(ColourNear(PixelAt(image, {-2, 0, 0}), shaded, 3));
+    EXPECT_TRUE(ColourNear(PixelAt(image, {0.5f, 0, 0}), shaded, 3));
+    EXPECT_EQ(_renderer->LastFrameStats().BlobShadows, 2);
+    // The widest of the stack is kept: its rim still shades.
+    EXPECT_LT(PixelAt(image, {-2.7f, 0, 0}).r,
+              std::lround(Lit(_floorColour, {0, 1, 0}).r * 255) - 2);
+}
+
+TEST_F(RendererTest, WhatLiesOutsideTheViewIsLeftOutAndWhatCrossesItsEdgeIsDrawn) {
+    const Camera camera = DefaultCamera();
+    const glm::vec2 size(kWidth, kHeight);
+    // A box whose centre is just off the left edge, at the depth of the
+    // origin, so that part of it shows.
+    glm::vec3 edge(0.0f);
+    for (float x = 0.0f; x > -100.0f; x -= 0.05f) {
+        const std::optional<glm::vec3> screen = camera.WorldToScreen({x, 0.5f, 0}, size);
+        if (!screen || screen->x < 0.0f) {
+            edge = {x - 0.3f, 0.5f, 0};
+            break;
+        }
+    }
+    ASSERT_LT(edge.x, 0.0f);
+    const glm::vec4 red(0.9f, 0.1f, 0.1f, 1.0f);
+    RenderList list;
+    list.Add(Item(PrimitiveShape::Box, edge, {1.6f, 1, 1}, red));
+    // Far behind the camera, beside it, and beyond the far plane: all out.
+    list.Add(Item(PrimitiveShape::Sphere, {0, 1, 500}, {1, 1, 1}, red));
+    list.Add(Item(PrimitiveShape::Sphere, {0, 1, -500}, {1, 1, 1}, red));
+    list.Add(Item(PrimitiveShape::Box, {edge.x - 50.0f, 0.5f, 0}, {1, 1, 1}, red));
+    RenderItem shadowOnly =
+        Item(PrimitiveShape::Box, {edge.x - 50.0f, 0.5f, 0}, {1, 1, 1}, glm::vec4(0.0f));
+    shadowOnly.CastsBlobShadow = true;
+    shadowOnly.BlobShadowRadius = 1.0f;
+    list.Add(shadowOnly);
+
+    const Image image = DrawFrame(list, camera);
+    // The two spheres, the box aside and its shadow.
+    EXPECT_EQ(_renderer->LastFrameStats().CulledItems, 4);
+    EXPECT_EQ(_renderer->LastFrameStats().BlobShadows, 0);
+    const glm::vec3 shown = camera.WorldToScreen(edge + glm::vec3(0.6f, 0, 0.5f), size).value();
+    ASSERT_GT(shown.x, 0.0f);
+    const glm::u8vec4 pixel = image.At(static_cast<int>(shown.x) + 1, static_cast<int>(shown.y));
+    EXPECT_GT(pixel.r, 100) << "the part of the box inside the view is drawn";
 }
 
 TEST_F(RendererTest, InstancedBatchesDrawEachItemWithItsOwnTransformAndColour) {

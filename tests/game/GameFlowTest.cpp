@@ -25,15 +25,16 @@
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/entity/EntityModuleView.h"
-#include "level/utility/UtilityModule.h"
-#include "level/utility/UtilityModuleView.h"
-#include "level/utility/UtilityView.h"
+#include "level/guide/GuideModule.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerIdleState.h"
 #include "level/player/PlayerModel.h"
 #include "level/reception/ReceptionModule.h"
 #include "level/toilet/ToiletModule.h"
 #include "level/unit/PlayerView.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
+#include "level/utility/UtilityView.h"
 #include "platform/BellhopError.h"
 #include "platform/Clock.h"
 #include "platform/Time.h"
@@ -95,7 +96,8 @@ const char* kGameplayScene = R"({"objects": [{"name": "Game", "components": [
      "Huds": ["Game/Splash", "Game/GamePlay", "Game/LevelUp"],
      "Joystick": "Game/Joystick", "CameraController": "Game/CameraRig"},
     {"type": "CashModuleView"},
-    {"type": "UISpritesModuleView"}, {"type": "UINotificationModuleView"}],
+    {"type": "UISpritesModuleView"}, {"type": "UINotificationModuleView"},
+    {"type": "GuideView"}],
   "children": [
     {"name": "Player", "components": [{"type": "NavMeshAgent"}, {"type": "PlayerView"}]},
     {"name": "CameraRig", "components": [{"type": "CameraController"}]},
@@ -243,7 +245,7 @@ protected:
     // The level modules a play adds, in the order added.
     static void ExpectPlayModules(const GamePlayState& play) {
         const auto& modules = play.LevelModules();
-        ASSERT_EQ(modules.size(), 7u);
+        ASSERT_EQ(modules.size(), 8u);
         EXPECT_NE(dynamic_cast<level::ReceptionModule*>(modules[0].get()), nullptr);
         EXPECT_NE(dynamic_cast<level::EntityModule*>(modules[1].get()), nullptr);
         EXPECT_NE(dynamic_cast<level::ToiletModule*>(modules[2].get()), nullptr);
@@ -251,6 +253,7 @@ protected:
         EXPECT_NE(dynamic_cast<level::CashModule*>(modules[4].get()), nullptr);
         EXPECT_NE(dynamic_cast<ui::UISpritesModule*>(modules[5].get()), nullptr);
         EXPECT_NE(dynamic_cast<ui::UINotificationModule*>(modules[6].get()), nullptr);
+        EXPECT_NE(dynamic_cast<level::GuideModule*>(modules[7].get()), nullptr);
     }
 
     std::vector<std::string> moduleLog;
@@ -375,7 +378,7 @@ TEST_F(GameFlowTest, HotelChangeTakesPlayDownFirstAndReusesThePlayState) {
     // The play's own modules in their order, then one of the test's own.
     ExpectPlayModules(*play);
     play->AddModule<ProbeModule, ProbeModuleView>(firstLevel);
-    ASSERT_EQ(play->LevelModules().size(), 8u);
+    ASSERT_EQ(play->LevelModules().size(), 9u);
     ui::GameView* gameView = Root().Get<ui::GameView>();
     const size_t screens = Root().Get<ui::HudManager>()->AdditionalHuds().size();
 

@@ -90,8 +90,9 @@ TEST_F(LoginManagerTest, ClockSetBackChangesNothing) {
 }
 
 TEST_F(LoginManagerTest, UnreadableStoredDateIsReportedAndCountingRestartsFromNow) {
-    for (const char* text : {"yesterday", "2026-13-01 00:00:00", "2026-02-30 10:00:00",
-                             "2026-12-23 02:15:04 +01", "2026-12-23 25:00:00"}) {
+    for (const char* text :
+         {"yesterday", "2026-13-01 00:00:00", "2026-02-30 10:00:00", "2026-12-23 02:15:04 +01",
+          "2026-12-23 25:00:00", "9999-12-31 23:59:59 +0000", "1500-06-01 12:00:00"}) {
         SCOPED_TRACE(text);
         store->SetString("login_date", text);
         store->SetInt("login_days", 4);

@@ -245,13 +245,62 @@ TEST_F(SavedGameTest, EveryWriteIsCommittedAtOnce) {
 
 TEST_F(SavedGameTest, PileCashBeyond32BitsSurvivesAsText) {
     for (int64_t cash : {int64_t{0}, int64_t{2147483648}, int64_t{5'000'000'000},
-                         std::numeric_limits<int64_t>::max(), int64_t{-12}}) {
+                         std::numeric_limits<int64_t>::max()}) {
         SCOPED_TRACE(cash);
         GameModel::SavePlaceCash("Hotel2Room0", cash);
         EXPECT_EQ(Store().GetString("CashHotel2Room0"), std::to_string(cash));
         EXPECT_EQ(GameModel::LoadPlaceCash("Hotel2Room0"), cash);
     }
     EXPECT_EQ(GameModel::LoadPlaceCash("Hotel2Room9"), 0);
+}
+
+// Stored numbers the game cannot play (written by hand, by another program
+// or by an older build) are read into their ranges; the stored value is kept
+// under "<key>.broken" and what is played is saved in its place.
+TEST_F(SavedGameTest, StoredValuesOutsideTheirRangesAreKeptAsideAndReadIntoThem) {
+    struct Case {
+        const char* key;
+        std::function<void()> write;
+        std::function<int64_t()> read;
+        int64_t played;
+    };
+    GameModel model;
+    model.Hotel = 2;
+    const Case cases[] = {
+        {"HotelLvl2", [this] { Store().SetInt("HotelLvl2", 1'000'000'000); },
+         [&] { return model.LoadLvl(); }, 100},
+        {"HotelLvl2", [this] { Store().SetInt("HotelLvl2", -5); }, [&] { return model.LoadLvl(); },
+         1},
+        {"HotelProgress2", [this] { Store().SetInt("HotelProgress2", -1); },
+         [&] { return model.LoadProgress(); }, 0},
+        {"LvlHotel2Room0", [this] { Store().SetInt("LvlHotel2Room0", 1'000'000'000); },
+         [] { return GameModel::LoadPlaceLvl("Hotel2Room0"); }, 100},
+        {"VisitsCountHotel2WC0", [this] { Store().SetInt("VisitsCountHotel2WC0", -3); },
+         [] { return GameModel::LoadVisitsCount("Hotel2WC0"); }, 0},
+        {"login_days", [this] { Store().SetInt("login_days", 0); },
+         [] { return GameModel::LoadLoginDays(); }, 1},
+        {"CashHotel2Room0", [this] { Store().SetString("CashHotel2Room0", "-12"); },
+         [] { return GameModel::LoadPlaceCash("Hotel2Room0"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.write();
+        const std::string stored = Store().Dump()[c.key].dump();
+        CapturedLog log;
+        EXPECT_EQ(c.read(), c.played);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find(c.key), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(Store().Dump()[std::string(c.key) + ".broken"].dump(), stored);
+        EXPECT_EQ(c.read(), c.played) << "read again, quietly";
+        EXPECT_EQ(log.Lines().size(), 1u) << "what is played was saved";
+    }
+    // A negative balance in the record itself.
+    Store().SetString("model", R"({"Player": 0, "Cash": -40, "Hotel": 2})");
+    CapturedLog log;
+    const auto loaded = GameModel::Load(config);
+    EXPECT_EQ(loaded->Cash, 0);
+    EXPECT_EQ(Store().GetString("model.broken"), R"({"Player": 0, "Cash": -40, "Hotel": 2})");
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(SavedGameTest, PileCashThatIsNotAWholeNumberCountsAsZeroAndIsReported) {

@@ -26,7 +26,7 @@ TEST(ShopDate, UtcAndUnspecifiedKindsRead) {
     EXPECT_EQ(ShopDate::FromBinary(ticks | (int64_t{1} << 62)), y2k);
     // Without a kind the ticks are the device's wall clock: some offset from
     // UTC, never more than a day.
-    const auto offset = ShopDate::FromBinary(ticks) - y2k;
+    const auto offset = *ShopDate::FromBinary(ticks) - y2k;
     EXPECT_LE(std::chrono::abs(offset), std::chrono::hours(24));
 }
 
@@ -35,6 +35,20 @@ TEST(ShopDate, TextThatIsNotAWholeNumberIsRefused) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ShopDate::FromText(text).has_value());
     }
+}
+
+TEST(ShopDate, DatesTheClockCannotHoldAreRefused) {
+    constexpr int64_t kUtc = int64_t{1} << 62;
+    // 2262-04-12 and 1677-09-20 (ticks since year 1), just outside the clock.
+    const int64_t after = 713589696000000000;
+    const int64_t before = 529121376000000000;
+    EXPECT_FALSE(ShopDate::FromBinary(after | kUtc).has_value());
+    EXPECT_FALSE(ShopDate::FromBinary(before | kUtc).has_value());
+    EXPECT_FALSE(ShopDate::FromText(std::to_string(after)).has_value()) << "unspecified kind";
+    EXPECT_FALSE(ShopDate::FromText(std::to_string(int64_t{0x3FFF'FFFF'FFFF'FFFF} | kUtc)));
+    // A day inside either end still reads.
+    EXPECT_TRUE(ShopDate::FromBinary((after - 3 * 864'000'000'000) | kUtc).has_value());
+    EXPECT_TRUE(ShopDate::FromBinary((before + 2 * 864'000'000'000) | kUtc).has_value());
 }
 
 }  // namespace

@@ -86,12 +86,17 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
             if (screen.z <= camera->nearClipPlane || screen.z >= camera->farClipPlane) {
                 continue;
             }
-            const float unitsPerPixel = std::abs(root->transform()->lossyScale().x);
             placement.World = true;
             placement.Origin = glm::vec2(screen);
             placement.Distance = screen.z;
-            placement.Scale = unitsPerPixel * CameraConversion::PixelsPerUnit(*camera, screen.z,
-                                                                              space.ScreenSize.y);
+            placement.Order = root->sortingOrder;
+            if (root->screenScale > 0.0f) {
+                PlaceOnScreen(*root, space.ScreenSize, placement);
+            } else {
+                const float unitsPerPixel = std::abs(root->transform()->lossyScale().x);
+                placement.Scale = unitsPerPixel * CameraConversion::PixelsPerUnit(
+                                                      *camera, screen.z, space.ScreenSize.y);
+            }
         }
         placement.Begin = _items.size();
         canvas->CollectDrawList(_items);
@@ -100,13 +105,20 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
             _placements.push_back(placement);
         }
     }
-    // World labels first, far to near; screen canvases keep their order over them.
+    // World labels first, by their order, then far to near; screen canvases
+    // keep their order over them.
     std::stable_sort(_placements.begin(), _placements.end(),
                      [](const Placement& a, const Placement& b) {
                          if (a.World != b.World) {
                              return a.World;
                          }
-                         return a.World && a.Distance > b.Distance;
+                         if (!a.World) {
+                             return false;
+                         }
+                         if (a.Order != b.Order) {
+                             return a.Order < b.Order;
+                         }
+                         return a.Distance > b.Distance;
                      });
     if (glyphs) {
         for (const platform::UiDrawItem& item : _items) {
@@ -114,6 +126,26 @@ void CanvasDrawer::Collect(const platform::Camera* camera, const UiSpace& space,
                 glyphs->Check(static_cast<const platform::Text&>(*item.graphic));
             }
         }
+    }
+}
+
+void CanvasDrawer::PlaceOnScreen(const platform::Canvas& canvas, glm::vec2 screenSize,
+                                 Placement& placement) {
+    const float factor = canvas.ScreenScaleFactor(screenSize);
+    placement.Scale = canvas.screenScale * factor;
+    const platform::RectTransform* rect = canvas.rectTransform();
+    if (canvas.keepClearTop <= 0.0f || rect == nullptr) {
+        return;
+    }
+    const platform::Rect local = rect->rect();
+    // A label whose point has gone up past the screen's edge goes with it.
+    if (placement.Origin.y + local.y * placement.Scale > screenSize.y) {
+        return;
+    }
+    const float top = placement.Origin.y + local.yMax() * placement.Scale;
+    const float limit = screenSize.y - canvas.keepClearTop * factor;
+    if (top > limit) {
+        placement.Origin.y -= top - limit;
     }
 }
 

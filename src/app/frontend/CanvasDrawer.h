@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -58,6 +59,8 @@ private:
         float Scale = 1.0f;
         bool World = false;
         float Distance = 0.0f;
+        // World labels of a higher order draw over the others.
+        int32_t Order = 0;
     };
     class Metrics : public TextLayout::Metrics {
     public:
@@ -74,6 +77,10 @@ private:
     };
 
     static platform::Rect Place(const Placement& placement, const platform::Rect& rect);
+    // A screen-sized world label: its scale from the screen, and pushed
+    // below the HUD's band if it asks to be.
+    static void PlaceOnScreen(const platform::Canvas& canvas, glm::vec2 screenSize,
+                              Placement& placement);
     void DrawItem(UiPainter& painter, const platform::UiDrawItem& item, const Placement& placement);
     void DrawImage(UiPainter& painter, const platform::Image& image, const UiRect& rect,
                    glm::vec4 colour);

@@ -166,8 +166,15 @@ bool FrontEnd::ScenesChanged(const platform::World& world) {
     return true;
 }
 
-void FrontEnd::RenderCamera(const platform::Camera& camera, glm::ivec2 size) {
+void FrontEnd::RenderCamera(const platform::Camera& camera, glm::ivec2 size, bool world) {
     RenderEnvironment environment = _environment;
+    if (!world) {
+        // The screens' previews (a character on its card) keep the plain
+        // light they were made with: no floor under them to bounce light or
+        // take a shadow.
+        environment.BounceColour = glm::vec3(0.0f);
+        environment.BlobShadowOpacity = 0.0f;
+    }
     if (camera.clearFlags == platform::Camera::ClearFlags::SolidColor) {
         const platform::Color& c = camera.backgroundColor;
         environment.ClearColour = {c.r, c.g, c.b, c.a};
@@ -188,14 +195,14 @@ void FrontEnd::Render(platform::World& world) {
         if (camera->targetTexture != nullptr && camera->isActiveAndEnabled()) {
             RenderTarget& target = _targets->Get(*camera->targetTexture);
             target.Bind();
-            RenderCamera(*camera, target.Size());
+            RenderCamera(*camera, target.Size(), false);
         }
     }
     RenderTarget::BindScreen();
     const glm::ivec2 drawable = _window->DrawableSize();
     const platform::Camera* main = platform::Camera::main();
     if (main != nullptr && main->targetTexture == nullptr) {
-        RenderCamera(*main, drawable);
+        RenderCamera(*main, drawable, true);
     } else {
         // Nothing looks at the scene: the background alone.
         static const RenderList kNothing;

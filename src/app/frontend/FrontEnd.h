@@ -120,7 +120,9 @@ public:
 private:
     explicit FrontEnd(const FrontEndOptions& options);
     void UpdateSpace();
-    void RenderCamera(const platform::Camera& camera, glm::ivec2 size);
+    // `world`: the camera that shows the hotel (the screen's main camera),
+    // not a preview drawn into a texture.
+    void RenderCamera(const platform::Camera& camera, glm::ivec2 size, bool world);
     bool ScenesChanged(const platform::World& world);
 
     // Declared in the order they are made; freed in reverse (GL objects

@@ -63,7 +63,9 @@ void SceneRenderCollector::AddMesh(const platform::MeshRenderer& mesh,
     item.Colour = ToVec4(mesh.color());
     if (mesh.castsShadow()) {
         item.CastsBlobShadow = true;
-        item.BlobShadowRadius = BlobShadowRadius(item.World, mesh.shape());
+        item.BlobShadowRadius = mesh.shadowRadius() > 0.0f
+                                    ? mesh.shadowRadius()
+                                    : BlobShadowRadius(item.World, mesh.shape());
     }
 }
 

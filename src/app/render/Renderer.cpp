@@ -21,8 +21,10 @@ constexpr GLuint kWorldAttribute = 2;  // four columns: 2..5
 constexpr GLuint kColourAttribute = 6;
 constexpr GLuint kShadowCornerAttribute = 0;
 constexpr GLuint kShadowAttribute = 1;
-// Blob shadows float this far above the ground so they never fight the floor.
-constexpr float kShadowLift = 0.01f;
+// Blob shadows float this far above the ground: clear of the floor, the rugs
+// and the runners (0.02), under the spots' frames (0.03 to 0.05), which stay
+// unshaded when a figure stands on them.
+constexpr float kShadowLift = 0.03f;
 
 // Lit per vertex: every flat face of a box or plane has one normal at all
 // its corners, so the light is the same as per pixel, and the round shapes
@@ -40,6 +42,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
+uniform vec3 uBounce;
 out vec4 vColour;
 void main() {
     mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
@@ -52,7 +55,11 @@ void main() {
     // A scale of zero on some axis leaves no normal: light it as floor.
     vec3 n = len > 1e-8 ? normal / len : vec3(0.0, 1.0, 0.0);
     float diffuse = max(dot(n, uToLight), 0.0);
-    vColour = vec4(aColour.rgb * (uAmbient + uLightColour * diffuse), aColour.a);
+    // A hemisphere: the sky's ambient from above, the floor's warm bounce
+    // added toward the sides and below. A face looking straight up gets the
+    // sky alone, exactly, so floors and the spots on them keep their shade.
+    vec3 ambient = uAmbient + uBounce * (1.0 - n.y);
+    vColour = vec4(aColour.rgb * (ambient + uLightColour * diffuse), aColour.a);
     gl_Position = uViewProjection * world * vec4(aPosition, 1.0);
 }
 )";
@@ -161,6 +168,7 @@ ShaderProgram& Renderer::MeshShader() {
         _meshToLight = _meshShader->Uniform("uToLight");
         _meshLightColour = _meshShader->Uniform("uLightColour");
         _meshAmbient = _meshShader->Uniform("uAmbient");
+        _meshBounce = _meshShader->Uniform("uBounce");
     }
     return *_meshShader;
 }
@@ -217,6 +225,7 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glUniform3fv(_meshToLight, 1, glm::value_ptr(toLight));
     glUniform3fv(_meshLightColour, 1, glm::value_ptr(_environment.LightColour));
     glUniform3fv(_meshAmbient, 1, glm::value_ptr(_environment.AmbientColour));
+    glUniform3fv(_meshBounce, 1, glm::value_ptr(_environment.BounceColour));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -259,6 +268,29 @@ size_t Renderer::LodLevel(float radiusPixels) {
     return level;
 }
 
+Renderer::Frustum Renderer::FrustumOf(const glm::mat4& m) {
+    // A point is inside when -w <= x, y, z <= w in clip space: each plane is
+    // the fourth row of the matrix plus or minus one of the first three.
+    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool Renderer::Outside(const Frustum& frustum, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& plane : frustum) {
+        const float distance = glm::dot(glm::vec3(plane), centre) + plane.w;
+        // The planes are not normalised: compare against the radius scaled
+        // by the normal's length.
+        if (distance < 0.0f &&
+            distance * distance > radius * radius * glm::dot(glm::vec3(plane), glm::vec3(plane))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 viewportSize) {
     const std::span<const RenderItem> items = list.Items();
     _batches.clear();
@@ -289,10 +321,20 @@ void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 
     // everything come last. Transparent ones are sorted by view depth,
     // farthest first.
     _opaque.clear();
+    // What lies wholly outside the view is left out, the drawing and the
+    // transforming of it: most of a hotel's surroundings, and the crowd
+    // beyond the edges of the screen.
+    const Frustum frustum = FrustumOf(viewProjection);
+    const float shadowY = _environment.GroundHeight + kShadowLift;
     for (uint32_t i = 0; i < items.size(); ++i) {
         const RenderItem& item = items[i];
         if (item.CastsBlobShadow && item.BlobShadowRadius > 0.0f) {
-            _shadows.emplace_back(item.World[3].x, item.World[3].z, item.BlobShadowRadius);
+            const glm::vec3 centre(item.World[3].x, shadowY, item.World[3].z);
+            if (Outside(frustum, centre, item.BlobShadowRadius)) {
+                ++_stats.CulledItems;
+            } else {
+                _shadows.emplace_back(centre.x, centre.z, item.BlobShadowRadius);
+            }
         }
         if (item.Colour.a <= 0.0f) {
             continue;
@@ -305,6 +347,10 @@ void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 
         const float radius = 0.5f * std::sqrt(glm::dot(item.World[0], item.World[0]) +
                                               glm::dot(item.World[1], item.World[1]) +
                                               glm::dot(item.World[2], item.World[2]));
+        if (Outside(frustum, glm::vec3(item.World[3]), radius)) {
+            ++_stats.CulledItems;
+            continue;
+        }
         if (item.Colour.a < 1.0f) {
             _transparent.emplace_back(depth, i);
             _transparentMeshes[i] = meshFor(item, radius);
@@ -314,6 +360,7 @@ void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 
     }
     std::sort(_transparent.begin(), _transparent.end());
     std::sort(_opaque.begin(), _opaque.end());
+    MergeStackedShadows(_shadows);
 
     const uint32_t opaqueCount = static_cast<uint32_t>(_opaque.size());
     _instances.resize(opaqueCount + _transparent.size());
@@ -342,6 +389,28 @@ void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 
     }
     _stats.TransparentItems = static_cast<int>(_transparent.size());
     _stats.BlobShadows = static_cast<int>(_shadows.size());
+}
+
+void Renderer::MergeStackedShadows(std::vector<glm::vec3>& shadows) {
+    // Things stacked on one spot (the packs of a cash pile, the rolls in a
+    // loader's hands) drop one shadow, the widest, instead of a darker one
+    // for every layer: shadows whose centres share a 5 cm cell are one.
+    constexpr float kCell = 0.05f;
+    auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kCell)); };
+    std::sort(shadows.begin(), shadows.end(), [&](const glm::vec3& a, const glm::vec3& b) {
+        const int64_t ax = cell(a.x);
+        const int64_t bx = cell(b.x);
+        if (ax != bx) {
+            return ax < bx;
+        }
+        const int64_t az = cell(a.y);
+        const int64_t bz = cell(b.y);
+        return az != bz ? az < bz : a.z > b.z;  // the widest first
+    });
+    auto same = [&](const glm::vec3& a, const glm::vec3& b) {
+        return cell(a.x) == cell(b.x) && cell(a.y) == cell(b.y);
+    };
+    shadows.erase(std::unique(shadows.begin(), shadows.end(), same), shadows.end());
 }
 
 void Renderer::Upload() {

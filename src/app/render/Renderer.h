@@ -23,7 +23,7 @@ class ShaderProgram;
 
 // Draws a render list into the current framebuffer: opaque items instanced
 // per shape, then the blob shadows, then transparent items far to near.
-// Lighting is one directional light plus ambient, per vertex. Needs the window's GL
+// Lighting is a key light plus a hemisphere ambient, per vertex. Needs the window's GL
 // context current for its whole life; the meshes are uploaded once, here.
 class Renderer {
 public:
@@ -60,6 +60,17 @@ public:
     // The level for a bounding radius of this many pixels on screen.
     static size_t LodLevel(float radiusPixels);
 
+    // Blob shadows are (x, z, radius). Keeps one, the widest, of those whose
+    // centres fall in one small cell: a stack drops one shadow.
+    static void MergeStackedShadows(std::vector<glm::vec3>& shadows);
+
+    // The six planes of a view's frustum (x, y, z the inward normal, w the
+    // offset; not normalised), from its view-projection matrix.
+    using Frustum = std::array<glm::vec4, 6>;
+    static Frustum FrustumOf(const glm::mat4& viewProjection);
+    // Whether a sphere lies wholly outside the frustum.
+    static bool Outside(const Frustum& frustum, const glm::vec3& centre, float radius);
+
 private:
     struct Instance {
         glm::mat4 World;
@@ -89,6 +100,7 @@ private:
     int _meshToLight = -1;
     int _meshLightColour = -1;
     int _meshAmbient = -1;
+    int _meshBounce = -1;
     int _shadowViewProjection = -1;
     int _shadowGroundY = -1;
     int _shadowOpacity = -1;

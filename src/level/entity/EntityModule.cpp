@@ -15,9 +15,9 @@
 #include "level/entity/AreaView.h"
 #include "level/entity/ElevatorView.h"
 #include "level/entity/RoomModel.h"
+#include "level/room/RoomController.h"
 #include "level/staff/CleanerController.h"
 #include "platform/scene/GameObject.h"
-#include "level/room/RoomController.h"
 #include "records/config/AreaConfig.h"
 
 namespace bellhop::level {
@@ -38,6 +38,7 @@ void EntityModule::Initialize() {
 void EntityModule::CreateCleaners() {
     for (CleanerView* view : _view->CleanerViews()) {
         _cleaners.push_back(std::make_unique<CleanerController>(view, *_context));
+        _gameManager->Staff.push_back(_cleaners.back().get());
     }
 }
 
@@ -97,6 +98,7 @@ void EntityModule::Dispose() {
     }
     _gameManager->Rooms.clear();
     for (auto& cleaner : _cleaners) {
+        _gameManager->RemoveStaff(cleaner.get());
         cleaner->Dispose();
         core::DeferredRelease::Park(std::move(cleaner));
     }

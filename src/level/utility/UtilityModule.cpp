@@ -65,6 +65,7 @@ void UtilityModule::Dispose() {
     _gameManager->ON_PLAYERS_HUD_OPEN().Remove(this, &UtilityModule::OnPlayersHudOpen);
     _timer->TICK().Remove(this, &UtilityModule::OnTick);
     for (auto& staff : _staff) {
+        _gameManager->RemoveStaff(staff.get());
         staff->Dispose();
         core::DeferredRelease::Park(std::move(staff));
     }
@@ -101,6 +102,7 @@ void UtilityModule::SetLoaders() {
     for (LoaderView* view : _view->LoaderViews()) {
         _staff.push_back(std::make_unique<LoaderController>(view, *_context));
         LoaderController* loader = _staff.back().get();
+        _gameManager->Staff.push_back(loader);
         loader->ON_PURCHASED().Add(this, &UtilityModule::OnStaffPurchased);
         loader->InitializeStaff();
     }

@@ -10,6 +10,7 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
     t.Field("size", &MeshRenderer::_size);
     t.Field("offset", &MeshRenderer::_offset);
     t.Field("castsShadow", &MeshRenderer::_castsShadow);
+    t.Field("shadowRadius", &MeshRenderer::_shadowRadius);
 }
 
 }  // namespace bellhop::platform

@@ -32,6 +32,11 @@ public:
     // Whether it drops a round blob shadow on the floor beneath it.
     bool castsShadow() const { return _castsShadow; }
     void SetCastsShadow(bool casts) { _castsShadow = casts; }
+    // The shadow's radius in world units; 0 (the default) makes it a little
+    // wider than the shape's footprint. A figure's one shadow, on its body,
+    // is as wide as the whole figure.
+    float shadowRadius() const { return _shadowRadius; }
+    void SetShadowRadius(float radius) { _shadowRadius = radius; }
 
 private:
     MeshShape _shape = MeshShape::Box;
@@ -39,6 +44,7 @@ private:
     glm::vec3 _size{1.0f};
     glm::vec3 _offset{0.0f};
     bool _castsShadow = false;
+    float _shadowRadius = 0.0f;
 };
 
 }  // namespace bellhop::platform

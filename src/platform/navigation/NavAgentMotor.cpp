@@ -66,7 +66,7 @@ void NavAgentMotor::Warp(const glm::vec3& position) {
     if (!_enabled || mesh == nullptr) {
         return;
     }
-    if (std::optional<glm::vec3> onSurface = mesh->ClosestPoint(position)) {
+    if (std::optional<glm::vec3> onSurface = mesh->ClosestPoint(position, _walker)) {
         if (glm::distance(*onSurface, position) > kOnSurfaceTolerance) {
             _position = *onSurface;
         }
@@ -82,7 +82,7 @@ void NavAgentMotor::Move(const glm::vec3& position) {
         _position = position;
         return;
     }
-    _position = mesh->MoveAlongSurface(_position, position);
+    _position = mesh->MoveAlongSurface(_position, position, _walker);
     if (_hasPath) {
         Plan();
     }
@@ -95,7 +95,7 @@ bool NavAgentMotor::SetDestination(const glm::vec3& destination) {
         ResetPath();
         return false;
     }
-    std::optional<glm::vec3> onSurface = mesh->ClosestPoint(destination);
+    std::optional<glm::vec3> onSurface = mesh->ClosestPoint(destination, _walker);
     if (!onSurface) {
         Warn(_name, "the navigation mesh is empty; cannot go to " + Point(destination));
         ResetPath();
@@ -113,8 +113,9 @@ bool NavAgentMotor::SetDestination(const glm::vec3& destination) {
 
 bool NavAgentMotor::Plan() {
     const NavMesh* mesh = Mesh();
-    NavMesh::PathStatus status = mesh != nullptr ? mesh->FindPath(_position, _destination, _corners)
-                                                 : NavMesh::PathStatus::None;
+    NavMesh::PathStatus status = mesh != nullptr
+                                     ? mesh->FindPath(_position, _destination, _corners, _walker)
+                                     : NavMesh::PathStatus::None;
     _next = 0;
     _plannedRevision = mesh != nullptr ? mesh->Revision() : 0;
     _partial = status == NavMesh::PathStatus::Partial;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace bellhop::platform {
+#include "platform/navigation/NavMesh.h"
 
-class NavMesh;
+namespace bellhop::platform {
 
 // A figure walking on a navigation mesh, without a scene: the navigation
 // agent component drives one of these and copies its position and yaw to the
@@ -30,6 +30,10 @@ public:
     // NavMesh::Active().
     void SetNavMesh(const NavMesh* mesh) { _mesh = mesh; }
     const NavMesh* Mesh() const;
+
+    // Street walkers (guests) may go onto the street pieces; the rest keep off.
+    NavMesh::Walker Walker() const { return _walker; }
+    void SetWalker(NavMesh::Walker walker) { _walker = walker; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -87,6 +91,7 @@ private:
 
     std::string _name;
     const NavMesh* _mesh = nullptr;
+    NavMesh::Walker _walker = NavMesh::Walker::Hotel;
     bool _enabled = false;
     float _speed = 3.5f;
     float _angularSpeed = 720.0f;

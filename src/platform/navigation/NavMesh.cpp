@@ -37,6 +37,11 @@ struct NavTileGrid {
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
+// Street pieces: walkable, and walked by street walkers only. Their area id
+// is below Recast's walkable one, so where a floor for everyone overlaps a
+// street piece, the floor wins.
+constexpr unsigned short kStreetFlag = 2;
+constexpr unsigned char kStreetArea = 1;
 constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
@@ -281,7 +286,11 @@ RecastTile BuildTile(const NavMeshGeometry& geometry, const NavMeshSettings& set
     const float minUp = std::cos(settings.agentMaxSlopeDegrees * 3.14159265f / 180.0f);
     std::vector<unsigned char> areas(geometry.WalkableTriangleCount());
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        areas[i] = geometry.WalkableUpness()[i] >= minUp ? RC_WALKABLE_AREA : RC_NULL_AREA;
+        const bool street =
+            geometry.WalkableWalkers()[i] == NavMeshGeometry::Walkers::StreetWalkers;
+        areas[i] = geometry.WalkableUpness()[i] < minUp ? RC_NULL_AREA
+                   : street                             ? kStreetArea
+                                                        : RC_WALKABLE_AREA;
     }
     Check(Succeeded(context,
                     [&] {
@@ -339,7 +348,10 @@ RecastTile BuildTile(const NavMeshGeometry& geometry, const NavMeshSettings& set
     }
 
     for (int i = 0; i < polyMesh->npolys; ++i) {
-        polyMesh->flags[i] = polyMesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+        const unsigned char area = polyMesh->areas[i];
+        polyMesh->flags[i] = area == RC_WALKABLE_AREA ? kWalkableFlag
+                             : area == kStreetArea    ? kWalkableFlag | kStreetFlag
+                                                      : 0;
     }
 
     dtNavMeshCreateParams params{};
@@ -392,8 +404,14 @@ struct NavMesh::Impl {
 
     std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
-    dtQueryFilter filter;
+    // Everyone's filter (the hotel's floors) and the street walkers' one.
+    dtQueryFilter hotelFilter;
+    dtQueryFilter streetFilter;
     NavTileGrid grid;
+
+    const dtQueryFilter& FilterFor(Walker walker) const {
+        return walker == Walker::Street ? streetFilter : hotelFilter;
+    }
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     // Polygons per tile, row by row.
@@ -432,7 +450,8 @@ struct NavMesh::Impl {
     // walk across the surface can skip: the search runs over polygons, and
     // where tiles meet it may round a corner that the open floor does not
     // have.
-    void Shortcut(int cornerCount, std::vector<glm::vec3>& corners) const {
+    void Shortcut(int cornerCount, std::vector<glm::vec3>& corners,
+                  const dtQueryFilter& filter) const {
         corners.reserve(static_cast<std::size_t>(cornerCount));
         auto corner = [&](int i) { return ToVec(&straight[static_cast<std::size_t>(i) * 3]); };
         int at = 0;
@@ -462,7 +481,7 @@ struct NavMesh::Impl {
     // The point of the surface reachable from `startRef` that is nearest to
     // `goal`, and its polygon.
     bool NearestReachable(dtPolyRef startRef, const glm::vec3& start, const glm::vec3& goal,
-                          dtPolyRef& ref, glm::vec3& point) {
+                          const dtQueryFilter& filter, dtPolyRef& ref, glm::vec3& point) {
         int count = 0;
         const float radius = 2.0f * glm::distance(start, goal) + 1.0f;
         if (dtStatusFailed(query->findPolysAroundCircle(startRef, &start.x, radius, &filter,
@@ -489,7 +508,8 @@ struct NavMesh::Impl {
 
     // The nearest polygon and point, searching outwards so that near points
     // cost little and far points still find the surface.
-    bool Nearest(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const {
+    bool Nearest(const glm::vec3& point, const dtQueryFilter& filter, dtPolyRef& ref,
+                 glm::vec3& nearest) const {
         glm::vec3 center = 0.5f * (boundsMin + boundsMax);
         glm::vec3 whole = glm::abs(point - center) + 0.5f * (boundsMax - boundsMin) + 1.0f;
         const std::array<glm::vec3, 3> extents{glm::vec3(0.5f, 2.0f, 0.5f),
@@ -619,8 +639,10 @@ NavMesh::NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& setting
     if (!_impl->query || dtStatusFailed(_impl->query->init(_impl->mesh.get(), kMaxSearchNodes))) {
         throw BellhopError("navigation mesh build failed while preparing path search");
     }
-    _impl->filter.setIncludeFlags(kWalkableFlag);
-    _impl->filter.setExcludeFlags(0);
+    _impl->hotelFilter.setIncludeFlags(kWalkableFlag);
+    _impl->hotelFilter.setExcludeFlags(kStreetFlag);
+    _impl->streetFilter.setIncludeFlags(kWalkableFlag);
+    _impl->streetFilter.setExcludeFlags(0);
     // The surface's bounds: the floors across, the tiles' surfaces up and down.
     _impl->boundsMin = glm::vec3(bmin.x, bmax.y, bmin.z);
     _impl->boundsMax = glm::vec3(bmax.x, bmin.y, bmax.z);
@@ -648,18 +670,19 @@ void NavMesh::SetActive(const NavMesh* mesh) {
 }
 
 NavMesh::PathStatus NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to,
-                                      std::vector<glm::vec3>& corners) const {
+                                      std::vector<glm::vec3>& corners, Walker walker) const {
     corners.clear();
     Impl& impl = *_impl;
+    const dtQueryFilter& filter = impl.FilterFor(walker);
     dtPolyRef startRef = 0;
     dtPolyRef endRef = 0;
     glm::vec3 start;
     glm::vec3 end;
-    if (!impl.Nearest(from, startRef, start) || !impl.Nearest(to, endRef, end)) {
+    if (!impl.Nearest(from, filter, startRef, start) || !impl.Nearest(to, filter, endRef, end)) {
         return PathStatus::None;
     }
     int polyCount = 0;
-    dtStatus status = impl.query->findPath(startRef, endRef, &start.x, &end.x, &impl.filter,
+    dtStatus status = impl.query->findPath(startRef, endRef, &start.x, &end.x, &filter,
                                            impl.polys.data(), &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) {
         return PathStatus::None;
@@ -672,8 +695,8 @@ NavMesh::PathStatus NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to
     if (partial) {
         // The search stops at the polygon it reached first near the goal;
         // the walk goes to the nearest point of all the reachable surface.
-        if (impl.NearestReachable(startRef, start, to, endRef, end)) {
-            status = impl.query->findPath(startRef, endRef, &start.x, &end.x, &impl.filter,
+        if (impl.NearestReachable(startRef, start, to, filter, endRef, end)) {
+            status = impl.query->findPath(startRef, endRef, &start.x, &end.x, &filter,
                                           impl.polys.data(), &polyCount, kMaxPathPolys);
             if (dtStatusFailed(status) || polyCount == 0) {
                 return PathStatus::None;
@@ -694,31 +717,32 @@ NavMesh::PathStatus NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         partial = true;
     }
-    impl.Shortcut(cornerCount, corners);
+    impl.Shortcut(cornerCount, corners, filter);
     return partial ? PathStatus::Partial : PathStatus::Complete;
 }
 
-std::optional<glm::vec3> NavMesh::ClosestPoint(const glm::vec3& point) const {
+std::optional<glm::vec3> NavMesh::ClosestPoint(const glm::vec3& point, Walker walker) const {
     dtPolyRef ref = 0;
     glm::vec3 nearest;
-    if (!_impl->Nearest(point, ref, nearest)) {
+    if (!_impl->Nearest(point, _impl->FilterFor(walker), ref, nearest)) {
         return std::nullopt;
     }
     return nearest;
 }
 
-glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const {
+glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to,
+                                    Walker walker) const {
     Impl& impl = *_impl;
+    const dtQueryFilter& filter = impl.FilterFor(walker);
     dtPolyRef startRef = 0;
     glm::vec3 start;
-    if (!impl.Nearest(from, startRef, start)) {
+    if (!impl.Nearest(from, filter, startRef, start)) {
         return from;
     }
     glm::vec3 result = start;
     int visitedCount = 0;
-    dtStatus status =
-        impl.query->moveAlongSurface(startRef, &start.x, &to.x, &impl.filter, &result.x,
-                                     impl.visited.data(), &visitedCount, kMaxVisited);
+    dtStatus status = impl.query->moveAlongSurface(startRef, &start.x, &to.x, &filter, &result.x,
+                                                   impl.visited.data(), &visitedCount, kMaxVisited);
     if (dtStatusFailed(status) || visitedCount == 0) {
         return start;
     }
@@ -728,18 +752,18 @@ glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) 
     if (dtStatusSucceed(
             impl.query->getPolyHeight(impl.visited[visitedCount - 1], &result.x, &height))) {
         result.y = height;
-    } else if (dtPolyRef ref = 0; impl.Nearest(result, ref, start)) {
+    } else if (dtPolyRef ref = 0; impl.Nearest(result, filter, ref, start)) {
         result.y = start.y;
     }
     return result;
 }
 
-bool NavMesh::IsOnMesh(const glm::vec3& point, float tolerance) const {
+bool NavMesh::IsOnMesh(const glm::vec3& point, float tolerance, Walker walker) const {
     dtPolyRef ref = 0;
     glm::vec3 nearest;
     const float extent[3] = {tolerance, tolerance, tolerance};
-    if (dtStatusFailed(
-            _impl->query->findNearestPoly(&point.x, extent, &_impl->filter, &ref, &nearest.x)) ||
+    if (dtStatusFailed(_impl->query->findNearestPoly(&point.x, extent, &_impl->FilterFor(walker),
+                                                     &ref, &nearest.x)) ||
         ref == 0) {
         return false;
     }

@@ -30,6 +30,10 @@ public:
         Complete,
     };
 
+    // Who asks: the player and the staff keep off the street pieces; guests
+    // (street walkers) go everywhere.
+    enum class Walker { Hotel, Street };
+
     explicit NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings = {});
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
@@ -43,16 +47,18 @@ public:
     // Straight-line corners of the shortest walk from `from` to `to`, both
     // included. The ends are taken onto the surface; a point that lies over it
     // is kept as given. Fills `corners` (reusing its storage).
-    PathStatus FindPath(const glm::vec3& from, const glm::vec3& to,
-                        std::vector<glm::vec3>& corners) const;
+    PathStatus FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                        Walker walker = Walker::Hotel) const;
     // The nearest point of the surface, or nothing when the mesh is empty.
-    std::optional<glm::vec3> ClosestPoint(const glm::vec3& point) const;
+    std::optional<glm::vec3> ClosestPoint(const glm::vec3& point,
+                                          Walker walker = Walker::Hotel) const;
     // Where a figure standing at `from` ends up when it tries to walk straight
     // to `to`: it slides along walls and never leaves the surface. The result
     // is at the surface's height.
-    glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const;
+    glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to,
+                               Walker walker = Walker::Hotel) const;
     // Whether the surface passes within `tolerance` of the point.
-    bool IsOnMesh(const glm::vec3& point, float tolerance) const;
+    bool IsOnMesh(const glm::vec3& point, float tolerance, Walker walker = Walker::Hotel) const;
 
     // Queues for rebuilding every tile that a piece added or removed inside
     // the box (world space) can change. Returns how many tiles were queued

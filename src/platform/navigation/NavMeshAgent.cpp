@@ -16,6 +16,7 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
     // Both live in the motor; content names them as the accessors do.
     t.Property("speed", &NavMeshAgent::speed, &NavMeshAgent::SetSpeed);
     t.Property("angularSpeed", &NavMeshAgent::angularSpeed, &NavMeshAgent::SetAngularSpeed);
+    t.Property("walksStreets", &NavMeshAgent::walksStreets, &NavMeshAgent::SetWalksStreets);
 }
 
 namespace {

@@ -34,6 +34,12 @@ public:
     // Degrees per second (720 unless set); 0 or less turns at once.
     float angularSpeed() const { return _motor.AngularSpeed(); }
     void SetAngularSpeed(float degreesPerSecond) { _motor.SetAngularSpeed(degreesPerSecond); }
+    // Guests walk the streets outside (the street pieces of the navigation
+    // mesh); the player and the staff keep to the hotel and its forecourt.
+    bool walksStreets() const { return _motor.Walker() == NavMesh::Walker::Street; }
+    void SetWalksStreets(bool walks) {
+        _motor.SetWalker(walks ? NavMesh::Walker::Street : NavMesh::Walker::Hotel);
+    }
 
     // Plans a walk from the object's position. A destination off the mesh is
     // clamped onto it with a warning naming the object.

@@ -111,14 +111,15 @@ std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
 }  // namespace
 
 void NavMeshGeometry::AddWalkableBox(const glm::mat4& world, const glm::vec3& center,
-                                     const glm::vec3& size) {
+                                     const glm::vec3& size, Walkers walkers) {
     ForEachBoxTriangle(BoxCorners(world, center, size),
-                       [this](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                              const glm::vec3& normal) {
+                       [this, walkers](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                                       const glm::vec3& normal) {
                            Append(_walkableVertices, a);
                            Append(_walkableVertices, b);
                            Append(_walkableVertices, c);
                            _walkableUp.push_back(normal.y);
+                           _walkableWalkers.push_back(walkers);
                        });
 }
 
@@ -133,6 +134,7 @@ void NavMeshGeometry::AddWalkableTriangle(const glm::vec3& a, const glm::vec3& b
     Append(_walkableVertices, b);
     Append(_walkableVertices, c);
     _walkableUp.push_back(std::abs(normal.y) / length);
+    _walkableWalkers.push_back(Walkers::Everyone);
 }
 
 void NavMeshGeometry::AddObstacleBox(const glm::mat4& world, const glm::vec3& center,

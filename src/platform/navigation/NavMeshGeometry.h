@@ -24,10 +24,17 @@ public:
         float maxY = 0.0f;
     };
 
+    // Who may walk a piece: everyone, or only the figures that walk the
+    // streets outside (guests arriving and leaving; the player and the staff
+    // keep to the hotel and its forecourt).
+    enum class Walkers : unsigned char { Everyone, StreetWalkers };
+
     // A box of `size` centred on `center` in the frame `world` (an object's
     // world matrix; rotation and scale are honoured). Its upward faces are
-    // walkable; a box of height 0 is a plane.
-    void AddWalkableBox(const glm::mat4& world, const glm::vec3& center, const glm::vec3& size);
+    // walkable; a box of height 0 is a plane. Where pieces for everyone and
+    // street pieces overlap, everyone may walk.
+    void AddWalkableBox(const glm::mat4& world, const glm::vec3& center, const glm::vec3& size,
+                        Walkers walkers = Walkers::Everyone);
     // A walkable triangle in world space, either winding.
     void AddWalkableTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
     // A solid box that blocks walking where it comes lower than a figure's
@@ -56,11 +63,14 @@ public:
     // Per walkable triangle: how upward it faces (the y of its unit normal),
     // which the build compares with the slope limit.
     const std::vector<float>& WalkableUpness() const { return _walkableUp; }
+    // Per walkable triangle: who may walk it.
+    const std::vector<Walkers>& WalkableWalkers() const { return _walkableWalkers; }
     const std::vector<Obstacle>& Obstacles() const { return _obstacles; }
 
 private:
     std::vector<float> _walkableVertices;
     std::vector<float> _walkableUp;
+    std::vector<Walkers> _walkableWalkers;
     std::vector<Obstacle> _obstacles;
 };
 

@@ -11,6 +11,7 @@ namespace bellhop::platform {
 void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& t) {
     t.Field("_size", &NavMeshSurface::_size);
     t.Field("_center", &NavMeshSurface::_center);
+    t.Field("_street", &NavMeshSurface::_street);
 }
 
 void NavMeshSurface::AddTo(NavMeshGeometry& geometry) const {
@@ -18,7 +19,9 @@ void NavMeshSurface::AddTo(NavMeshGeometry& geometry) const {
     if (auto problem = NavMeshGeometry::BoxProblem(world, _center, _size)) {
         throw ContentError("NavMeshSurface on '" + gameObject()->Path() + "': " + *problem);
     }
-    geometry.AddWalkableBox(world, _center, _size);
+    geometry.AddWalkableBox(
+        world, _center, _size,
+        _street ? NavMeshGeometry::Walkers::StreetWalkers : NavMeshGeometry::Walkers::Everyone);
 }
 
 void NavMeshSurface::OnEnable() {

@@ -14,7 +14,9 @@ class NavMeshGeometry;
 // Marks a floor piece as walkable: a box of `size` around `center`, both in
 // the object's own space, whose upward face is walked on. A size with height
 // 0 is a plane. It counts while its object is active and the component
-// enabled.
+// enabled. A street piece (`_street`) is walked only by the agents that walk
+// the streets: guests come along it from out of view, where the player and
+// the staff never go.
 class NavMeshSurface : public Component {
 public:
     static void Describe(TypeBuilder<NavMeshSurface>& t);
@@ -23,6 +25,8 @@ public:
     void SetSize(const glm::vec3& size) { _size = size; }
     const glm::vec3& center() const { return _center; }
     void SetCenter(const glm::vec3& center) { _center = center; }
+    bool street() const { return _street; }
+    void SetStreet(bool street) { _street = street; }
 
     // Adds the box, placed by the object's world transform. Throws
     // ContentError naming the object when the size is negative.
@@ -36,6 +40,7 @@ protected:
 private:
     glm::vec3 _size{1.0f, 0.0f, 1.0f};
     glm::vec3 _center{0.0f};
+    bool _street = false;
 };
 
 }  // namespace bellhop::platform

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <limits>
 #include <system_error>
@@ -9,6 +11,7 @@
 
 #include "platform/BellhopError.h"
 #include "platform/LogSink.h"
+#include "platform/Time.h"
 #include "platform/storage/BrokenFile.h"
 #include "platform/storage/BrowserStorage.h"
 
@@ -89,6 +92,27 @@ std::string Quoted(std::string_view key) {
     quoted += key;
     quoted += '"';
     return quoted;
+}
+
+// A failure for want of room: the disk (or the user's quota, or the file
+// size limit) is full.
+bool NoRoom(sqlite3* database, int code) {
+    if ((code & 0xff) == SQLITE_FULL) {
+        return true;
+    }
+    if ((code & 0xff) != SQLITE_IOERR) {
+        return false;
+    }
+    const int error = sqlite3_system_errno(database);
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// The delays between retries of a save on a full disk, in up-time.
+constexpr int64_t kFirstRetryMs = 1000;
+constexpr int64_t kLongestRetryMs = 60000;
+
+int64_t UpTimeMs() {
+    return Time::Clock().Milliseconds();
 }
 
 bool FileExists(const fs::path& path) {
@@ -262,6 +286,12 @@ void StoredSettings::Connect() {
     // Committed writes survive a crash of the game; after a power cut the
     // store may fall back to an earlier save, but never to a damaged one.
     run("PRAGMA synchronous=NORMAL");
+    // The store is a few pages, rewritten by every save: a log of 1,000 saves
+    // (SQLite's default, 4 MB) would outgrow it a thousand times, and fill a
+    // small disk on its own. A checkpoint every 100 pages, and the log cut
+    // back to 512 KiB after each, keep it about the size of the game's data.
+    run("PRAGMA wal_autocheckpoint=100");
+    run("PRAGMA journal_size_limit=524288");
     // value has no declared type, so integers stay integers and text stays text.
     run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
 
@@ -367,6 +397,23 @@ int32_t StoredSettings::GetInt(std::string_view key, int32_t defaultValue) const
     return static_cast<int32_t>(value);
 }
 
+std::optional<int64_t> StoredSettings::GetInteger(std::string_view key) const {
+    sqlite3_stmt* statement = _select.get();
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (result != SQLITE_ROW) {
+        Fail("read key " + Quoted(key));
+    }
+    if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    return int64_t{sqlite3_column_int64(statement, 0)};
+}
+
 StoredSettings::ValueType StoredSettings::TypeOf(std::string_view key) const {
     sqlite3_stmt* statement = _select.get();
     StatementUse use(statement);
@@ -410,13 +457,22 @@ const char* StoredSettings::TypeName(ValueType type) {
 
 void StoredSettings::CopyValue(std::string_view from, std::string_view to) {
     BeginWrite();
-    sqlite3_stmt* statement = _copy.get();
-    StatementUse use(statement);
-    BindText(statement, 1, from);
-    BindText(statement, 2, to);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Fail("copy key " + Quoted(from) + " to " + Quoted(to));
+    {
+        sqlite3_stmt* statement = _copy.get();
+        StatementUse use(statement);
+        BindText(statement, 1, from);
+        BindText(statement, 2, to);
+        if (const int result = sqlite3_step(statement); result != SQLITE_DONE) {
+            if (!NoRoom(_database.get(), result)) {
+                Fail("copy key " + Quoted(from) + " to " + Quoted(to));
+            }
+            // The copy is redone from what the store holds once it is back.
+            KeepUnsaved();
+            CopyValue(from, to);
+            return;
+        }
     }
+    NoteUnsaved(to);
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -449,55 +505,199 @@ bool StoredSettings::HasKey(std::string_view key) const {
 }
 
 void StoredSettings::SetInt(std::string_view key, int32_t value) {
-    BeginWrite();
-    sqlite3_stmt* statement = _upsert.get();
-    StatementUse use(statement);
-    BindText(statement, 1, key);
-    sqlite3_bind_int(statement, 2, value);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Fail("write key " + Quoted(key));
-    }
+    _unsaved.insert_or_assign(std::string(key), Value(int64_t{value}));
+    Apply(key, _unsaved.find(key)->second);
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
-    BeginWrite();
-    sqlite3_stmt* statement = _upsert.get();
-    StatementUse use(statement);
-    BindText(statement, 1, key);
-    BindText(statement, 2, value);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Fail("write key " + Quoted(key));
-    }
+    _unsaved.insert_or_assign(std::string(key), Value(std::string(value)));
+    Apply(key, _unsaved.find(key)->second);
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    BeginWrite();
-    sqlite3_stmt* statement = _delete.get();
-    StatementUse use(statement);
-    BindText(statement, 1, key);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Fail("delete key " + Quoted(key));
-    }
+    _unsaved.insert_or_assign(std::string(key), Value());
+    Apply(key, _unsaved.find(key)->second);
 }
 
 void StoredSettings::DeleteAll() {
+    _unsaved.clear();
+    _unsavedDeleteAll = true;
     BeginWrite();
     StatementUse use(_deleteAll.get());
-    if (sqlite3_step(_deleteAll.get()) != SQLITE_DONE) {
-        Fail("delete all keys");
+    if (const int result = sqlite3_step(_deleteAll.get()); result != SQLITE_DONE) {
+        if (!NoRoom(_database.get(), result)) {
+            Fail("delete all keys");
+        }
+        KeepUnsaved();
+    }
+}
+
+void StoredSettings::Apply(std::string_view key, const Value& value) {
+    BeginWrite();
+    if (const int result = Write(key, value); result != SQLITE_DONE) {
+        if (!NoRoom(_database.get(), result)) {
+            Fail((std::holds_alternative<std::monostate>(value) ? "delete key " : "write key ") +
+                 Quoted(key));
+        }
+        // The write is among the unsaved ones, which go back in whole.
+        KeepUnsaved();
+    }
+}
+
+int StoredSettings::Write(std::string_view key, const Value& value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        sqlite3_stmt* statement = _delete.get();
+        StatementUse use(statement);
+        BindText(statement, 1, key);
+        return sqlite3_step(statement);
+    }
+    sqlite3_stmt* statement = _upsert.get();
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    if (const auto* number = std::get_if<int64_t>(&value)) {
+        sqlite3_bind_int64(statement, 2, *number);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        BindText(statement, 2, *text);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        sqlite3_bind_double(statement, 2, *real);
+    } else {
+        const auto& blob = std::get<std::vector<unsigned char>>(value);
+        sqlite3_bind_blob64(statement, 2, blob.data(), blob.size(), SQLITE_STATIC);
+    }
+    return sqlite3_step(statement);
+}
+
+void StoredSettings::NoteUnsaved(std::string_view key) {
+    sqlite3_stmt* statement = _select.get();
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) {
+        _unsaved.insert_or_assign(std::string(key), Value());
+        return;
+    }
+    if (result != SQLITE_ROW) {
+        Fail("read key " + Quoted(key));
+    }
+    Value value;
+    switch (sqlite3_column_type(statement, 0)) {
+        case SQLITE_INTEGER:
+            value = int64_t{sqlite3_column_int64(statement, 0)};
+            break;
+        case SQLITE_FLOAT:
+            value = sqlite3_column_double(statement, 0);
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            break;
+        }
+        default: {
+            const auto* bytes =
+                static_cast<const unsigned char*>(sqlite3_column_blob(statement, 0));
+            value = std::vector<unsigned char>(
+                bytes, bytes + static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            break;
+        }
+    }
+    _unsaved.insert_or_assign(std::string(key), std::move(value));
+}
+
+void StoredSettings::KeepUnsaved() {
+    if (!_fullDisk) {
+        _fullDisk = FullDisk{UpTimeMs() + kFirstRetryMs, kFirstRetryMs};
+    }
+    // A transaction SQLite kept after such a failure may hold a pager in its
+    // error state, which fails every later commit the same way: it is rolled
+    // back, and the writes go into a new one.
+    if (sqlite3_get_autocommit(_database.get()) == 0) {
+        StatementUse use(_rollback.get());
+        sqlite3_step(_rollback.get());
+    }
+    _inTransaction = false;
+    // The write-ahead log only shrinks after a checkpoint, and on a small
+    // disk it may be what filled it: fold it into the file and cut it, so
+    // the next commit may find room without anyone freeing any.
+    sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                              nullptr);
+    // The unsaved writes live in memory in the new transaction until a commit
+    // finds room.
+    BeginWrite();
+    if (_unsavedDeleteAll) {
+        StatementUse use(_deleteAll.get());
+        if (sqlite3_step(_deleteAll.get()) != SQLITE_DONE) {
+            Fail("keep the unsaved writes");
+        }
+    }
+    for (const auto& [key, value] : _unsaved) {
+        if (Write(key, value) != SQLITE_DONE) {
+            Fail("keep the unsaved writes");
+        }
     }
 }
 
 void StoredSettings::Save() {
-    if (!_inTransaction) {
+    if (!_inTransaction || (_fullDisk && UpTimeMs() < _fullDisk->retryAt)) {
         return;
     }
-    StatementUse use(_commit.get());
-    if (sqlite3_step(_commit.get()) != SQLITE_DONE) {
+    Commit();
+}
+
+void StoredSettings::Flush() {
+    if (_inTransaction) {
+        Commit();
+    }
+}
+
+void StoredSettings::RetryIfDue() {
+    if (_fullDisk && _inTransaction && UpTimeMs() >= _fullDisk->retryAt) {
+        Commit();
+    }
+}
+
+void StoredSettings::Commit() {
+    int result = SQLITE_FULL;
+    if (_simulatedFullDisk) {
+        StatementUse use(_rollback.get());
+        sqlite3_step(_rollback.get());
+    } else {
+        StatementUse use(_commit.get());
+        result = sqlite3_step(_commit.get());
+    }
+    if (result == SQLITE_DONE) {
+        _inTransaction = false;
+        _unsaved.clear();
+        _unsavedDeleteAll = false;
+        if (_fullDisk) {
+            LogSink::Write(LogLevel::Info, "stored settings " + _filePath.string() +
+                                               ": saved again, after " +
+                                               std::to_string(_failedSinceLastSave) +
+                                               " attempts failed on a full disk");
+            _fullDisk.reset();
+            _failedSinceLastSave = 0;
+        }
+        BrowserStorage::Persist();
+        return;
+    }
+    if (!_simulatedFullDisk && !NoRoom(_database.get(), result)) {
         Fail("save");
     }
-    _inTransaction = false;
-    BrowserStorage::Persist();
+    ++_failedSaves;
+    ++_failedSinceLastSave;
+
+    if (!_fullDisk) {
+        // Once per outage: the retries that follow stay quiet.
+        LogSink::Write(LogLevel::Warning,
+                       "stored settings " + _filePath.string() +
+                           ": cannot save: the disk is full (" +
+                           (_simulatedFullDisk ? std::string("simulated")
+                                               : std::string(sqlite3_errmsg(_database.get()))) +
+                           "); the game plays on from memory and tries again");
+    } else {
+        _fullDisk->delay = std::min(_fullDisk->delay * 2, kLongestRetryMs);
+        _fullDisk->retryAt = UpTimeMs() + _fullDisk->delay;
+    }
+    KeepUnsaved();
 }
 
 void StoredSettings::BeginWrite() {

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +28,14 @@ namespace bellhop::platform {
 // settings table or view of another program) is moved aside (BrokenFile),
 // reported through LogSink, and a fresh store starts in its place. A file
 // that cannot be opened, is read-only or locked is left alone: Open throws.
+//
+// A full disk never stops the game. A save that fails for want of room
+// keeps every write since the last good save in memory (reads go on seeing
+// them), logs one warning, and is tried again after a growing delay of
+// up-time (1, 2, 4 ... 60 seconds): Save() before the delay is up does
+// nothing, and RetryIfDue() (every frame) makes the retry when it is due.
+// The first save that succeeds writes everything kept and logs how many
+// attempts failed. What was saved before the disk filled stays as it was.
 //
 // Main thread only, like the rest of the game. One store per folder at a time.
 class StoredSettings {
@@ -47,6 +59,9 @@ public:
     // default, as does an integer outside the 32-bit range.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // The integer under key, of any size; nothing when it is missing or of
+    // another kind.
+    std::optional<int64_t> GetInteger(std::string_view key) const;
     bool HasKey(std::string_view key) const;
     // The kind of value stored under key: a file written by hand or by
     // another program may hold any of SQLite's.
@@ -66,8 +81,23 @@ public:
     // Commits every write since the last Save(). Throws BellhopError naming
     // the file when the commit fails (the writes stay pending when SQLite
     // keeps the transaction, and are lost when it rolled it back).
+    // A failure for want of room (SQLITE_FULL, or a write refused with
+    // ENOSPC, EDQUOT or EFBIG) does not throw: see above.
     void Save();
     bool HasUnsavedChanges() const { return _inTransaction; }
+    // Save() ignoring the retry delay (the last chance at exit).
+    void Flush();
+    // Save() when a retry after a full disk is due; nothing otherwise.
+    void RetryIfDue();
+
+    // Whether the last save failed for want of room (and nothing has been
+    // saved since): the window shows a notice while it is.
+    bool SaveFailing() const { return _fullDisk.has_value(); }
+    // Saves that failed for want of room since the store opened.
+    int64_t FailedSaves() const { return _failedSaves; }
+    // Until it is turned off, every commit fails as on a full disk, and as
+    // SQLite may on one, rolls back what it was saving (soak and tests).
+    static void SimulateFullDisk(bool full) { _simulatedFullDisk = full; }
 
     // Every stored key and its value, in key order, as one JSON object:
     // integers as numbers, text as strings (a value of any other kind, which
@@ -97,6 +127,11 @@ private:
     void Close();
     void BeginWrite();
     [[noreturn]] void Fail(const std::string& action) const;
+    void Commit();
+    // After a failed commit: the transaction again holds every unsaved write.
+    void KeepUnsaved();
+    // Notes the value key holds now as unsaved (nothing: deleted).
+    void NoteUnsaved(std::string_view key);
 
     std::filesystem::path _filePath;
     Database _database;
@@ -111,7 +146,30 @@ private:
     // Writes since the last Save(); SQLite may end the transaction on a failure.
     mutable bool _inTransaction = false;
 
+    // Every key written since the last good save and what it holds now, so a
+    // failed commit that SQLite rolled back can be written into a new
+    // transaction again.
+    // Nothing (deleted), an integer, text, a real number or a blob.
+    using Value =
+        std::variant<std::monostate, int64_t, std::string, double, std::vector<unsigned char>>;
+    std::map<std::string, Value, std::less<>> _unsaved;
+    // Writes value under key in the transaction; a full disk keeps it unsaved.
+    void Apply(std::string_view key, const Value& value);
+    // The one statement that writes value under key; SQLite's result.
+    int Write(std::string_view key, const Value& value);
+    bool _unsavedDeleteAll = false;
+    // While saves fail for want of room: when to try again and the delay
+    // after that (up-time milliseconds).
+    struct FullDisk {
+        int64_t retryAt;
+        int64_t delay;
+    };
+    std::optional<FullDisk> _fullDisk;
+    int64_t _failedSaves = 0;
+    int64_t _failedSinceLastSave = 0;
+
     static inline StoredSettings* _current = nullptr;
+    static inline bool _simulatedFullDisk = false;
 };
 
 }  // namespace bellhop::platform

@@ -22,6 +22,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("referenceResolution", &Canvas::referenceResolution);
     t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Field("screenScale", &Canvas::screenScale);
+    t.Field("keepClearTop", &Canvas::keepClearTop);
 }
 
 namespace {
@@ -95,8 +97,15 @@ Canvas::~Canvas() {
 }
 
 float Canvas::ScaleFactor(glm::vec2 screenSize) const {
-    if (renderMode == RenderMode::WorldSpace || referenceResolution.x <= 0.0f ||
-        referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f) {
+    if (renderMode == RenderMode::WorldSpace) {
+        return 1.0f;
+    }
+    return ScreenScaleFactor(screenSize);
+}
+
+float Canvas::ScreenScaleFactor(glm::vec2 screenSize) const {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
+        screenSize.y <= 0.0f) {
         return 1.0f;
     }
     float logWidth = std::log2(screenSize.x / referenceResolution.x);

@@ -44,11 +44,24 @@ public:
     float matchWidthOrHeight = 0.0f;
     // Canvases with a higher order draw later, over the others.
     int32_t sortingOrder = 0;
+    // World space only. 0: the panel is as big as its world size makes it,
+    // small when far. Above 0: it is drawn at this multiple of the scale a
+    // screen-space canvas of referenceResolution and matchWidthOrHeight has
+    // on the current screen, wherever it stands, so that a label over a
+    // place stays as readable as the HUD on every screen.
+    float screenScale = 0.0f;
+    // World space, screen-sized only: the panel is pushed down so that its
+    // top stays this many reference pixels below the top of the screen (the
+    // HUD's band), while its anchor point is on the screen.
+    float keepClearTop = 0.0f;
 
     // Canvas pixels per canvas unit on a screen of this size (1 in world space).
     float ScaleFactor(glm::vec2 screenSize) const;
     // On the current screen.
     float scaleFactor() const;
+    // The screen-space scale of referenceResolution and matchWidthOrHeight
+    // on a screen of this size, whatever the render mode.
+    float ScreenScaleFactor(glm::vec2 screenSize) const;
 
     RectTransform* rectTransform() const;
     // A point of a world-space canvas's plane (canvas pixels) in the world.

@@ -3,6 +3,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "ui/gameplay/GamePlayHudView.h"
 #include "ui/gameplay/LevelUpHudView.h"
+#include "ui/gameplay/NoticeBannerView.h"
 #include "ui/notifications/UINotificationModuleView.h"
 #include "ui/notifications/UINotificationView.h"
 #include "ui/roomupgrade/RoomSlotView.h"
@@ -21,6 +22,7 @@ void RegisterGameplayHudComponents(platform::ContentRegistry& registry) {
     registry.RegisterComponent<UISpritesModuleView>("UISpritesModuleView");
     registry.RegisterComponent<UINotificationView>("UINotificationView");
     registry.RegisterComponent<UINotificationModuleView>("UINotificationModuleView");
+    registry.RegisterComponent<NoticeBannerView>("NoticeBannerView");
 }
 
 }  // namespace bellhop::ui

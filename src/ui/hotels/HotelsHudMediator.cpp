@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Log.h"
 #include "level/GameManager.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerPauseState.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
@@ -14,10 +16,18 @@
 #include "records/GameModel.h"
 #include "records/config/GameConfig.h"
 #include "records/config/HotelConfig.h"
+#include "ui/gameplay/NoticeBannerView.h"
 #include "ui/hotels/HotelSlotView.h"
 #include "ui/hud/GameFlow.h"
 
 namespace bellhop::ui {
+
+namespace {
+
+// The notice a refused travel shows.
+constexpr const char* kTravelRefused = "this hotel cannot be opened: its content is broken";
+
+}  // namespace
 
 void HotelsHudMediator::Show() {
     InsantiateSlots();
@@ -38,7 +48,8 @@ void HotelsHudMediator::InsantiateSlots() {
         if (!view->SlotTemplate()) {
             continue;
         }
-        platform::GameObject* copy = platform::Instantiate(*view->SlotTemplate(), view->Container());
+        platform::GameObject* copy =
+            platform::Instantiate(*view->SlotTemplate(), view->Container());
         copy->SetName("Hotel" + std::to_string(index));
         copy->SetActive(true);
         auto* slot = copy->GetComponent<HotelSlotView>();
@@ -69,6 +80,20 @@ void HotelsHudMediator::OnSlotClick(int32_t hotelSceneIndex) {
     if (hotelSceneIndex >= platform::SceneManager::sceneCountInBuildSettings()) {
         core::Log::Error("OnSlotClick. Hotel Scene Index Not Exists: " +
                          std::to_string(hotelSceneIndex));
+        return;
+    }
+    // The save commits to the next hotel only once its content is known to
+    // load: a broken hotel saved as the one to play would fail every start.
+    const std::string& scene =
+        platform::SceneManager::buildScenes()[static_cast<size_t>(hotelSceneIndex)];
+    std::vector<std::string> problems;
+    platform::ContentLoader::ValidateScene(scene, problems);
+    if (!problems.empty()) {
+        ++_refusedTravels;
+        _lastRefusal = "the hotel " + scene + " cannot be played: " + problems.front();
+        core::Log::Error("Travel refused, staying in this hotel: " + _lastRefusal);
+        NoticeBannerView::Post(kTravelRefused);
+        OnCloseButtonClick();
         return;
     }
     InternalHide();

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Inject.h"
 #include "level/GameManager.h"
 #include "records/config/GameConfig.h"
+#include "ui/hotels/HotelsHudView.h"
 #include "ui/hud/GameFlow.h"
 #include "ui/hud/HudManager.h"
-#include "ui/hotels/HotelsHudView.h"
 #include "uikit/Mediator.h"
-
 
 namespace bellhop::ui {
 
@@ -24,13 +24,23 @@ public:
     void Show() override;
     void Hide() override;
 
+    // Travels to the hotel: its scene and everything it loads are checked
+    // first, and only content that loads is saved as the hotel to play. A
+    // hotel that does not load keeps the player where they are, with a
+    // notice, the reason logged and counted (a headless run fails on it).
     void OnSlotClick(int32_t hotelSceneIndex);
+
+    // Travels refused since the program started, and the last reason.
+    static int RefusedTravels() { return _refusedTravels; }
+    static const std::string& LastRefusal() { return _lastRefusal; }
     void OnCloseButtonClick();
 
     const std::vector<HotelSlotView*>& Slots() const { return _slots; }
 
 private:
     void InsantiateSlots();
+    static inline int _refusedTravels = 0;
+    static inline std::string _lastRefusal;
 
     game::GameConfig* _config = nullptr;
     level::GameManager* _gameManager = nullptr;

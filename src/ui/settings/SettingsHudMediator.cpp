@@ -21,6 +21,10 @@ void SettingsHudMediator::Show() {
         developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
+        guide->onValueChanged.AddListener(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
     if (platform::Button* close = view->CloseButton()) {
         close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
     }
@@ -57,6 +61,9 @@ void SettingsHudMediator::Hide() {
         toggle->onValueChanged.RemoveListener(
             this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
+    if (platform::Toggle* guide = view->GuideToggle()) {
+        guide->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnGuideToggleClick);
+    }
     if (platform::Toggle* toggle = view->SoundToggle()) {
         toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnSoundToggleClick);
     }
@@ -84,6 +91,11 @@ void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {
         _gameView->Joystick->Visibility(value);
     }
     JoystickVisibilityToggleVisibility();
+}
+
+void SettingsHudMediator::OnGuideToggleClick(bool value) {
+    game::GameModel::SaveGuideOn(value);
+    _gameManager->FireGuideSwitched(value);
 }
 
 void SettingsHudMediator::JoystickVisibilityToggleVisibility() {

@@ -11,9 +11,9 @@ class TypeBuilder;
 
 namespace bellhop::ui {
 
-// The settings screen: close, the joystick's visibility, the sound, music and
-// vibration switches, and (development builds) the way to the developer
-// screen.
+// The settings screen: close, the joystick's visibility, the guide to the
+// next action on or off, the sound, music and vibration switches, and
+// (development builds) the way to the developer screen.
 class SettingsHudView : public BaseHud {
 public:
     static void Describe(platform::TypeBuilder<SettingsHudView>& t);
@@ -21,6 +21,7 @@ public:
     platform::Button* CloseButton() const { return _closeButton; }
     platform::Button* DeveloperButton() const { return _developerButton; }
     platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+    platform::Toggle* GuideToggle() const { return _guideToggle; }
     platform::Toggle* SoundToggle() const { return _soundToggle; }
     platform::Toggle* MusicToggle() const { return _musicToggle; }
     platform::Toggle* VibrationToggle() const { return _vibrationToggle; }
@@ -33,6 +34,7 @@ private:
     platform::Button* _closeButton = nullptr;
     platform::Button* _developerButton = nullptr;
     platform::Toggle* _joystickVisibilityToggle = nullptr;
+    platform::Toggle* _guideToggle = nullptr;
     platform::Toggle* _soundToggle = nullptr;
     platform::Toggle* _musicToggle = nullptr;
     platform::Toggle* _vibrationToggle = nullptr;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <ratio>
 
 namespace bellhop::ui {
 namespace {
@@ -19,7 +20,26 @@ int64_t UtcTicks(ShopDate::TimePoint instant) {
     return std::chrono::duration_cast<Ticks>(instant.time_since_epoch()).count() + kTicksAt1970;
 }
 
-ShopDate::TimePoint FromUtcTicks(int64_t ticks) {
+// The clock's range in ticks since year 1: a packed date outside it cannot be
+// an instant of the game (from 1677 to 2262 with a nanosecond clock). A
+// coarser clock (the browser's counts microseconds) reaches beyond what the
+// ticks hold, and then the ticks' own ceiling is the bound.
+constexpr int64_t ClockEdgeTicks(ShopDate::TimePoint edge, int64_t beyondTheTicks) {
+    if constexpr (std::ratio_less_equal_v<ShopDate::TimePoint::period, Ticks::period>) {
+        (void)beyondTheTicks;
+        return std::chrono::duration_cast<Ticks>(edge.time_since_epoch()).count() + kTicksAt1970;
+    } else {
+        (void)edge;
+        return beyondTheTicks;
+    }
+}
+constexpr int64_t kEarliestTicks = ClockEdgeTicks(ShopDate::TimePoint::min(), -kTicksCeiling) + 1;
+constexpr int64_t kLatestTicks = ClockEdgeTicks(ShopDate::TimePoint::max(), kTicksCeiling) - 1;
+
+std::optional<ShopDate::TimePoint> FromUtcTicks(int64_t ticks) {
+    if (ticks < kEarliestTicks || ticks > kLatestTicks) {
+        return std::nullopt;
+    }
     return ShopDate::TimePoint(
         std::chrono::duration_cast<ShopDate::TimePoint::duration>(Ticks(ticks - kTicksAt1970)));
 }
@@ -41,7 +61,7 @@ int64_t ShopDate::ToBinary(TimePoint instant) {
     return static_cast<int64_t>(static_cast<uint64_t>(ticks) | kLocalFlag);
 }
 
-ShopDate::TimePoint ShopDate::FromBinary(int64_t packed) {
+std::optional<ShopDate::TimePoint> ShopDate::FromBinary(int64_t packed) {
     const auto bits = static_cast<uint64_t>(packed);
     auto ticks = static_cast<int64_t>(bits & kTicksMask);
     if (bits & kLocalFlag) {
@@ -55,12 +75,17 @@ ShopDate::TimePoint ShopDate::FromBinary(int64_t packed) {
         return FromUtcTicks(ticks);
     }
     // Unspecified: a wall-clock time of this device.
-    const TimePoint asIfUtc = FromUtcTicks(ticks);
-    const std::time_t guess = std::chrono::system_clock::to_time_t(asIfUtc);
+    const std::optional<TimePoint> asIfUtc = FromUtcTicks(ticks);
+    if (!asIfUtc) {
+        return std::nullopt;
+    }
+    const std::time_t guess = std::chrono::system_clock::to_time_t(*asIfUtc);
     return FromUtcTicks(ticks - LocalOffsetTicks(guess));
 }
 
-std::string ShopDate::ToText(TimePoint instant) { return std::to_string(ToBinary(instant)); }
+std::string ShopDate::ToText(TimePoint instant) {
+    return std::to_string(ToBinary(instant));
+}
 
 std::optional<ShopDate::TimePoint> ShopDate::FromText(std::string_view text) {
     int64_t packed = 0;

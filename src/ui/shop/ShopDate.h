@@ -20,11 +20,13 @@ public:
     // Packs the instant as a local date.
     static int64_t ToBinary(TimePoint instant);
     // The instant a packed date stands for; an unspecified date is read as
-    // the device's local wall time.
-    static TimePoint FromBinary(int64_t packed);
+    // the device's local wall time. Nothing for a date the clock cannot hold
+    // (before 1677 or after 2262).
+    static std::optional<TimePoint> FromBinary(int64_t packed);
 
     static std::string ToText(TimePoint instant);
-    // Nothing when the text is not a whole signed 64-bit number.
+    // Nothing when the text is not a whole signed 64-bit number, or is a date
+    // the clock cannot hold.
     static std::optional<TimePoint> FromText(std::string_view text);
 };
 

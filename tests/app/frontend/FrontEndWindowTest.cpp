@@ -96,6 +96,7 @@ protected:
         environment.LightDirection = {0.0f, -1.0f, 0.0f};
         environment.LightColour = glm::vec3(0.5f);
         environment.AmbientColour = glm::vec3(0.4f);
+        environment.BounceColour = glm::vec3(0.1f);
         frontEnd->SetEnvironment(environment);
 
         GameObject* cameraObject = scene->CreateGameObject("Main Camera");
@@ -172,12 +173,13 @@ TEST_F(FrontEndWindowTest, DrawsTheSceneUnmirroredThroughTheMainCamera) {
     EXPECT_GT(redScreen.x, 640.0f);
     EXPECT_LT(blueScreen.x, 640.0f);
 
-    // The face towards the camera is lit by the ambient light alone; the
-    // floor faces the light; above the horizon is the camera's background.
+    // The face towards the camera is lit by the ambient light alone, the
+    // sky's and one bounce from the floor; the floor faces the light; above
+    // the horizon is the camera's background.
     const glm::u8vec4 red = PixelAtWorld(image, {3.0f, 0.5f, -0.5f});
     const glm::u8vec4 blue = PixelAtWorld(image, {-3.0f, 0.5f, -0.5f});
-    EXPECT_TRUE(Near(red, kRed * 0.4f, 3)) << Describe(red);
-    EXPECT_TRUE(Near(blue, kBlue * 0.4f, 3)) << Describe(blue);
+    EXPECT_TRUE(Near(red, kRed * 0.5f, 3)) << Describe(red);
+    EXPECT_TRUE(Near(blue, kBlue * 0.5f, 3)) << Describe(blue);
     for (glm::vec3 point : {glm::vec3(0, 0, 4), glm::vec3(-6, 0, 10), glm::vec3(5, 0, 2)}) {
         const glm::u8vec4 floor = PixelAtWorld(image, point);
         EXPECT_TRUE(Near(floor, kFloor * 0.9f, 3)) << Describe(floor);
@@ -210,9 +212,9 @@ TEST_F(FrontEndWindowTest, SeeThroughMeshesBlendFarToNearThroughTheGameCamera) {
             ->SetColor({colour.r, colour.g, colour.b, 0.5f});
     }
     const Image image = Frame();
-    // Faces towards the camera get the ambient light only.
-    const glm::vec3 overBackground = 0.5f * 0.4f * farColour + 0.5f * kBackground;
-    const glm::vec3 expected = 0.5f * 0.4f * nearColour + 0.5f * overBackground;
+    // Faces towards the camera get the ambient light only (sky and bounce).
+    const glm::vec3 overBackground = 0.5f * 0.5f * farColour + 0.5f * kBackground;
+    const glm::vec3 expected = 0.5f * 0.5f * nearColour + 0.5f * overBackground;
     const glm::u8vec4 pixel = PixelAtWorld(image, {0.0f, 2.0f, -0.05f});
     EXPECT_TRUE(Near(pixel, expected, 3)) << Describe(pixel);
 }

@@ -64,6 +64,11 @@ TEST_F(CoreLoop, GuestPaysEntranceAtTheDeskAndStayInTheRoomWhichCleaningFrees) {
     report = RunFresh(32.0f, "hotel1/checkin_stay_clean.json");
     EXPECT_EQ(Int("IsUsedHotel2Room0"), 0) << "both spots cleaned; " << Where(report);
     EXPECT_EQ(Text("CashHotel2Room0"), "10");
+    EXPECT_EQ(report["stuck"], 0);
+
+    // No toilet is bought: the guest walks back down the jetty and is
+    // out of view, served, about ten seconds after the stay.
+    report = RunFresh(45.0f, "hotel1/checkin_stay_clean.json");
     EXPECT_GE(report["guests_served"], 1) << "the guest found no toilet and left";
     EXPECT_EQ(report["stuck"], 0);
 }

@@ -42,7 +42,10 @@ protected:
         ASSERT_NE(Manager(), nullptr) << "the game did not reach play";
     }
 
-    void TearDown() override { runtime.reset(); }
+    void TearDown() override {
+        platform::StoredSettings::SimulateFullDisk(false);
+        runtime.reset();
+    }
 
     void Frame() { runtime->Frame(HeadlessRunner::kStep); }
     void Seconds(float seconds) {

@@ -24,6 +24,7 @@
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/developer/DeveloperHudMediator.h"
 #include "ui/gameplay/LevelUpHudMediator.h"
+#include "ui/gameplay/NoticeBannerView.h"
 #include "ui/hotels/HotelsHudMediator.h"
 #include "ui/shop/ShopDate.h"
 #include "ui/shop/ShopProductView.h"
@@ -421,6 +422,39 @@ TEST_F(ScreensGame, DeveloperSlidersSaveProgressAndLevelWithoutAReward) {
     Click(p + "Close");
     EXPECT_FALSE(Shown("Game/Canvas/DeveloperHud"));
     EXPECT_TRUE(Shown("Game/Canvas/Joystick"));
+}
+
+}  // namespace
+}  // namespace bellhop::app::testing
+
+namespace bellhop::app::testing {
+namespace {
+
+// A save that finds the disk full puts the notice up over play; it stays
+// while saves keep failing and goes once one succeeds.
+TEST_F(ScreensGame, TheDiskFullNoticeStaysUntilASaveSucceeds) {
+    Start();
+    const std::string notice = "Game/Canvas/NoticeBanner/Panel";
+    EXPECT_FALSE(Shown(notice));
+    platform::StoredSettings::SimulateFullDisk(true);
+    Store().SetInt("notice probe", 1);
+    Store().Save();
+    Frame();
+    EXPECT_TRUE(Shown(notice));
+    EXPECT_EQ(TextAt(notice + "/Text"), "cannot save: the disk is full");
+    Seconds(5.0f);
+    EXPECT_TRUE(Shown(notice)) << "the retries fail too";
+    platform::StoredSettings::SimulateFullDisk(false);
+    Seconds(61.0f);  // the next retry is due within a minute
+    EXPECT_FALSE(Shown(notice));
+    EXPECT_FALSE(Store().SaveFailing());
+
+    // A posted notice (a travel refused) shows for a few seconds.
+    ui::NoticeBannerView::Post("posted");
+    Frame();
+    EXPECT_EQ(TextAt(notice + "/Text"), "posted");
+    Seconds(ui::NoticeBannerView::kPostedSeconds + 0.5f);
+    EXPECT_FALSE(Shown(notice));
 }
 
 }  // namespace

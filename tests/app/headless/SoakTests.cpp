@@ -19,6 +19,7 @@
 #include "game/GameLoadLevelState.h"
 #include "game/GameStateManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace bellhop::app::testing {
 namespace {
@@ -39,7 +40,9 @@ std::string Lines(const std::vector<std::string>& lines) {
 // no pool may own more objects than it ever had in use or lend out more
 // than the game holds, and every hotel load (the autopilot's travels, and a
 // reload of the hotel every fifth minute) must find the listener lists back
-// where that hotel's first load found them.
+// where that hotel's first load found them. The disk fills for two minutes
+// in every seven (the store's simulated full disk): play goes on, and the
+// minutes after it frees, everything is saved again.
 TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     const char* wanted = std::getenv("BELLHOP_SOAK_MINUTES");
     const int minutes = wanted ? std::atoi(wanted) : 10;
@@ -56,11 +59,22 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
     // The report counts spending since the hotel last loaded, and the
     // autopilot saves up between purchases: any minute's figure will do.
     bool spentAny = false;
+    platform::StoredSettings& store = platform::StoredSettings::Current();
+    struct FreeTheDisk {
+        ~FreeTheDisk() { platform::StoredSettings::SimulateFullDisk(false); }
+    } freeTheDiskWhateverHappens;
     for (int minute = 1; minute <= minutes; ++minute) {
+        const bool diskFull = minute % 7 == 3 || minute % 7 == 4;
+        platform::StoredSettings::SimulateFullDisk(diskFull);
         for (int64_t frame = 0; frame < framesPerMinute; ++frame) {
             pilot.PlayFrame(runtime, HeadlessRunner::kStep);
         }
         SCOPED_TRACE("game minute " + std::to_string(minute));
+        if (diskFull) {
+            ASSERT_TRUE(store.SaveFailing()) << "the game saves every minute";
+        } else if (minute % 7 == 6) {
+            ASSERT_FALSE(store.SaveFailing()) << "a retry was due a minute after the disk freed";
+        }
         const nlohmann::ordered_json report = GameReport::Build(runtime, 0.0);
         ASSERT_FALSE(report["cash"].is_null()) << "not playing";
         ASSERT_EQ(MoneyImbalance(report), 0) << report.dump(2);
@@ -77,6 +91,10 @@ TEST_F(Soak, EveryGameMinuteTheMoneyAddsUpNobodyIsStuckAndNothingLeaks) {
                 std::make_unique<game::GameLoadLevelState>());
         }
     }
+    platform::StoredSettings::SimulateFullDisk(false);
+    store.Flush();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_GE(store.FailedSaves(), minutes >= 3 ? 1 : 0);
     // The reloads were heard, and compared with a first load.
     EXPECT_GE(cycles.Loads(), 1 + (minutes - 1) / 5);
     EXPECT_TRUE(spentAny) << "the autopilot bought nothing";

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,47 @@ INSTANTIATE_TEST_SUITE_P(
                       FurnitureCase{"InsideACupboard", {3.0f, 2.5f, 3.0f}, {0.0f, 0.0f, 0.0f}},
                       FurnitureCase{"OnACupboard", {3.0f, 2.5f, 3.0f}, {0.0f, 2.5f, 0.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A 10 x 10 floor for everyone with a 2-wide street piece running 20 units
+// on from its south edge, overlapping it by half a unit, as the hotels'
+// guest ways do.
+class StreetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddFloor(geometry, 10.0f);
+        geometry.AddWalkableBox(glm::mat4(1.0f), {0.0f, -0.05f, -14.5f}, {2.0f, 0.1f, 20.0f},
+                                NavMeshGeometry::Walkers::StreetWalkers);
+        mesh = std::make_unique<NavMesh>(geometry);
+    }
+    NavMeshGeometry geometry;
+    std::unique_ptr<NavMesh> mesh;
+    const glm::vec3 street{0.0f, 0.0f, -22.0f};
+    const glm::vec3 indoors{0.0f, 0.0f, 3.0f};
+};
+
+TEST_F(StreetTest, StreetWalkersWalkItAndTheRestKeepToTheFloor) {
+    std::vector<glm::vec3> corners;
+    ASSERT_EQ(mesh->FindPath(street, indoors, corners, NavMesh::Walker::Street),
+              NavMesh::PathStatus::Complete);
+    EXPECT_NEAR(corners.back().z, indoors.z, 1e-3f);
+    EXPECT_TRUE(mesh->IsOnMesh(street, 0.05f, NavMesh::Walker::Street));
+
+    EXPECT_FALSE(mesh->IsOnMesh(street, 1.0f, NavMesh::Walker::Hotel));
+    // The player's path ends where the floor does.
+    ASSERT_NE(mesh->FindPath(indoors, street, corners, NavMesh::Walker::Hotel),
+              NavMesh::PathStatus::None);
+    EXPECT_GT(corners.back().z, -5.5f);
+    // Walking out of the door, the player stops at the floor's edge.
+    const glm::vec3 out = mesh->MoveAlongSurface(indoors, street, NavMesh::Walker::Hotel);
+    EXPECT_GT(out.z, -5.5f);
+    EXPECT_LT(out.z, -4.0f);
+    const glm::vec3 guest = mesh->MoveAlongSurface(indoors, street, NavMesh::Walker::Street);
+    EXPECT_NEAR(guest.z, street.z, 1e-3f);
+    // Off the floor, the nearest place the player may stand is on it.
+    const std::optional<glm::vec3> nearest = mesh->ClosestPoint(street, NavMesh::Walker::Hotel);
+    ASSERT_TRUE(nearest);
+    EXPECT_GT(nearest->z, -5.5f);
+}
 
 TEST(NavMeshActiveTest, ADestroyedMeshIsNoLongerActive) {
     NavMeshGeometry geometry;

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/BellhopError.h"
+#include "platform/Clock.h"
+#include "platform/Time.h"
 #include "platform/storage/CapturedLog.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/storage/TempFolder.h"
@@ -541,6 +543,75 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "unable to open"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bellhop::platform
+
+namespace bellhop::platform {
+namespace {
+
+// Saves on a full disk (simulated: every commit fails and is rolled back, as
+// SQLite may roll one back on a real full disk): the writes stay readable,
+// the failure is logged once, retries wait 1, 2, 4 ... up to 60 seconds of
+// up-time, and the first one that finds room saves every kind of write.
+TEST_F(StoredSettingsTest, AFullDiskKeepsEveryWriteUntilASaveFindsRoom) {
+    ManualClock upTime;
+    Time::SetClock(&upTime);
+    {
+        auto settings = Open();
+        settings->SetInt("kept", 1);
+        settings->SetString("gone", "x");
+        settings->SetString("blob source", "b");
+        settings->Save();
+        {
+            RawDatabase raw(File());
+            raw.Exec("UPDATE settings SET value = x'00ff' WHERE key = 'blob source'");
+        }
+        CapturedLog log;
+        StoredSettings::SimulateFullDisk(true);
+        settings->SetInt("kept", 2);
+        settings->SetString("text", "abc");
+        settings->DeleteKey("gone");
+        settings->CopyValue("blob source", "blob copy");
+        settings->Save();
+        EXPECT_TRUE(settings->SaveFailing());
+        EXPECT_EQ(settings->GetInt("kept"), 2) << "the rolled-back writes are back";
+        EXPECT_EQ(settings->GetString("text"), "abc");
+        EXPECT_FALSE(settings->HasKey("gone"));
+        EXPECT_EQ(settings->TypeOf("blob copy"), StoredSettings::ValueType::Blob);
+
+        // Retries only when due, each delay twice the one before.
+        std::vector<int32_t> retries;
+        for (int32_t ms = 0; ms <= 200000; ms += 100) {
+            upTime.Set(ms);
+            const int64_t before = settings->FailedSaves();
+            settings->SetInt("kept", 3);
+            settings->Save();
+            settings->RetryIfDue();
+            if (settings->FailedSaves() != before) {
+                retries.push_back(ms);
+            }
+        }
+        EXPECT_EQ(retries,
+                  (std::vector<int32_t>{1000, 3000, 7000, 15000, 31000, 63000, 123000, 183000}));
+        ASSERT_EQ(log.Lines().size(), 1u) << "one line per outage";
+        EXPECT_THAT(log.Lines()[0].text, HasSubstr("cannot save: the disk is full"));
+
+        StoredSettings::SimulateFullDisk(false);
+        upTime.Set(243000);
+        settings->RetryIfDue();
+        EXPECT_FALSE(settings->SaveFailing());
+        EXPECT_EQ(settings->FailedSaves(), 9);
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_THAT(log.Lines()[1].text, HasSubstr("saved again, after 9 attempts failed"));
+    }
+    Time::SetClock(nullptr);
+    auto settings = Open();
+    EXPECT_EQ(settings->GetInt("kept"), 3);
+    EXPECT_EQ(settings->GetString("text"), "abc");
+    EXPECT_FALSE(settings->HasKey("gone"));
+    EXPECT_EQ(settings->TypeOf("blob copy"), StoredSettings::ValueType::Blob);
+}
 
 }  // namespace
 }  // namespace bellhop::platform
