@@ -44,46 +44,55 @@ void BM_MixBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_MixBuffer)->Arg(0)->Arg(16);
 
+// The game's sound table from content/, loaded for as long as it lives.
+class GameSoundTable {
+public:
+    GameSoundTable() {
+        bellhop::platform::RegisterPlatformContentComponents(_registry);
+        bellhop::platform::Resources::SetRegistry(&_registry);
+        table = bellhop::platform::Resources::Load<bellhop::platform::SoundTable>(
+            bellhop::platform::SoundTable::kPath);
+    }
+    ~GameSoundTable() {
+        bellhop::platform::Resources::UnloadAll();
+        bellhop::platform::Resources::SetRegistry(nullptr);
+    }
+    GameSoundTable(const GameSoundTable&) = delete;
+    GameSoundTable& operator=(const GameSoundTable&) = delete;
+
+    const bellhop::platform::SoundTable* table = nullptr;
+
+private:
+    bellhop::platform::ContentRegistry _registry;
+};
+
 void BM_MixMusicBuffer(benchmark::State& state) {
-    bellhop::platform::ContentRegistry registry;
-    bellhop::platform::RegisterPlatformContentComponents(registry);
-    bellhop::platform::Resources::SetRegistry(&registry);
-    const auto* table = bellhop::platform::Resources::Load<bellhop::platform::SoundTable>(
-        bellhop::platform::SoundTable::kPath);
-    if (!table) {
+    GameSoundTable sounds;
+    if (!sounds.table) {
         state.SkipWithError("no content/sounds.json");
         return;
     }
-    std::unique_ptr<Audio> audio = Audio::Start(*table, {});
+    std::unique_ptr<Audio> audio = Audio::Start(*sounds.table, {});
     Audio::SetMusicOn(true);
     std::vector<float> out(2 * kBuffer);
     for (auto _ : state) {
         audio->mixer().Render(out);
         benchmark::DoNotOptimize(out.data());
     }
-    audio.reset();
-    bellhop::platform::Resources::UnloadAll();
-    bellhop::platform::Resources::SetRegistry(nullptr);
 }
 BENCHMARK(BM_MixMusicBuffer);
 
 // Every sound of the table and every instrument, made at 48 kHz.
 void BM_MakeAllSounds(benchmark::State& state) {
-    bellhop::platform::ContentRegistry registry;
-    bellhop::platform::RegisterPlatformContentComponents(registry);
-    bellhop::platform::Resources::SetRegistry(&registry);
-    const auto* table = bellhop::platform::Resources::Load<bellhop::platform::SoundTable>(
-        bellhop::platform::SoundTable::kPath);
-    if (!table) {
+    GameSoundTable sounds;
+    if (!sounds.table) {
         state.SkipWithError("no content/sounds.json");
         return;
     }
     for (auto _ : state) {
-        std::unique_ptr<Audio> audio = Audio::Start(*table, {});
+        std::unique_ptr<Audio> audio = Audio::Start(*sounds.table, {});
         benchmark::DoNotOptimize(audio.get());
     }
-    bellhop::platform::Resources::UnloadAll();
-    bellhop::platform::Resources::SetRegistry(nullptr);
 }
 BENCHMARK(BM_MakeAllSounds)->Unit(benchmark::kMillisecond);
 

@@ -168,6 +168,7 @@ void Audio::Play(std::string_view event, float pitch, float volume) {
     DeviceLock lock(_device);
     if (_mixer.Play(cue.clip, request)) {
         ++cue.played;
+        cue.lastPitch = request.pitch;
         if (_trace) {
             std::fprintf(stderr, "bellhop: sound %.*s at frame %lld\n",
                          static_cast<int>(event.size()), event.data(),
@@ -208,6 +209,11 @@ void Audio::ApplicationFocus(bool focused) {
 int64_t Audio::Played(std::string_view event) const {
     auto found = _cues.find(std::string(event));
     return found == _cues.end() ? 0 : found->second.played;
+}
+
+float Audio::LastPitch(std::string_view event) const {
+    auto found = _cues.find(std::string(event));
+    return found == _cues.end() ? 0.0f : found->second.lastPitch;
 }
 
 int Audio::ClipOf(std::string_view sound) const {

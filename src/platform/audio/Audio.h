@@ -57,6 +57,9 @@ public:
     int SampleRate() const { return _mixer.SampleRate(); }
     // Cues of event that the mixer took (not dropped by a cap or a switch).
     int64_t Played(std::string_view event) const;
+    // The pitch the event's sound last played at (its table pitch times the
+    // cue's), or 0 before it played.
+    float LastPitch(std::string_view event) const;
     bool SoundOn() const { return _soundOn; }
     bool MusicOn() const { return _musicOn; }
     // Without a device, tests render the mix themselves.
@@ -69,6 +72,7 @@ private:
         int clip = -1;
         Mixer::Request request;
         int64_t played = 0;
+        float lastPitch = 0.0f;
     };
 
     Audio() = default;
