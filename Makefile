@@ -4,12 +4,16 @@
 # `make package` builds the Debian package in build-release/.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# Both builds compile their sources in batches (a unity build): a build from
-# scratch takes about 40 % less time. For file-by-file work, configure a
+# The normal build compiles its sources in batches (a unity build): a build
+# from scratch takes about 40 % less time. The sanitizer build compiles every
+# file on its own and without precompiled headers, so that make test refuses
+# a file that forgets an include (a batch or a precompiled header would lend
+# it the missing one). For file-by-file work in the normal build, configure a
 # fresh build folder with UNITY=OFF: a one-file change then rebuilds that
-# file only (2 s against 13 s for its batch), and every file is compiled on
-# its own, so a missing include shows.
+# file only (2 s against 13 s for its batch).
 UNITY ?= ON
+ASAN_UNITY ?= OFF
+ASAN_PCH ?= OFF
 BUILD := build
 ASAN_BUILD := build-asan
 RELEASE_BUILD := build-release
@@ -28,13 +32,14 @@ $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELLHOP_WERROR=ON \
 	  -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS)
 
-# The sanitizer build leaves the benchmark programs out and runs each test
-# executable as four processes that share its cases out.
+# The sanitizer build leaves the benchmark programs out, compiles file by
+# file (above) and runs each test executable as four processes that share
+# its cases out.
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELLHOP_SANITIZE=ON -DBELLHOP_WERROR=ON \
 	  -DCMAKE_C_COMPILER=$(ASAN_CC) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) \
-	  -DCMAKE_UNITY_BUILD=$(UNITY) -DBELLHOP_BENCHMARKS=OFF -DBELLHOP_TEST_SHARDS=4 \
-	  $(CMAKE_FLAGS)
+	  -DCMAKE_UNITY_BUILD=$(ASAN_UNITY) -DBELLHOP_PCH=$(ASAN_PCH) -DBELLHOP_BENCHMARKS=OFF \
+	  -DBELLHOP_TEST_SHARDS=4 $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)

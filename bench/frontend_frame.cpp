@@ -184,7 +184,7 @@ void BM_FrontEndFrame(benchmark::State& state) {
 
     app::BenchReport report;
     for (auto _ : state) {
-        report = frontEnd->BenchRender(world, 6.0f);
+        report = frontEnd->BenchRender(world, app::BenchLength::Seconds(6.0));
     }
     // BELLHOP_FRONTEND_SCREENSHOT=file.png keeps a picture of what was measured.
     if (const char* file = std::getenv("BELLHOP_FRONTEND_SCREENSHOT")) {

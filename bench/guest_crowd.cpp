@@ -174,7 +174,7 @@ void BM_GuestFrame(benchmark::State& state) {
     {
         Crowd crowd(static_cast<int>(state.range(0)));
         for (auto _ : state) {
-            report = frontEnd->BenchRender(crowd.runtime().world(), 6.0f,
+            report = frontEnd->BenchRender(crowd.runtime().world(), app::BenchLength::Seconds(6.0),
                                            [&crowd](float dt) { crowd.runtime().Frame(dt); });
         }
         // BELLHOP_CROWD_SCREENSHOT=prefix keeps a picture of what was measured

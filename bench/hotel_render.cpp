@@ -48,12 +48,13 @@ void BM_ThirdHotelFullRender(benchmark::State& state) {
         }
         int frames = 0;
         for (auto _ : state) {
-            report = frontEnd->BenchRender(runtime->world(), 6.0f, [&](float dt) {
-                runtime->Frame(dt);
-                if (++frames % 30 == 0) {
-                    bench::KeepBusy(*bench::Manager(*runtime));
-                }
-            });
+            report = frontEnd->BenchRender(runtime->world(), app::BenchLength::Seconds(6.0),
+                                           [&](float dt) {
+                                               runtime->Frame(dt);
+                                               if (++frames % 30 == 0) {
+                                                   bench::KeepBusy(*bench::Manager(*runtime));
+                                               }
+                                           });
         }
         if (const char* prefix = std::getenv("BELLHOP_RENDER_SCREENSHOT")) {
             frontEnd->HandleEvents();

@@ -57,8 +57,9 @@ std::string CommandLine::Usage() {
            "       bellhop validate [DIR]\n"
            "       bellhop balance --out DIR [--seconds S] [--seed N]\n"
            "\n"
-           "With no options Bellhop plays in a window (without a display it runs the\n"
-           "headless demo instead).\n"
+           "With no options Bellhop plays in a window; without a display or OpenGL 3.3\n"
+           "it says so and exits with status 1 (--headless --autoplay is the demo\n"
+           "without a window).\n"
            "\n"
            "  --headless           run without a window\n"
            "  --seconds S          game seconds to run (headless, default 60), wall-clock\n"
@@ -78,7 +79,9 @@ std::string CommandLine::Usage() {
            "                       (headless)\n"
            "  --screenshot FILE    render --frames N frames in a window at a fixed step of\n"
            "                       1/60 s, save the last one as a PNG, exit (needs a display)\n"
-           "  --frames N           frames to render for --screenshot\n"
+           "  --frames N           frames to render for --screenshot; for --bench-render,\n"
+           "                       frames to measure after 30 warm-up frames (in place of\n"
+           "                       --seconds)\n"
            "  --size WxH           window size in pixels (default 720x1280)\n"
            "  --bench-render       play in a window for --seconds and report the median and\n"
            "                       95th-percentile frame times (needs a display)\n"
@@ -267,8 +270,13 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         error.message = "--screenshot needs --frames N";
         return std::nullopt;
     }
-    if (options.frames && options.mode != Options::Mode::Screenshot) {
-        error.message = "--frames goes with --screenshot";
+    if (options.frames && options.mode != Options::Mode::Screenshot &&
+        options.mode != Options::Mode::BenchRender) {
+        error.message = "--frames goes with --screenshot or --bench-render";
+        return std::nullopt;
+    }
+    if (options.mode == Options::Mode::BenchRender && options.frames && options.seconds) {
+        error.message = "--bench-render measures --seconds or --frames, not both";
         return std::nullopt;
     }
     if (options.mode == Options::Mode::Balance && !options.outDir) {
@@ -314,7 +322,8 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
           "--store", "--launch-panel", "--mute"}},
         {Options::Mode::BenchRender,
          "--bench-render",
-         {"--bench-render", "--seconds", "--size", "--seed", "--data-dir", "--content", "--store"}},
+         {"--bench-render", "--seconds", "--frames", "--size", "--seed", "--data-dir", "--content",
+          "--store"}},
         {Options::Mode::Reset, "--reset", {"--reset", "--data-dir"}},
         {Options::Mode::Validate, "validate", {"--content"}},
         {Options::Mode::Balance, "balance", {"--out", "--seconds", "--seed", "--content"}},

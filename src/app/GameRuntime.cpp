@@ -1,6 +1,8 @@
 #include "app/GameRuntime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "app/ContentTypes.h"
 #include "core/Context.h"
 #include "core/DeferredRelease.h"
+#include "game/GameLoadLevelState.h"
 #include "game/GameStartBehaviour.h"
 #include "level/GameManager.h"
 #include "platform/BellhopError.h"
@@ -28,6 +31,8 @@
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/EventSystem.h"
+#include "records/GameModel.h"
+#include "records/config/GameConfig.h"
 #include "utilities/MathUtil.h"
 
 namespace bellhop::app {
@@ -44,16 +49,50 @@ void GameRuntime::FirstErrorSink::operator()(platform::LogLevel level,
     }
 }
 
+namespace {
+
+// The hotels are the build list's scenes after the launch and gameplay scenes.
+constexpr int kFirstHotelScene = game::GameLoadLevelState::kFirstHotel;
+
+// The scene of the hotel the saved game plays parses (as the level state
+// will pick it). Content without hotels (a scene to look at) has none to
+// check, and a configuration that cannot be read is reported by the start.
+void CheckHotelStarts() {
+    const int count = platform::SceneManager::sceneCountInBuildSettings();
+    if (count <= kFirstHotelScene) {
+        return;
+    }
+    std::unique_ptr<game::GameConfig> config;
+    try {
+        config = game::GameConfig::Load();
+    } catch (const platform::BellhopError&) {
+        return;
+    }
+    if (!config) {
+        return;
+    }
+    const int hotel =
+        game::GameLoadLevelState::ClampHotel(game::GameModel::SavedHotel(*config), count);
+    // A hotel the browser downloads on travel is checked when it loads.
+    if (!platform::ContentPacks::IsAwaited(platform::SceneManager::buildScenes()[hotel])) {
+        platform::SceneManager::CheckScene(hotel);
+    }
+}
+
+}  // namespace
+
 void GameRuntime::CheckContentStarts() {
     const std::vector<std::string> scenes = platform::SceneManager::ReadBuildList();
     if (scenes.empty()) {
         throw platform::ContentError(platform::Resources::DisplayName("build", ".json") +
                                      ": the build list names no scene");
     }
-    for (const std::string& scene : scenes) {
-        // A hotel the browser downloads on travel is checked when it loads.
-        if (!platform::ContentPacks::IsAwaited(scene)) {
-            platform::Resources::LoadDocument("scenes/" + scene, true);
+    // The hotels are read one at a time: the saved game's once the store is
+    // open (CheckHotelStarts), the others when the player travels to them.
+    const size_t starting = std::min(scenes.size(), static_cast<size_t>(kFirstHotelScene));
+    for (size_t index = 0; index < starting; ++index) {
+        if (!platform::ContentPacks::IsAwaited(scenes[index])) {
+            platform::Resources::LoadDocument("scenes/" + scenes[index], true);
         }
     }
 }
@@ -84,7 +123,9 @@ GameRuntime::GameRuntime(const Options& options)
         platform::Application::SetDataFolderPath(_dataFolder);
         _folderLock = platform::DataFolderLock::Acquire(_dataFolder);
         _settings = platform::StoredSettings::Open(_dataFolder);
+        CheckHotelStarts();
     } catch (...) {
+        _settings.reset();
         StopWatchingErrors();
         platform::Resources::UnloadAll();
         platform::Resources::SetRegistry(nullptr);

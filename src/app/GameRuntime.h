@@ -62,10 +62,12 @@ public:
     // nothing.
     explicit GameRuntime(const Options& options);
 
-    // What the start refuses before anything is saved, on the content
-    // Resources reads: the build list names a scene, and it and every scene
-    // file it names parse. Throws ContentError naming the file. `validate`
-    // runs it too, so it never passes content play refuses at start.
+    // What the start refuses before the data folder is touched, on the
+    // content Resources reads: the build list names a scene, and it and the
+    // launch and gameplay scene files parse (the saved game's hotel is
+    // checked once the store is open). Throws ContentError naming the file.
+    // `validate` runs it too, so it never passes content play refuses at
+    // start.
     static void CheckContentStarts();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;

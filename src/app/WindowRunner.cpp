@@ -115,11 +115,11 @@ int WindowRunner::Screenshot(GameRuntime& runtime, FrontEnd& frontEnd, Screensho
     return 0;
 }
 
-int WindowRunner::BenchRender(GameRuntime& runtime, FrontEnd& frontEnd, float seconds,
+int WindowRunner::BenchRender(GameRuntime& runtime, FrontEnd& frontEnd, BenchLength length,
                               std::ostream& out) {
     runtime.Start();
     const BenchReport report = frontEnd.BenchRender(
-        runtime.world(), seconds, [&runtime](float deltaTime) { runtime.Frame(deltaTime); });
+        runtime.world(), length, [&runtime](float deltaTime) { runtime.Frame(deltaTime); });
     const glm::ivec2 size = frontEnd.window().DrawableSize();
     PrintBenchReport(report, size.x, size.y, out);
     return 0;
@@ -129,11 +129,14 @@ void WindowRunner::PrintBenchReport(const BenchReport& report, int width, int he
                                     std::ostream& out) {
     out << "bellhop --bench-render: " << width << "x" << height << ", "
         << Number(report.Seconds, "%.1f") << " s, " << report.Frame.Frames
-        << " frames measured (the first second left out); " << report.RenderItems
-        << " scene items, " << report.UiItems << " UI items, " << report.DrawCalls
-        << " draw calls\n";
+        << " frames measured (the first "
+        << (report.WarmUpInFrames ? std::to_string(BenchLength::kWarmUpFrames) + " frames"
+                                  : std::string("second"))
+        << " left out); " << report.RenderItems << " scene items, " << report.UiItems
+        << " UI items, " << report.DrawCalls << " draw calls\n";
     if (report.Frame.Frames == 0) {
-        out << "no frames measured: run for more than one second\n";
+        out << "no frames measured: the window closed, or the run was not longer than one "
+               "second\n";
         return;
     }
     auto row = [&](const char* name, const FrameTimeSummary& summary) {

@@ -31,7 +31,7 @@ class GameRuntime;
 //    (ScriptedInput, steering the front end's stick); draws every frame and
 //    saves the back buffer of the last one.
 //  - BenchRender: Play's loop without the frame limiter, for a number of
-//    wall-clock seconds, measured by FrontEnd::BenchRender.
+//    wall-clock seconds or of frames, measured by FrontEnd::BenchRender.
 class WindowRunner {
 public:
     // The longest frame delta Play hands the game, so that a stall (a
@@ -67,8 +67,8 @@ public:
     // any frame is run.
     static std::optional<std::string> ScreenshotFileProblem(const std::filesystem::path& file);
 
-    // Runs for `seconds` of wall time and prints the frame times on `out`.
-    static int BenchRender(GameRuntime& runtime, FrontEnd& frontEnd, float seconds,
+    // Runs for `length` and prints the frame times on `out`.
+    static int BenchRender(GameRuntime& runtime, FrontEnd& frontEnd, BenchLength length,
                            std::ostream& out);
     // The short table BenchRender prints.
     static void PrintBenchReport(const BenchReport& report, int width, int height,

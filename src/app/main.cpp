@@ -37,6 +37,7 @@ using bellhop::app::CommandLine;
 using bellhop::app::Options;
 using bellhop::platform::ContentRoot;
 
+using bellhop::app::BenchLength;
 using bellhop::app::FrontEnd;
 using bellhop::app::GameRuntime;
 using bellhop::app::WindowRunner;
@@ -169,11 +170,10 @@ int Play(const Options& options) {
     std::string reason;
     std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
     if (!frontEnd) {
-        std::cout << "bellhop: no window (" << reason
-                  << "); the autopilot plays the headless demo (60 game seconds) instead\n";
-        Options demo = options;
-        demo.autoplay = true;
-        return RunHeadless(demo, 60.0f, true);
+        // Launched from a desktop menu, anything but a failure would look
+        // like success; the headless demo is `--headless --autoplay`.
+        std::cerr << "bellhop: cannot play in a window: " << reason << "\n";
+        return 1;
     }
     auto runtime = StartWindowedRuntime(RuntimeOptions(options, false));
     // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
@@ -240,8 +240,10 @@ int BenchRender(const Options& options) {
     GameRuntime::Options runtimeOptions = RuntimeOptions(options, false);
     runtimeOptions.confirmLaunch = true;  // frames of the game, not of the panel
     auto runtime = std::make_unique<GameRuntime>(runtimeOptions);
-    const int code =
-        WindowRunner::BenchRender(*runtime, *frontEnd, options.seconds.value_or(10.0f), std::cout);
+    const BenchLength length = options.frames
+                                   ? BenchLength::Frames(*options.frames)
+                                   : BenchLength::Seconds(options.seconds.value_or(10.0f));
+    const int code = WindowRunner::BenchRender(*runtime, *frontEnd, length, std::cout);
     frontEnd.reset();
     runtime.reset();
     return code;

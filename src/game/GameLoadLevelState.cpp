@@ -20,8 +20,8 @@ GameLoadLevelState::~GameLoadLevelState() {
 }
 
 int32_t GameLoadLevelState::ClampHotel(int32_t hotel, int32_t sceneCount) {
-    if (hotel <= 1) {
-        return 2;
+    if (hotel < kFirstHotel) {
+        return kFirstHotel;
     }
     if (hotel >= sceneCount) {
         return sceneCount - 1;
@@ -54,6 +54,10 @@ void GameLoadLevelState::Initialize() {
         platform::Scene* scene = platform::SceneManager::GetSceneByBuildIndex(index);
         if (scene && scene->isLoaded()) {
             platform::SceneManager::UnloadSceneAsync(scene);
+        }
+        // Only the hotel played keeps its parsed scene file in memory.
+        if (index >= kFirstHotel && index != _hotel) {
+            platform::SceneManager::ForgetScene(index);
         }
     }
     LoadScene();

@@ -31,6 +31,9 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    // The hotels are the build list's scenes from this index on (the launch
+    // and gameplay scenes come first).
+    static constexpr int32_t kFirstHotel = 2;
     // A saved hotel as a loadable hotel scene index: 1 or less becomes 2, an
     // index past the build list the last scene of the list.
     static int32_t ClampHotel(int32_t hotel, int32_t sceneCount);

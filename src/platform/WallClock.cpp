@@ -14,15 +14,13 @@ std::optional<WallClock::TimePoint>& PinnedStart() {
     return start;
 }
 
-using std::chrono::seconds;
-
 // The whole seconds inside the clock's range.
-constexpr seconds kEarliest =
-    std::chrono::ceil<seconds>(WallClock::TimePoint::min().time_since_epoch());
-constexpr seconds kLatest =
-    std::chrono::floor<seconds>(WallClock::TimePoint::max().time_since_epoch());
+constexpr std::chrono::seconds kEarliest =
+    std::chrono::ceil<std::chrono::seconds>(WallClock::TimePoint::min().time_since_epoch());
+constexpr std::chrono::seconds kLatest =
+    std::chrono::floor<std::chrono::seconds>(WallClock::TimePoint::max().time_since_epoch());
 
-std::string UtcText(seconds sinceEpoch) {
+std::string UtcText(std::chrono::seconds sinceEpoch) {
     const std::chrono::sys_days day =
         std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(sinceEpoch));
     const std::chrono::year_month_day date(day);
@@ -51,7 +49,7 @@ WallClock::TimePoint WallClock::Now() {
 }
 
 std::optional<WallClock::TimePoint> WallClock::FromSeconds(std::chrono::sys_seconds instant) {
-    const seconds sinceEpoch = instant.time_since_epoch();
+    const std::chrono::seconds sinceEpoch = instant.time_since_epoch();
     if (sinceEpoch < kEarliest || sinceEpoch > kLatest) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <limits>
 #include <system_error>
 
@@ -116,6 +117,20 @@ std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
     model = std::make_unique<GameModel>();
     model->Prepare(config);
     return model;
+}
+
+int32_t GameModel::SavedHotel(const GameConfig& config) {
+    platform::StoredSettings& store = Store();
+    if (store.TypeOf(kModelKey) == platform::StoredSettings::ValueType::Text) {
+        GameModel stored;
+        try {
+            platform::JsonRecords::FromText(store.GetString(kModelKey, ""), stored, kModelKey);
+            return stored.Hotel;
+        } catch (const std::exception&) {
+            // Load tells the player; a fresh game starts at the default.
+        }
+    }
+    return config.DefaultHotel;
 }
 
 void GameModel::KeepInRange(const GameConfig& config) {

@@ -47,6 +47,10 @@ public:
     // kBrokenModelKey. Members missing from a stored record read as 0, false
     // or empty.
     static std::unique_ptr<GameModel> Load(const GameConfig& config);
+    // The hotel of the stored record, read without loading it (no message,
+    // nothing kept aside): the configuration's default hotel when there is
+    // no record or it cannot be read, as Load would have it.
+    static int32_t SavedHotel(const GameConfig& config);
     // Writes the record to "model" and commits.
     void Save() const;
     // Deletes "model" and commits.

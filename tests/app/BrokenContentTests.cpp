@@ -11,6 +11,7 @@
 
 #include "BellhopProcess.h"
 #include "ContentCopy.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace bellhop::app::testing {
 namespace {
@@ -200,6 +201,15 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          1,
          {kNeverPlayed, "unknown component type NoSuchThing"}},
 
+        // A start reads only the hotel the saved game plays.
+        {"hotel scene of bad JSON the player is not in",
+         [](const ContentCopy& copy) {
+             copy.Write("scenes/Hotel3.json", copy.Read("scenes/Hotel3.json").substr(0, 300));
+         },
+         "content/scenes/Hotel3.json: bad JSON",
+         0,
+         {"\"hotel\": 2"}},
+
         // Values the validator let through.
         {"stay beyond float range",
          [](const ContentCopy& copy) {
@@ -245,11 +255,11 @@ std::vector<BrokenContentCase> BrokenContentCases() {
          "Nowhere",
          1,
          {"bellhop: ", "Nowhere"}},
-        {"scene that is not JSON",
-         [](const ContentCopy& copy) { copy.Write("scenes/Hotel3.json", "{\"objects\": ["); },
-         "content/scenes/Hotel3.json: bad JSON",
+        {"start scene that is not JSON",
+         [](const ContentCopy& copy) { copy.Write("scenes/Gameplay.json", "{\"objects\": ["); },
+         "content/scenes/Gameplay.json: bad JSON",
          1,
-         {"bellhop: content/scenes/Hotel3.json: bad JSON"}},
+         {"bellhop: content/scenes/Gameplay.json: bad JSON"}},
         // Headless play draws no pictures: only the validator can tell.
         {"picture that cannot be decoded",
          [](const ContentCopy& copy) { copy.Write("sprites/icons/Broken.png", UndecodablePng()); },
@@ -277,6 +287,27 @@ TEST(BrokenContent, PlayFailsWithTheReasonAndValidateRefusesIt) {
             EXPECT_NE(play.output.find(says), std::string::npos) << says << " in:\n" << play.output;
         }
     }
+}
+
+// The saved game is in the third hotel, whose scene cannot be read: the start
+// refuses it, naming the file, before anything is saved over the game.
+TEST(BrokenContent, AStartInAHotelThatCannotBeReadIsRefusedAndTheSaveKept) {
+    ContentCopy copy(GameContent());
+    copy.Write("scenes/Hotel3.json", copy.Read("scenes/Hotel3.json").substr(0, 300));
+    const std::string saved = R"({"Player":0,"Cash":77,"Hotel":4,"IsNoAds":false})";
+    std::filesystem::create_directories(copy.Folder() / "data");
+    {
+        auto store = platform::StoredSettings::Open(copy.Folder() / "data");
+        store->SetString("model", saved);
+        store->Save();
+    }
+    const BellhopRun play = Play(copy);
+    ExpectNoCrash(play);
+    EXPECT_EQ(play.exitCode, 1) << play.output;
+    ASSERT_EQ(play.Lines().size(), 1u) << play.output;
+    EXPECT_NE(play.output.find("scenes/Hotel3.json: bad JSON"), std::string::npos) << play.output;
+    auto store = platform::StoredSettings::Open(copy.Folder() / "data");
+    EXPECT_EQ(store->GetString("model"), saved);
 }
 
 TEST(BrokenContent, TheGamesOwnContentPlaysAndValidates) {
@@ -309,6 +340,25 @@ TEST(BrokenContent, ABrokenNextHotelKeepsThePlayerInTheirHotelAndTheSavePlayable
     const BellhopRun next = Play(copy);
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_NE(next.output.find("\"hotel\": 2"), std::string::npos) << next.output;
+}
+
+// The browser fetches a later hotel when the player first travels there: a
+// hotel whose files never arrived is refused like a broken one, and the save
+// stays in the hotel being played.
+TEST(BrokenContent, ANextHotelWhoseFilesNeverArrivedKeepsThePlayerInTheirHotel) {
+    ContentCopy copy(GameContent());
+    copy.Write("packs.json",
+               R"({"packs": {"Hotel2": ["scenes/Hotel2.json", "records/hotel2/Room9.json"]}})");
+    copy.Remove("records/hotel2/Room9.json");
+    const std::string data = (copy.Folder() / "data").string();
+    const BellhopRun run = RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed",
+                                       "11", "--content", copy.Root().string(), "--data-dir", data},
+                                      false);
+    ExpectNoCrash(run);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the hotel Hotel2 could not be downloaded"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
 }
 
 // A number beyond a double stops neither the validator nor its report of the

@@ -32,14 +32,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string FileText(const fs::path& file) {
+std::string DiskLogText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-size_t Count(const std::string& text, const std::string& part) {
+size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
         ++count;
@@ -51,7 +51,7 @@ size_t Count(const std::string& text, const std::string& part) {
 bool WaitFor(const fs::path& file, const std::string& part, size_t times = 1) {
     for (auto deadline = std::chrono::steady_clock::now() + 120s;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
-        if (Count(FileText(file), part) >= times) {
+        if (Occurrences(DiskLogText(file), part) >= times) {
             return true;
         }
     }
@@ -155,7 +155,7 @@ protected:
             std::vector<std::string>{"--headless", "--autoplay", "--seconds", "1000000", "--seed",
                                      "11", "--data-dir", data.string()},
             options);
-        ASSERT_TRUE(WaitFor(log, "autopilot minute 1")) << FileText(log);
+        ASSERT_TRUE(WaitFor(log, "autopilot minute 1")) << DiskLogText(log);
     }
 
     TestFolder folder;
@@ -168,18 +168,19 @@ protected:
 TEST_F(FullDiskGame, PlayGoesOnFromMemoryAndEverythingIsSavedOnceThereIsRoom) {
     disk.Fill();
     const std::string failed = "cannot save: the disk is full";
-    ASSERT_TRUE(WaitFor(log, failed)) << FileText(log);
+    ASSERT_TRUE(WaitFor(log, failed)) << DiskLogText(log);
     // Play goes on: more game minutes pass on the full disk, logged once.
-    const size_t minutes = Count(FileText(log), "autopilot minute");
-    ASSERT_TRUE(WaitFor(log, "autopilot minute", minutes + 3)) << FileText(log);
-    EXPECT_EQ(Count(FileText(log), failed), 1u) << FileText(log);
+    const size_t minutes = Occurrences(DiskLogText(log), "autopilot minute");
+    ASSERT_TRUE(WaitFor(log, "autopilot minute", minutes + 3)) << DiskLogText(log);
+    EXPECT_EQ(Occurrences(DiskLogText(log), failed), 1u) << DiskLogText(log);
 
     disk.Free();
-    ASSERT_TRUE(WaitFor(log, "saved again")) << FileText(log);
-    ASSERT_TRUE(WaitFor(log, "autopilot minute", Count(FileText(log), "autopilot minute") + 1));
+    ASSERT_TRUE(WaitFor(log, "saved again")) << DiskLogText(log);
+    ASSERT_TRUE(
+        WaitFor(log, "autopilot minute", Occurrences(DiskLogText(log), "autopilot minute") + 1));
     ASSERT_EQ(::kill(game->pid(), SIGTERM), 0);
     const BellhopRun run = game->Wait();
-    const std::string errors = FileText(log);
+    const std::string errors = DiskLogText(log);
     EXPECT_EQ(run.exitCode, 1) << "a run whose saves failed failed";
     EXPECT_NE(errors.find("saves failed: the disk of " + (data / "settings.sqlite3").string() +
                           " was full; everything was saved once it had room again"),
@@ -199,10 +200,10 @@ TEST_F(FullDiskGame, PlayGoesOnFromMemoryAndEverythingIsSavedOnceThereIsRoom) {
 
 TEST_F(FullDiskGame, ARunThatEndsOnAFullDiskSaysSoAndKeepsTheLastGoodSave) {
     disk.Fill();
-    ASSERT_TRUE(WaitFor(log, "cannot save: the disk is full")) << FileText(log);
+    ASSERT_TRUE(WaitFor(log, "cannot save: the disk is full")) << DiskLogText(log);
     ASSERT_EQ(::kill(game->pid(), SIGTERM), 0);
     const BellhopRun run = game->Wait();
-    const std::string errors = FileText(log);
+    const std::string errors = DiskLogText(log);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(errors.find("the play since the last good save is not saved"), std::string::npos)
         << errors;

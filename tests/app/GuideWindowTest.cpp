@@ -56,9 +56,10 @@ TEST(GuideWindowTest, TheFirstStepShowsTheArrowAndItsLineOverTheDesk) {
         store->SetInt("GuideOff", 1);
         store->Save();
     }
-    // Four seconds in: guests wait at the desk.
-    const BellhopRun on = Shot(folder, "on", 260);
-    const BellhopRun off = Shot(folder, "off", 260);
+    // Twelve seconds in: the first guests, come up the street, wait at the
+    // desk.
+    const BellhopRun on = Shot(folder, "on", 720);
+    const BellhopRun off = Shot(folder, "off", 720);
     ASSERT_EQ(on.exitCode, 0) << on.output;
     ASSERT_EQ(off.exitCode, 0) << off.output;
     const Png a = Load(folder, "on");

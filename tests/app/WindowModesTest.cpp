@@ -157,21 +157,34 @@ TEST(WindowModesTest, ScreenshotIntoAMissingFolderFailsBeforeAnyFrame) {
 }
 
 // The game's own content: a demo that never reached play would fail.
-TEST(WindowModesTest, PlayWithoutADisplayRunsTheHeadlessDemo) {
+// Launched from a desktop menu, a game that cannot open its window must say
+// why and fail, never play something else and report success.
+TEST(WindowModesTest, PlayWithoutADisplaySaysSoInOneLineAndFails) {
     TestFolder folder;
-    RunOptions options;
-    options.errorFile = folder / "log";  // the game's log lines
-    const BellhopRun run = RunBellhop({"--data-dir", (folder / "data").string()}, options);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> lines = run.Lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("headless demo"), std::string::npos) << lines[0];
-    // The report: 60 game seconds at the fixed step.
-    EXPECT_NE(run.output.find("\"frames\": 3600"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\"game_seconds\""), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "settings.sqlite3"));
+    const BellhopRun run = RunBellhop({"--data-dir", (folder / "data").string()}, false);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    ASSERT_EQ(run.Lines().size(), 1u) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.sqlite3"))
+        << "nothing is saved by a game that did not start";
+}
+
+// A GL driver that cannot load (the X server still there): one line naming
+// the OpenGL needed and what the display offers, not Xlib's report of the
+// failed request.
+TEST(WindowModesTest, PlayWithoutOpenGl33SaysWhatItNeedsInOneLineAndFails) {
+    BELLHOP_REQUIRE_DISPLAY();
+    TestFolder folder;
+    const BellhopRun run = RunBellhop({"--data-dir", (folder / "data").string()}, true,
+                                      {"LIBGL_DRIVERS_PATH=/nonexistent"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    ASSERT_EQ(run.Lines().size(), 1u) << run.output;
+    EXPECT_EQ(run.output.rfind("bellhop: cannot play in a window: the game needs OpenGL 3.3", 0),
+              0u)
+        << run.output;
+    EXPECT_NE(run.output.find("this display offers"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("X Error of failed request"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.sqlite3"));
 }
 
 TEST(WindowModesTest, BenchRenderPrintsFrameTimes) {
@@ -179,10 +192,14 @@ TEST(WindowModesTest, BenchRenderPrintsFrameTimes) {
     TestFolder folder;
     const BellhopRun run =
         RunBellhop({"--content", WindowContent().string(), "--data-dir", (folder / "data").string(),
-                    "--bench-render", "--seconds", "1.5", "--size", "160x240"},
+                    "--bench-render", "--frames", "20", "--size", "160x240"},
                    true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("160x240"), std::string::npos) << run.output;
+    // A count of frames, however slow the machine.
+    EXPECT_NE(run.output.find("20 frames measured (the first 30 frames left out)"),
+              std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("median  95th pct"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nframe "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nrender "), std::string::npos) << run.output;

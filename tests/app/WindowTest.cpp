@@ -9,6 +9,7 @@
 
 #include "DisplayEnvironment.h"
 #include "app/window/Window.h"
+#include "app/window/X11Window.h"
 
 namespace bellhop::app {
 namespace {
@@ -106,15 +107,37 @@ TEST_F(WindowTest, ReportsFocusAndThrottlesOnlyWhenNotRunningInTheBackground) {
     EXPECT_EQ(reported, (std::vector<bool>{false, true}));
 }
 
-TEST_F(WindowTest, F11TogglesFullscreen) {
+// The tests' X server runs no window manager, as a bare X server does: the
+// window must cover the display by itself, and the frame the game draws
+// (the drawable size) must be the window's real size both ways.
+TEST_F(WindowTest, F11CoversTheDisplayAtItsRealSizeAndComesBack) {
+    // A window smaller than the display.
+    _window.reset();
+    WindowOptions options;
+    options.Width = 320;
+    options.Height = 240;
+    options.Hidden = true;
+    std::string reason;
+    _window = Window::Open(options, reason);
+    ASSERT_NE(_window, nullptr) << reason;
+    const std::optional<glm::ivec2> before = x11::ServerSize(_window->NativeWindow());
+    ASSERT_TRUE(before.has_value()) << "the tests' display is an X server";
+    EXPECT_EQ(*before, glm::ivec2(320, 240));
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    ASSERT_NE(glm::ivec2(display.w, display.h), *before) << "the display is larger than the window";
+
     PushKey(SDLK_F11);
     _window->PollEvents();
     EXPECT_TRUE(_window->IsFullscreen());
-    EXPECT_TRUE(SDL_GetWindowFlags(_window->NativeWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(x11::ServerSize(_window->NativeWindow()), glm::ivec2(display.w, display.h));
+    EXPECT_EQ(_window->DrawableSize(), glm::ivec2(display.w, display.h));
+
     PushKey(SDLK_F11);
     _window->PollEvents();
     EXPECT_FALSE(_window->IsFullscreen());
-    EXPECT_FALSE(SDL_GetWindowFlags(_window->NativeWindow()) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_EQ(x11::ServerSize(_window->NativeWindow()), *before);
+    EXPECT_EQ(_window->DrawableSize(), *before);
 }
 
 TEST_F(WindowTest, QuitEndsTheFrameLoop) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFirstDisplay = 90;
 constexpr int kDisplaysToTry = 100;
-constexpr auto kStartTimeout = std::chrono::seconds(15);
+constexpr auto kStartTimeout = std::chrono::seconds(60);
 
 bool Exists(const std::string& path) {
     struct stat info {};

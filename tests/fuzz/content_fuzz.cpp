@@ -1,6 +1,7 @@
 // The content fuzzer: breaks the game's own content one mutation at a time
 // (numbers made huge, negative or beyond a double, values of another type,
-// members and elements deleted, files cut short) and runs each broken copy
+// members and elements deleted or repeated thousands of times, files cut
+// short) and runs each broken copy
 // through `bellhop validate` and a 3-second headless run of the given
 // `bellhop` (the sanitizer build's, in `make test` and `make fuzz-content`).
 //
@@ -216,6 +217,17 @@ private:
                 node = static_cast<int64_t>(kNumbers[pick]);
             }
             return "number " + before + " -> " + node.dump();
+        }
+        if (kind == 0 && !at.empty() && document[at.parent_pointer()].is_array() && Below(4) == 0) {
+            // An element repeated thousands of times (a scene of many
+            // objects, a long list): loading must stay linear, not hang.
+            Json& parent = document[at.parent_pointer()];
+            const Json copy = node;
+            const size_t times = 2000 + Below(8000);
+            for (size_t i = 0; i < times; ++i) {
+                parent.push_back(copy);
+            }
+            return "element repeated " + std::to_string(times) + " times";
         }
         if (kind == 0 && !at.empty()) {
             // Deleted member or element.

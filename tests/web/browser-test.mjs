@@ -194,19 +194,25 @@ async function openGame(context, url, log) {
   return { page, firstFrameMs, wallMs: Date.now() - started };
 }
 
-// Copies of the saved game to the browser's storage settle: none under way.
-async function settled(page) {
-  let last = -1;
-  for (let i = 0; i < 50; ++i) {
-    const now = (await report(page)).persisted;
-    if (now === last && now > 0) return now;
-    last = now;
-    await page.waitForTimeout(200);
-  }
-  return last;
+// Waits for the game to run `count` more frames, however slowly the machine
+// draws them: the game's own progress, never a length of wall time.
+async function frames(page, count) {
+  const target = (await report(page)).frames + count;
+  await page.waitForFunction((t) => JSON.parse(Module.ccall("bellhop_report", "string", [], [])).frames >= t,
+                             target, { timeout: 120000, polling: 20 });
 }
 
-async function touchDrag(page, from, to, holdMs) {
+// Copies of the saved game to the browser's storage settle: one has ended
+// and none is under way.
+async function settled(page) {
+  await page.waitForFunction(() => {
+    const r = JSON.parse(Module.ccall("bellhop_report", "string", [], []));
+    return r.persisted > 0 && !r.persisting;
+  }, null, { timeout: 120000, polling: 50 });
+  return (await report(page)).persisted;
+}
+
+async function touchDrag(page, from, to, holdFrames) {
   const cdp = await page.context().newCDPSession(page);
   const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
@@ -214,9 +220,9 @@ async function touchDrag(page, from, to, holdMs) {
   for (let i = 1; i <= steps; ++i) {
     const p = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(p) });
-    await page.waitForTimeout(30);
+    await frames(page, 2);
   }
-  await page.waitForTimeout(holdMs);
+  await frames(page, holdFrames);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
 }
@@ -285,7 +291,7 @@ try {
                                     .then((r) => r.ok ? r.json().then((j) => typeof j) : r.status));
   check("a later hotel's scene is served beside the page for its travel", later === "object", `${later}`);
 
-  await page.waitForTimeout(1500);  // the camera settles on the player
+  await frames(page, 90);  // the camera settles on the player
   const shotFile = join(site, "..", "browser-test.png");
   const shot = await page.screenshot({ path: shotFile });
   if (screenshotCopy) copyFileSync(shotFile, screenshotCopy);
@@ -310,7 +316,7 @@ try {
   const before = await report(page);
   const still = decodePng(await page.screenshot());
   await touchDrag(page, { x: phone.width / 2, y: phone.height * 0.75 },
-                  { x: phone.width / 2, y: phone.height * 0.75 - 60 }, 1200);
+                  { x: phone.width / 2, y: phone.height * 0.75 - 60 }, 72);
   const after = await report(page);
   const moved = decodePng(await page.screenshot());
   const distance = Math.hypot(after.position[0] - before.position[0],
@@ -375,12 +381,13 @@ try {
   }, hidden);
   await hide(true);
   const pausedAt = (await report(page)).frames;
+  // Nothing to count while paused: half a second in which no frame may come.
   await page.waitForTimeout(500);
   const whilePaused = await report(page);
   check("a hidden page pauses the game", whilePaused.paused && whilePaused.frames === pausedAt,
         `${whilePaused.frames - pausedAt} frames while hidden`);
   await hide(false);
-  await page.waitForTimeout(500);
+  await frames(page, 6).catch(() => {});  // reported below when it never comes
   const resumed = await report(page);
   check("and a page shown again resumes it", !resumed.paused && resumed.frames > pausedAt + 5,
         `${resumed.frames - pausedAt} frames since`);

@@ -4,13 +4,30 @@
 
 namespace bellhop::app {
 
-// What FrontEnd::BenchRender measured, the first second left out.
+// How long FrontEnd::BenchRender runs. The benchmarks measure wall-clock
+// seconds after a warm-up second; the tests measure a fixed count of frames
+// after a fixed count of warm-up frames, which no slow or loaded machine can
+// shorten.
+struct BenchLength {
+    static constexpr int kWarmUpFrames = 30;
+
+    static BenchLength Seconds(double seconds) { return {seconds, 0}; }
+    static BenchLength Frames(int frames) { return {0.0, frames}; }
+
+    double seconds = 0.0;
+    // When above 0, the count of frames measured (and `seconds` is unused).
+    int frames = 0;
+};
+
+// What FrontEnd::BenchRender measured, the warm-up left out.
 struct BenchReport {
     // Whole frames: events, the world's frame, drawing and presenting.
     FrameTimeSummary Frame;
     // The front end's share: collecting, drawing and presenting.
     FrameTimeSummary Render;
     double Seconds = 0.0;
+    // The warm-up that was left out: "the first second" or "the first 30 frames".
+    bool WarmUpInFrames = false;
     int RenderItems = 0;
     int UiItems = 0;
     int DrawCalls = 0;

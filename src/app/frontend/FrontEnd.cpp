@@ -266,14 +266,14 @@ size_t FrontEnd::UiItemCount() const {
     return _canvases->ItemCount();
 }
 
-BenchReport FrontEnd::BenchRender(platform::World& world, float seconds) {
-    return BenchRender(world, seconds, [&world](float deltaTime) {
+BenchReport FrontEnd::BenchRender(platform::World& world, BenchLength length) {
+    return BenchRender(world, length, [&world](float deltaTime) {
         world.Frame(deltaTime);
         platform::Input::EndFrame();
     });
 }
 
-BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
+BenchReport FrontEnd::BenchRender(platform::World& world, BenchLength length,
                                   const std::function<void(float deltaTime)>& frame) {
     const int targetFrameRate = _window->TargetFrameRate();
     _window->SetTargetFrameRate(0);
@@ -282,12 +282,18 @@ BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
     _benchFrames.reserve(4096);
     _benchRenders.reserve(4096);
 
+    const bool counted = length.frames > 0;
     const Clock::time_point start = Clock::now();
     const auto warmUp = std::chrono::seconds(1);
-    const auto length = std::chrono::duration<double>(seconds);
+    const auto wallLength = std::chrono::duration<double>(length.seconds);
+    const int64_t lastFrame = int64_t{BenchLength::kWarmUpFrames} + length.frames;
+    auto running = [&](int64_t frames) {
+        return counted ? frames < lastFrame : Clock::now() - start < wallLength;
+    };
     Clock::time_point previous = start;
     BenchReport report;
-    while (Clock::now() - start < length) {
+    report.WarmUpInFrames = counted;
+    for (int64_t frames = 0; running(frames); ++frames) {
         const Clock::time_point frameStart = Clock::now();
         if (!HandleEvents()) {
             break;
@@ -299,7 +305,7 @@ BenchReport FrontEnd::BenchRender(platform::World& world, float seconds,
         Render(world);
         Present();
         const Clock::time_point frameEnd = Clock::now();
-        if (frameStart - start >= warmUp) {
+        if (counted ? frames >= BenchLength::kWarmUpFrames : frameStart - start >= warmUp) {
             _benchFrames.push_back(Milliseconds(frameEnd - frameStart));
             _benchRenders.push_back(Milliseconds(frameEnd - renderStart));
         }

@@ -88,14 +88,15 @@ public:
     Image CaptureFrame() const;
     void SaveScreenshot(const std::string& path) const;
 
-    // Runs the game loop (events, world frame, drawing, presenting) for
-    // `seconds` of wall time without the frame limiter and measures frame
-    // times, leaving the first second out. Stops early if the window closes.
+    // Runs the game loop (events, world frame, drawing, presenting) without
+    // the frame limiter for `length` (wall-clock seconds with the first
+    // second left out, or a count of frames after BenchLength::kWarmUpFrames)
+    // and measures frame times. Stops early if the window closes.
     // The world's frame is `world.Frame(dt)` then `Input::EndFrame()`, or
     // `frame(dt)` where the game has a frame of its own (GameRuntime::Frame);
     // dt is the real time since the last frame, at most 0.1 s.
-    BenchReport BenchRender(platform::World& world, float seconds);
-    BenchReport BenchRender(platform::World& world, float seconds,
+    BenchReport BenchRender(platform::World& world, BenchLength length);
+    BenchReport BenchRender(platform::World& world, BenchLength length,
                             const std::function<void(float deltaTime)>& frame);
 
     // More texts for the font atlas (rebuilt before the next UI frame).

@@ -10,9 +10,15 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#if !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
 
+#include "app/window/X11Window.h"
 #include "platform/LogSink.h"
 
 namespace bellhop::app {
@@ -69,6 +75,82 @@ void SetContextAttributes(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 0 ? multisamples : 0);
 }
 
+// What the display offers when a 3.3 core context cannot be made: a context
+// of any version, asked for with SDL's defaults, names its version and
+// renderer ("2.1 Mesa 22.3.6, llvmpipe"); empty when there is none at all.
+std::string OfferedOpenGl(const char* title) {
+    SDL_GL_ResetAttributes();
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+    std::string offered;
+    if (context != nullptr) {
+        SDL_GL_MakeCurrent(window, context);
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (version != nullptr) {
+            offered =
+                std::string(version) + (renderer != nullptr ? std::string(", ") + renderer : "");
+        }
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    return offered;
+}
+
+#if !defined(__EMSCRIPTEN__)
+// Holds back what is written to standard error while it lives: the GL
+// driver's own lines when it fails, which the game folds into its one line.
+// What it held is written out after all when the window opens.
+class StderrHold {
+public:
+    StderrHold() {
+        std::fflush(stderr);
+        _file = std::tmpfile();
+        _saved = _file != nullptr ? ::dup(STDERR_FILENO) : -1;
+        if (_saved >= 0) {
+            ::dup2(::fileno(_file), STDERR_FILENO);
+        }
+    }
+    StderrHold(const StderrHold&) = delete;
+    StderrHold& operator=(const StderrHold&) = delete;
+    ~StderrHold() { Release(true); }
+
+    // Stops holding; the held text goes to standard error when `pass`.
+    // Returns the held text.
+    std::string Release(bool pass) {
+        std::string held;
+        if (_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(_saved, STDERR_FILENO);
+            ::close(_saved);
+            _saved = -1;
+            std::rewind(_file);
+            char chunk[512];
+            size_t got = 0;
+            while ((got = std::fread(chunk, 1, sizeof chunk, _file)) > 0) {
+                held.append(chunk, got);
+            }
+            if (pass && !held.empty()) {
+                std::fwrite(held.data(), 1, held.size(), stderr);
+            }
+        }
+        if (_file != nullptr) {
+            std::fclose(_file);
+            _file = nullptr;
+        }
+        return held;
+    }
+
+private:
+    std::FILE* _file = nullptr;
+    int _saved = -1;
+};
+#endif
+
 // A closed terminal (SIGHUP) ends the game as SDL's own SIGTERM and SIGINT
 // handlers do: the window is asked to close, and the run saves and exits.
 volatile std::sig_atomic_t hangUpReceived = 0;
@@ -115,6 +197,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+#if !defined(__EMSCRIPTEN__)
+    // Mesa prints its own lines when its driver cannot load; the game says
+    // what that means in one (LIBGL_DEBUG set by the player still wins).
+    setenv("LIBGL_DEBUG", "quiet", 0);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = OneLine(std::string("no display: cannot start video: ") + SDL_GetError());
         QuitVideo();
@@ -130,9 +217,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
-    flags |= options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     flags |= options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
+    // A driver that cannot make the context may fail an X request; that
+    // must come back as a reason, not end the process.
+    x11::ErrorTrap errors;
+#if !defined(__EMSCRIPTEN__)
+    StderrHold driverOutput;
+#endif
     SDL_Window* sdlWindow = nullptr;
     SDL_GLContext context = nullptr;
     auto create = [&](int samples) {
@@ -169,11 +261,23 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         }
     }
     if (context == nullptr) {
-        reason = OneLine(std::string("cannot create an OpenGL 3.3 core window: ") + SDL_GetError());
+        std::string failure = errors.FirstError().empty() ? std::string(SDL_GetError())
+                                                          : "X error " + errors.FirstError();
+        const std::string offered = OfferedOpenGl(options.Title.c_str());
+#if !defined(__EMSCRIPTEN__)
+        const std::string driver = OneLine(driverOutput.Release(false));
+        failure = driver.empty() ? failure : driver + "; " + failure;
+#endif
+        reason = OneLine("the game needs OpenGL 3.3 (core profile), and this display offers " +
+                         (offered.empty() ? "no OpenGL at all (" + failure + ")"
+                                          : "OpenGL " + offered + " (" + failure + ")"));
         QuitVideo();
         return nullptr;
     }
 
+#if !defined(__EMSCRIPTEN__)
+    driverOutput.Release(true);
+#endif
     SDL_GL_MakeCurrent(sdlWindow, context);
     // Pacing is the frame limiter's job, not the display's.
     SDL_GL_SetSwapInterval(0);
@@ -181,11 +285,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     std::unique_ptr<Window> window(new Window());
     window->_window = sdlWindow;
     window->_glContext = context;
-    window->_fullscreen = options.Fullscreen;
     window->_targetFrameRate = options.TargetFrameRate;
     window->_backgroundFrameRate = options.BackgroundFrameRate;
     window->_runInBackground = options.RunInBackground;
     window->UpdateLimiter();
+    // Made windowed first, so that leaving fullscreen has a size to go back to.
+    if (options.Fullscreen) {
+        window->SetFullscreen(true);
+    }
 #if !defined(__EMSCRIPTEN__)
     hangUpReceived = 0;
     window->_catchesHangUp = CatchHangUp();
@@ -304,12 +411,44 @@ void Window::UpdateLimiter() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == _fullscreen) {
+        return;
+    }
+    if (!x11::HasWindowManager(_window)) {
+        CoverDisplay(fullscreen);
+        return;
+    }
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         platform::LogSink::Write(platform::LogLevel::Warning,
                                  std::string("cannot change fullscreen: ") + SDL_GetError());
         return;
     }
     _fullscreen = fullscreen;
+}
+
+// With no window manager to ask, SDL would take the window to be the
+// display's size while the X server keeps it as it was, and the game would
+// draw a larger frame than the window shows. The window covers the display
+// itself instead, without a border, and goes back to where it was.
+void Window::CoverDisplay(bool cover) {
+    if (cover) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &bounds) != 0) {
+            platform::LogSink::Write(platform::LogLevel::Warning,
+                                     std::string("cannot change fullscreen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(_window, &_windowedPlace.x, &_windowedPlace.y);
+        SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+        SDL_SetWindowPosition(_window, _windowedPlace.x, _windowedPlace.y);
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+    }
+    _fullscreen = cover;
 }
 
 glm::ivec2 Window::Size() const {

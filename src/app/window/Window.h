@@ -77,6 +77,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void SetFocused(bool focused);
     void UpdateLimiter();
+    void CoverDisplay(bool cover);
 
     SDL_Window* _window = nullptr;
     void* _glContext = nullptr;
@@ -87,6 +88,9 @@ private:
     int _backgroundFrameRate = 10;
     bool _runInBackground = true;
     bool _fullscreen = false;
+    // Where a window that covers the display by itself goes back to.
+    glm::ivec2 _windowedPlace{0};
+    glm::ivec2 _windowedSize{0};
     bool _focused = true;
     bool _closeRequested = false;
 #if !defined(__EMSCRIPTEN__)

@@ -11,11 +11,14 @@
 #include "level/guide/GuideTexts.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
+#include "level/line/LineController.h"
 #include "level/player/PlayerController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
+#include "level/unit/UnitController.h"
+#include "level/unit/UnitView.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
 
@@ -107,12 +110,13 @@ void GuideModule::OnTick() {
         _nextEvaluation = _time + kGuideEvaluationRate;
         Evaluate();
     }
+    // Every frame: the tag shows the moment the player steps on the spot.
+    CheckStandingSpot();
     ShowTarget();
 }
 
 void GuideModule::Evaluate() {
     PlaceSpot::Collect(*_gameManager, _spots);
-    CheckStandingSpot();
     NoticeDoneSteps();
     if (_on && _done != kGuideAllSteps) {
         Choose();
@@ -195,6 +199,9 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
     };
     switch (step) {
         case GuideStep::CheckIn:
+            if (!GuestWaits()) {
+                break;
+            }
             if (const ItemController* desk =
                     _gameManager->FindUsedItem(-1, ItemType::ReceptionDesk)) {
                 consider(desk);
@@ -245,6 +252,19 @@ std::optional<GuideModule::Target> GuideModule::FindTarget(GuideStep step) const
     return best;
 }
 
+bool GuideModule::GuestWaits() const {
+    // The desk is offered whenever a room is free; a guest waits once one
+    // has reached the head of the queue.
+    const ReceptionController* reception = _gameManager->Reception;
+    const LineController* line = reception ? reception->Line() : nullptr;
+    const UnitController* head = line ? line->GetFirstCustomer() : nullptr;
+    if (!head || line->PlaceUnitMap().empty()) {
+        return false;
+    }
+    const glm::vec3 place = line->PlaceUnitMap().front().first->position();
+    return GuideDistance(head->View()->Position(), place) < kGuestWaitingDistance;
+}
+
 bool GuideModule::StillWorthGoing(const Target& target) const {
     const ItemController* spot = target.spot;
     // The player working on it (the spot is off the list meanwhile).
@@ -264,6 +284,8 @@ bool GuideModule::StillWorthGoing(const Target& target) const {
                 }
             }
             return false;
+        case GuideStep::CheckIn:
+            return GuestWaits() && GuideOffers(*_gameManager, spot);
         default:
             return GuideOffers(*_gameManager, spot);
     }

@@ -58,6 +58,8 @@ public:
     static constexpr float kHighlightSeconds = 3.0f;
     // The floor chevron shows while the spot is farther than this.
     static constexpr float kPointerDistance = 4.0f;
+    // A guest this close to the queue's first place waits there.
+    static constexpr float kGuestWaitingDistance = 1.5f;
 
     explicit GuideModule(GuideView* view);
 
@@ -86,6 +88,8 @@ private:
     void MarkDone(GuideStep step);
     void Choose();
     bool StillWorthGoing(const Target& target) const;
+    // A guest stands at the head of the reception's queue.
+    bool GuestWaits() const;
     void ShowTarget();
     void CheckStandingSpot();
     void OnDeskFinished(ItemController* spot);

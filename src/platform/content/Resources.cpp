@@ -410,6 +410,17 @@ void Resources::Unload(std::string_view path) {
     }
 }
 
+bool Resources::IsLoaded(std::string_view path) {
+    const std::string checked = CheckPath(path);
+    const auto& cache = store().cache;
+    for (Kind kind : {Kind::Record, Kind::Document, Kind::Sprite, Kind::Font}) {
+        if (cache.find(CacheKey(kind, checked)) != cache.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int Resources::UnloadUnused() {
     auto& cache = store().cache;
     int freed = 0;

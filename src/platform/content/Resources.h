@@ -67,6 +67,8 @@ public:
     static void UnloadAll();
     // Loaded resources (tests and tools).
     static int loadedCount();
+    // Whether a resource of any kind at the path is loaded (tests and tools).
+    static bool IsLoaded(std::string_view path);
 
     // The checked form of a resource path; throws ContentError naming the
     // problem when it is not a valid path inside the content root.

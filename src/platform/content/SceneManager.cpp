@@ -131,6 +131,9 @@ Scene* RunLoad(const Operation& operation) {
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
         roots = ContentLoader::BuildScene(operation.name);
+        // Built, the scene needs its parsed file no more: a hotel's tree is
+        // megabytes, and a journey back reads the file again.
+        Resources::Unload("scenes/" + operation.name);
     } catch (const BellhopError& error) {
         LogSink::Write(LogLevel::Error, "SceneManager: scene " + operation.name +
                                             " was not loaded: " + error.what());
@@ -288,6 +291,23 @@ std::vector<std::string> SceneManager::ReadBuildList() {
         names.push_back(std::move(name));
     }
     return names;
+}
+
+void SceneManager::CheckScene(int buildIndex) {
+    const std::vector<std::string>& scenes = buildScenes();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
+        throw ContentError(Resources::DisplayName("build", ".json") + ": the build list names " +
+                           std::to_string(scenes.size()) + " scenes, none at index " +
+                           std::to_string(buildIndex));
+    }
+    Resources::LoadDocument("scenes/" + scenes[static_cast<size_t>(buildIndex)], true);
+}
+
+void SceneManager::ForgetScene(int buildIndex) {
+    const std::vector<std::string>& scenes = buildScenes();
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(scenes.size())) {
+        Resources::Unload("scenes/" + scenes[static_cast<size_t>(buildIndex)]);
+    }
 }
 
 int SceneManager::sceneCountInBuildSettings() {

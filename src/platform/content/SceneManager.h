@@ -25,8 +25,9 @@ class World;
 // they were asked for. A load builds the scene's whole tree, sets every field,
 // attaches it and makes it live (wake-up hooks in hierarchy order), then
 // raises sceneLoaded; start hooks run on the next frame. An unload finishes
-// at the end of a later frame than the one that asked for it. Scene files are
-// parsed once and kept, so loading a hotel again does not read the disk.
+// at the end of a later frame than the one that asked for it. A scene file's
+// parsed tree is let go once the scene is built (a hotel's is megabytes):
+// loading a hotel again reads its file again.
 class SceneManager {
 public:
     // nullptr unbinds. Binding forgets the build list and queued operations.
@@ -41,6 +42,17 @@ public:
     static int sceneCountInBuildSettings();
     // -1 when the name is not in the build list.
     static int GetBuildIndexByName(std::string_view name);
+
+    // Reads the file of the scene at this build index, so that a scene that
+    // cannot be read is refused before the game commits to it (at start, the
+    // hotel the saved game plays; on a journey, the hotel travelled to):
+    // throws a ContentError naming the file and what is wrong, or the build
+    // list when it has no such scene. The parsed file stays for the load
+    // that follows.
+    static void CheckScene(int buildIndex);
+    // Lets the parsed file of the scene at this build index go (a hotel
+    // left behind); the next load reads it again.
+    static void ForgetScene(int buildIndex);
 
     // A scene that is not in the build list is a BellhopError. A scene whose
     // file is broken is logged when its load comes and not opened.

@@ -9,6 +9,7 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerPauseState.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/content/ContentPacks.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/SceneManager.h"
 #include "platform/scene/GameObject.h"
@@ -26,11 +27,20 @@ namespace {
 
 // The notice a refused travel shows.
 constexpr const char* kTravelRefused = "this hotel cannot be opened: its content is broken";
+// The notices of a hotel whose files the browser fetches on the first visit.
+constexpr const char* kTravelDownloading = "the hotel is on its way…";
+constexpr const char* kTravelNotDownloaded =
+    "this hotel cannot be downloaded: check the connection";
 
 }  // namespace
 
 void HotelsHudMediator::Show() {
     InsantiateSlots();
+    // A hotel the browser has not fetched yet starts downloading while the
+    // player chooses.
+    for (const std::string& scene : platform::SceneManager::buildScenes()) {
+        platform::ContentPacks::Prepare(scene);
+    }
     if (platform::Button* close = View()->CloseButton()) {
         close->onClick.AddListener(this, &HotelsHudMediator::OnCloseButtonClick);
     }
@@ -64,6 +74,7 @@ void HotelsHudMediator::InsantiateSlots() {
 }
 
 void HotelsHudMediator::Hide() {
+    StopAwaiting();
     for (HotelSlotView* slot : _slots) {
         slot->ON_SLOT_CLICK().Remove(this, &HotelsHudMediator::OnSlotClick);
         platform::GameObject::Destroy(slot->gameObject());
@@ -86,14 +97,27 @@ void HotelsHudMediator::OnSlotClick(int32_t hotelSceneIndex) {
     // load: a broken hotel saved as the one to play would fail every start.
     const std::string& scene =
         platform::SceneManager::buildScenes()[static_cast<size_t>(hotelSceneIndex)];
+    switch (platform::ContentPacks::Prepare(scene)) {
+        case platform::ContentPacks::State::Downloading:
+            // Travel goes on once the files are in.
+            _awaitedHotel = hotelSceneIndex;
+            if (!_awaiting) {
+                _awaiting = true;
+                _timer->TICK().Add(this, &HotelsHudMediator::OnAwaitTick);
+            }
+            NoticeBannerView::Post(kTravelDownloading);
+            return;
+        case platform::ContentPacks::State::Failed:
+            RefuseTravel("the hotel " + scene + " could not be downloaded", kTravelNotDownloaded);
+            return;
+        case platform::ContentPacks::State::Present:
+            break;
+    }
     std::vector<std::string> problems;
     platform::ContentLoader::ValidateScene(scene, problems);
     if (!problems.empty()) {
-        ++_refusedTravels;
-        _lastRefusal = "the hotel " + scene + " cannot be played: " + problems.front();
-        core::Log::Error("Travel refused, staying in this hotel: " + _lastRefusal);
-        NoticeBannerView::Post(kTravelRefused);
-        OnCloseButtonClick();
+        RefuseTravel("the hotel " + scene + " cannot be played: " + problems.front(),
+                     kTravelRefused);
         return;
     }
     InternalHide();
@@ -101,6 +125,30 @@ void HotelsHudMediator::OnSlotClick(int32_t hotelSceneIndex) {
     model->Hotel = hotelSceneIndex;
     model->Save();
     _gameFlow->LoadLevel();
+}
+
+void HotelsHudMediator::RefuseTravel(const std::string& reason, const char* notice) {
+    ++_refusedTravels;
+    _lastRefusal = reason;
+    core::Log::Error("Travel refused, staying in this hotel: " + _lastRefusal);
+    NoticeBannerView::Post(notice);
+    OnCloseButtonClick();
+}
+
+void HotelsHudMediator::OnAwaitTick() {
+    const std::string& scene =
+        platform::SceneManager::buildScenes()[static_cast<size_t>(_awaitedHotel)];
+    if (platform::ContentPacks::Prepare(scene) != platform::ContentPacks::State::Downloading) {
+        StopAwaiting();
+        OnSlotClick(_awaitedHotel);
+    }
+}
+
+void HotelsHudMediator::StopAwaiting() {
+    if (_awaiting) {
+        _awaiting = false;
+        _timer->TICK().Remove(this, &HotelsHudMediator::OnAwaitTick);
+    }
 }
 
 void HotelsHudMediator::OnCloseButtonClick() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Inject.h"
+#include "core/Timer.h"
 #include "level/GameManager.h"
 #include "records/config/GameConfig.h"
 #include "ui/hotels/HotelsHudView.h"
@@ -39,6 +40,12 @@ public:
 
 private:
     void InsantiateSlots();
+    void RefuseTravel(const std::string& reason, const char* notice);
+    // A chosen hotel whose files are still downloading: asked again each frame.
+    void OnAwaitTick();
+    void StopAwaiting();
+    int32_t _awaitedHotel = 0;
+    bool _awaiting = false;
     static inline int _refusedTravels = 0;
     static inline std::string _lastRefusal;
 
@@ -46,9 +53,10 @@ private:
     level::GameManager* _gameManager = nullptr;
     GameFlow* _gameFlow = nullptr;
     HudManager* _hudManager = nullptr;
+    core::Timer* _timer = nullptr;
     BELLHOP_INJECT(HotelsHudMediator, Mediator<HotelsHudView>, &HotelsHudMediator::_config,
                    &HotelsHudMediator::_gameManager, &HotelsHudMediator::_gameFlow,
-                   &HotelsHudMediator::_hudManager)
+                   &HotelsHudMediator::_hudManager, &HotelsHudMediator::_timer)
 
     std::vector<HotelSlotView*> _slots;
 };

@@ -21,7 +21,9 @@
 #include "platform/camera/RenderTexture.h"
 #include "platform/content/MeshRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -377,6 +379,50 @@ TEST_F(FrontEndWindowTest, WorldSpaceLabelsFloatOverTheirPlaceFacingTheCamera) {
     EXPECT_EQ(behind + ink, Count(image, screen, White));
 }
 
+TEST_F(FrontEndWindowTest, ScreenSizedLabelsKeepTheirSizeAtAnyDistanceAndStayBelowTheBand) {
+    GameObject* labelObject = scene->CreateGameObject("PriceLabel");
+    labelObject->transform()->SetLocalScale(glm::vec3(0.01f));
+    labelObject->AddComponent<platform::RectTransform>()->sizeDelta = {200.0f, 100.0f};
+    auto* label = labelObject->AddComponent<platform::Canvas>();
+    label->renderMode = platform::Canvas::RenderMode::WorldSpace;
+    // The window's own size as the reference: half of 200 x 100 pixels.
+    label->referenceResolution = {1280.0f, 720.0f};
+    label->screenScale = 0.5f;
+    labelObject->AddComponent<platform::Image>()->color = {1.0f, 0.0f, 1.0f, 1.0f};
+    const auto magenta = [](glm::u8vec4 p) { return p.r > 200 && p.g < 60 && p.b > 200; };
+    const platform::Rect screen{0, 0, 1280, 720};
+    const auto shownAt = [&](glm::vec3 at) {
+        labelObject->transform()->SetLocalPosition(at);
+        return Count(Frame(), screen, magenta);
+    };
+    const int near = shownAt({-3.0f, 1.5f, 0.0f});
+    EXPECT_NEAR(near, 100 * 50, 100 * 50 / 10);
+    EXPECT_NEAR(shownAt({-3.0f, 1.5f, 12.0f}), near, near / 20) << "as big far away";
+    label->screenScale = 0.0f;
+    EXPECT_LT(shownAt({-3.0f, 1.5f, 12.0f}), shownAt({-3.0f, 1.5f, 0.0f}) * 7 / 10)
+        << "a world-sized label shrinks with distance";
+
+    // Just under the top edge, it is pushed below a band of 120 reference
+    // pixels (120 here), and keeps its size.
+    label->screenScale = 0.5f;
+    label->keepClearTop = 120.0f;
+    const glm::vec3 top = camera->ScreenToWorldPoint({640.0f, 700.0f, 10.0f});
+    labelObject->transform()->SetLocalPosition(top);
+    const Image image = Frame();
+    int firstRow = -1;
+    for (int y = 0; y < image.Height && firstRow < 0; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            if (magenta(image.At(x, y))) {
+                firstRow = y;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstRow, 120) << "the label's top row, counted from the top";
+    EXPECT_LE(firstRow, 124);
+    EXPECT_NEAR(Count(image, screen, magenta), near, near / 20);
+}
+
 TEST_F(FrontEndWindowTest, AClickOfTheMouseInTheWindowFiresTheButton) {
     Frame();
     const Uint32 window = SDL_GetWindowID(frontEnd->window().NativeWindow());
@@ -457,12 +503,12 @@ protected:
     void Update() override { ++frames; }
 };
 
-TEST_F(FrontEndWindowTest, BenchRenderMeasuresFramesAfterTheFirstSecond) {
+TEST_F(FrontEndWindowTest, BenchRenderMeasuresACountOfFramesAfterTheWarmUp) {
     auto* counter = scene->CreateGameObject("Counter")->AddComponent<FrameCounter>();
-    const BenchReport report = frontEnd->BenchRender(world, 1.5f);
-    EXPECT_GE(report.Seconds, 1.5);
-    EXPECT_GT(report.Frame.Frames, 0);
-    EXPECT_LT(report.Frame.Frames, counter->frames);
+    const BenchReport report = frontEnd->BenchRender(world, BenchLength::Frames(12));
+    EXPECT_EQ(report.Frame.Frames, 12);
+    EXPECT_EQ(counter->frames, BenchLength::kWarmUpFrames + 12);
+    EXPECT_TRUE(report.WarmUpInFrames);
     EXPECT_EQ(report.Render.Frames, report.Frame.Frames);
     EXPECT_LE(report.Frame.MedianMs, report.Frame.Percentile95Ms);
     EXPECT_LE(report.Frame.Percentile95Ms, report.Frame.WorstMs);

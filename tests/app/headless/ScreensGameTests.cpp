@@ -15,6 +15,7 @@
 #include "level/unit/PlayerView.h"
 #include "platform/WallClock.h"
 #include "platform/camera/RenderTexture.h"
+#include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
@@ -338,6 +339,10 @@ TEST_F(ScreensGame, SettingsToggleSavesTheJoystickChoiceAndShowsTheStick) {
 TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSplash) {
     Start();
     ASSERT_EQ(Model().Hotel, 2);
+    // A built hotel keeps no parsed scene file, and no other hotel's is read.
+    for (const char* scene : {"scenes/Hotel1", "scenes/Hotel2", "scenes/Hotel3"}) {
+        EXPECT_FALSE(platform::Resources::IsLoaded(scene)) << scene;
+    }
     // A level-up pop-up is open when the player travels.
     Huds().ShowAdditional<ui::LevelUpHudMediator>(40);
     Huds().ShowAdditional<ui::HotelsHudMediator>();
@@ -363,6 +368,7 @@ TEST_F(ScreensGame, TravelFromTheHotelsScreenSavesTheHotelAndReloadsBehindTheSpl
     }
     EXPECT_NE(platform::SceneManager::GetSceneByBuildIndex(4), nullptr);
     EXPECT_EQ(platform::SceneManager::GetSceneByBuildIndex(2), nullptr);
+    EXPECT_FALSE(platform::Resources::IsLoaded("scenes/Hotel3")) << "built, its file let go";
 }
 
 TEST_F(ScreensGame, ElevatorRequestOpensTheHotelsScreenAndClosingPausesThePlayer) {

@@ -200,22 +200,41 @@ TEST_F(Scenes, AHotelChangeUnloadsTheOldHotelBeforeTheNewOneLoads) {
                                                 "Launcher:OnEnable", "loaded Launch additive"}));
 }
 
-TEST_F(Scenes, ReloadingASceneUsesTheParsedFileFromTheFirstLoad) {
+// A built scene keeps no parsed file (a hotel's is megabytes); a scene checked
+// ahead of its load (a journey's next hotel) is read once, kept for that
+// load and let go after it.
+TEST_F(Scenes, CheckSceneReadsAheadForTheLoadAndABuiltSceneKeepsNoParsedFile) {
     TempContent content;
     content.CopyFixtures();
     Resources::SetRoot(content.root());
     SceneManager::Bind(&world);
     SceneManager::LoadScene("Hotel2", LoadSceneMode::Additive);
     world.Frame(0.016f);
+    ASSERT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_FALSE(Resources::IsLoaded("scenes/Hotel2"));
     SceneManager::UnloadSceneAsync(3);
     world.Frame(0.016f);
     ASSERT_EQ(SceneManager::sceneCount(), 0);
 
+    SceneManager::CheckScene(3);
+    EXPECT_TRUE(Resources::IsLoaded("scenes/Hotel2"));
     std::filesystem::remove(content.root() / "scenes" / "Hotel2.json");
     SceneManager::LoadScene("Hotel2", LoadSceneMode::Additive);
     world.Frame(0.016f);
     ASSERT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_NE(SceneManager::GetSceneAt(0)->Find("Lobby/Plant"), nullptr);
+    EXPECT_FALSE(Resources::IsLoaded("scenes/Hotel2"));
+
+    // Its file gone, the scene is refused by name; so is an index the build
+    // list does not have.
+    try {
+        SceneManager::CheckScene(3);
+        ADD_FAILURE() << "a missing scene file passed the check";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("Hotel2.json does not exist"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(SceneManager::CheckScene(99), ContentError);
 }
 
 TEST_F(Scenes, ABrokenSceneIsLoggedAndLeavesTheOpenScenesAlone) {

@@ -33,7 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CapturedLog;
 using testing::TempFolder;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kCounterKey = "counter";
 constexpr const char* kTextKey = "text";
@@ -100,20 +99,18 @@ class Reports {
 public:
     explicit Reports(int fd) : _fd(fd) {}
 
-    // Reads until deadline, or until enough values have come; false at the
+    // Reads until enough values have come, however long the child takes (a
+    // loaded machine may not give it a time slice for a while); false at the
     // end of the pipe.
-    bool ReadUntil(Clock::time_point deadline, std::size_t enough = SIZE_MAX) {
+    bool ReadAtLeast(std::size_t enough) {
         while (Count() < enough) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd entry{_fd, POLLIN, 0};
-            const int ready =
-                poll(&entry, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+            const int ready = poll(&entry, 1, -1);
             if (ready < 0 && errno == EINTR) {
                 continue;
             }
-            if (ready <= 0) {
-                return true;
+            if (ready < 0) {
+                return false;
             }
             char chunk[4096];
             const ssize_t got = read(_fd, chunk, sizeof chunk);
@@ -129,10 +126,7 @@ public:
     }
 
     // Reads everything up to the end of the pipe.
-    void ReadToEnd() {
-        while (ReadUntil(Clock::now() + std::chrono::seconds(5))) {
-        }
-    }
+    void ReadToEnd() { ReadAtLeast(SIZE_MAX); }
 
     std::size_t Count() const { return _bytes.size() / sizeof(int32_t); }
 
@@ -191,7 +185,7 @@ Round KillSaverAfter(const fs::path& folder, std::chrono::milliseconds delay) {
     // The parent sleeps meanwhile: reading would wake it in step with the
     // child's reports and make the kill land at much the same point of every
     // save.
-    if (reports.ReadUntil(Clock::now() + std::chrono::seconds(10), 2) && reports.Count() > 1) {
+    if (reports.ReadAtLeast(2)) {
         std::this_thread::sleep_for(delay);
     }
     kill(child, SIGKILL);
