@@ -452,8 +452,8 @@ void Autopilot::BeforeFrame(GameRuntime& runtime) {
         _stick.SetStick(glm::vec2(0.0f));
         return;
     }
-    if (manager != _manager) {
-        _manager = manager;
+    if (manager->PlayNumber() != _play) {
+        _play = manager->PlayNumber();
         _target = Target{};
         _restUntil.clear();
     }

@@ -94,8 +94,9 @@ private:
 
     VirtualStick& _stick;
     // The play the target and the rests belong to: a new play (another
-    // hotel) starts both afresh.
-    const level::GameManager* _manager = nullptr;
+    // hotel) starts both afresh. Told by its number, as the next hotel's
+    // manager may live at the address of the last.
+    uint64_t _play = 0;
     Target _target;
     // Spots left alone until the time given (unreachable, or nothing to do).
     std::unordered_map<const void*, double> _restUntil;

@@ -670,7 +670,7 @@ void CheckUtilitySpots(const platform::Scene& scene, const std::string& sceneFil
 // Guests walk to each of these points and arrive only within 0.05 of it, so
 // each must lie on the walkable floor: the queue places, where a guest
 // sleeps, where it stands in a cabin (at height 0), the spawn and exit
-// points. Whether a point is in reach is left to play: the areas' walls
+// points, and the player's start. Whether a point is in reach is left to play: the areas' walls
 // give way only when an area is bought.
 class GuestSpots {
 public:
@@ -681,6 +681,8 @@ public:
         if (const auto* level = root.GetComponent<level::LevelView>()) {
             Point("_unitSpawnPoint", level->UnitSpawnPoint());
             Point("_unitRemovePoint", level->UnitRemovePoint());
+            // Optional: without it the player starts at the origin.
+            Point("_playerStartPoint", level->PlayerStartPoint());
         }
         for (const auto* reception : root.GetComponentsInChildren<level::ReceptionView>(true)) {
             Route(reception->Line());

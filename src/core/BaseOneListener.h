@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/LifetimeWatch.h"
+#include "platform/Connection.h"
 #include "platform/ListenerCensus.h"
 
 namespace bellhop::core {
@@ -67,10 +68,21 @@ public:
         return callback && std::find(_list.begin(), _list.end(), callback) != _list.end();
     }
 
+    // Adds the callback and hands its subscription to the subscriber, who
+    // keeps it (in a platform::Connections) until it should stop listening.
+    platform::Connection Connect(const TCallback& callback) {
+        Add(callback);
+        return platform::Connection::To<&BaseOneListener::RemoveCallback>(_anchor, *this, callback);
+    }
+
     // Shorthands for a member function bound to an object.
     template <typename T, typename M>
     void Add(T* object, M method) {
         Add(TCallback(object, method));
+    }
+    template <typename T, typename M>
+    platform::Connection Connect(T* object, M method) {
+        return Connect(TCallback(object, method));
     }
     template <typename T, typename M>
     void Remove(T* object, M method) {
@@ -124,10 +136,12 @@ private:
     static constexpr Census::Kind kCensusKind = Census::Kind::Event;
 
     auto Find(const TCallback& callback) { return std::find(_list.begin(), _list.end(), callback); }
+    void RemoveCallback(const TCallback& callback) { Remove(callback); }
 
     std::vector<TCallback> _list;
     int _count = 0;
     LifetimeWatch _watch;
+    platform::ConnectionAnchor _anchor;
 };
 
 }  // namespace bellhop::core

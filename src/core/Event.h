@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Connection.h"
+
 namespace bellhop::core {
 
 // The subscribe side of an event: what an owner hands out so that others can
@@ -21,6 +23,14 @@ public:
     template <typename T, typename M>
     void Remove(T* object, M method) const {
         _listener->Remove(object, method);
+    }
+    // Add that hands the subscription to the subscriber (see Connection).
+    platform::Connection Connect(const CallbackType& callback) const {
+        return _listener->Connect(callback);
+    }
+    template <typename T, typename M>
+    platform::Connection Connect(T* object, M method) const {
+        return _listener->Connect(object, method);
     }
     template <typename T, typename M>
     bool Contains(T* object, M method) const {

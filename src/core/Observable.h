@@ -5,6 +5,7 @@
 #include "core/IObservable.h"
 #include "core/IObserver.h"
 #include "core/LifetimeWatch.h"
+#include "platform/Connection.h"
 #include "platform/Object.h"
 
 namespace bellhop::core {
@@ -38,6 +39,12 @@ public:
     // the only one); only a new one counts and reaches OnObserversChanged.
     void AddObserver(IObserver* observer) override;
     void RemoveObserver(IObserver* observer) override;
+    // AddObserver that hands the subscription to the observer (see
+    // Connection).
+    platform::Connection Connect(IObserver* observer) {
+        AddObserver(observer);
+        return platform::Connection::To<&Observable::RemoveObserver>(_anchor, *this, observer);
+    }
     // Drops every observer.
     void Clear();
 
@@ -53,6 +60,7 @@ private:
     std::vector<IObserver*> _observers;
     int _count = 0;
     LifetimeWatch _watch;
+    platform::ConnectionAnchor _anchor;
 };
 
 }  // namespace bellhop::core

@@ -94,7 +94,7 @@ public:
     void Dispose() override {
         T* current = std::exchange(_state, nullptr);
         if (current) {
-            current->Dispose();
+            Leave(*current);
         }
         ParkOwned();
         for (auto& [type, state] : _statesMap) {
@@ -119,7 +119,7 @@ private:
     // The switch: leave the old state, enter the new one, tell subscribers.
     void Assign(T* state, std::unique_ptr<T> owned) {
         if (_state) {
-            _state->Dispose();
+            Leave(*_state);
         }
         ParkOwned();
         _ownedState = std::move(owned);
@@ -131,6 +131,11 @@ private:
         // A nested switch from Initialize has already made a newer state
         // current: subscribers hear about that one.
         _onChangeState.Invoke(_state);
+    }
+
+    static void Leave(T& state) {
+        state.Subscriptions.Release();
+        state.Dispose();
     }
 
     // The previous object state may still be running (it may be what

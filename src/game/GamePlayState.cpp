@@ -102,7 +102,7 @@ void GamePlayState::Initialize() {
     _gameView->CameraController->SetEnabled(true);
 
     InitLevelModules();
-    _levelView->ON_DESTROY().Add(this, &GamePlayState::OnLevelViewDestroyed);
+    Subscriptions += _levelView->ON_DESTROY().Connect(this, &GamePlayState::OnLevelViewDestroyed);
 
     _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
     _screens->Open();
@@ -146,14 +146,13 @@ void GamePlayState::OnLevelViewDestroyed() {
         _playerController->Dispose();
     }
     for (const auto& module : _levelModules) {
-        module->Dispose();
+        module->End();
     }
     _levelModules.clear();
     core::DeferredRelease::Collect();
 }
 
 void GamePlayState::Dispose() {
-    _levelView->ON_DESTROY().Remove(this, &GamePlayState::OnLevelViewDestroyed);
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
     if (_sounds) {
@@ -187,7 +186,7 @@ void GamePlayState::Dispose() {
 
 void GamePlayState::DisposeLevelModules() {
     for (const auto& module : _levelModules) {
-        module->Dispose();
+        module->End();
     }
     for (auto& module : _levelModules) {
         core::DeferredRelease::Park(std::move(module));

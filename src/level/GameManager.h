@@ -62,6 +62,11 @@ public:
     // Does nothing: the play state uninstalls the manager instead.
     void Dispose() override {}
 
+    // Which play of the run this is (1, 2, ...): a new hotel's manager may
+    // live at the address of the one before it, so a play is told from the
+    // last by this number, never by the manager's address.
+    uint64_t PlayNumber() const { return _playNumber; }
+
     // Events. Each Fire method raises its event with its arguments and
     // nothing else; without listeners nothing happens.
 
@@ -290,6 +295,8 @@ private:
     std::vector<ItemController*> _items;
     utilities::HandleTable<UnitController> _units;
     std::unique_ptr<game::GameModel> _model;
+    static inline uint64_t _plays = 0;
+    uint64_t _playNumber = ++_plays;
     MoneyRunner _money{*this};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IInjectable.h"
+#include "platform/Connection.h"
 #include "platform/Object.h"
 
 namespace bellhop::level {
@@ -8,7 +9,9 @@ namespace bellhop::level {
 // A level module: one part of a hotel's play (reception, entities, toilets,
 // utility, cash, progress sprites, notifications). The play state constructs
 // each with its scene view, injects it, calls Initialize once, and Dispose
-// once when the hotel's play ends, in the order the modules were added.
+// once when the hotel's play ends, in the order the modules were added
+// (through End, which first releases what the module keeps in
+// Subscriptions).
 //
 // Module<> is the untyped contract the play state keeps its list of;
 // Module<TView> is the base of a concrete module and holds its view.
@@ -25,6 +28,14 @@ public:
 
     virtual void Initialize() = 0;
     void Dispose() override = 0;
+
+    // How a module is ended: its subscriptions released, then Dispose.
+    void End() {
+        Subscriptions.Release();
+        Dispose();
+    }
+
+    platform::Connections Subscriptions;
 };
 
 template <typename TView>

@@ -7,6 +7,7 @@
 #include "core/IInjectable.h"
 #include "core/TypeName.h"
 #include "platform/BellhopError.h"
+#include "platform/Connection.h"
 #include "platform/Object.h"
 #include "uikit/BaseHud.h"
 #include "uikit/IHud.h"
@@ -40,8 +41,13 @@ public:
     virtual void Unmediate() = 0;
     // Activates the view, then Show.
     virtual void InternalShow() = 0;
-    // Deactivates the view, then Hide.
+    // Deactivates the view, releases what Show kept in Subscriptions, then
+    // Hide.
     virtual void InternalHide() = 0;
+
+    // What the screen listens to while shown: Show adds, InternalHide
+    // releases, so Hide need not undo Show's subscriptions one by one.
+    platform::Connections Subscriptions;
 };
 
 template <typename T>
@@ -80,12 +86,13 @@ public:
         if (_view) {
             _view->IsActive(false);
         }
+        Subscriptions.Release();
         Hide();
     }
 
     // Attach handlers and fill the widgets.
     virtual void Show() = 0;
-    // Detach what Show attached; may run twice in a row.
+    // Undo what Show did beyond its Subscriptions; may run twice in a row.
     virtual void Hide() = 0;
 
 protected:

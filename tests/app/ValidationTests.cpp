@@ -156,6 +156,16 @@ TEST(Validation, BrokenContentNamesFileFieldAndProblem) {
           {"scenes/Hotel1.json", "/objects/0/children/1/position", Json::parse("[5, 0, 30]")}},
          {hotel1 + ": Level/Exit: _unitRemovePoint (5.00, 0.00, 30.00) is off the walkable "
                    "floor (nearest walkable point (5.00, 0.00, -0.40))"}},
+        {"player's start off the floor",
+         {{"scenes/Hotel1.json", "/objects/-", Json::parse(R"({"name": "Navigation", "components": [
+               {"type": "NavMeshBuilder"},
+               {"type": "NavMeshSurface", "_size": [40, 0, 12], "_center": [0, 0, -6]}]})")},
+          {"scenes/Hotel1.json", "/objects/0/components/0/_playerStartPoint", Json("Level/Exit")},
+          {"scenes/Hotel1.json", "/objects/0/children/1/position", Json::parse("[5, 0, 30]")}},
+         {hotel1 + ": Level/Exit: _unitRemovePoint (5.00, 0.00, 30.00) is off the walkable "
+                   "floor (nearest walkable point (5.00, 0.00, -0.40))",
+          hotel1 + ": Level/Exit: _playerStartPoint (5.00, 0.00, 30.00) is off the walkable "
+                   "floor (nearest walkable point (5.00, 0.00, -0.40))"}},
         {"no entity module view",
          {{"scenes/Hotel1.json", "/objects/0/components/1", std::nullopt}},
          {hotel1 + ": Level: no EntityModuleView beside the LevelView"}},

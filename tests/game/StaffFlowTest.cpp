@@ -139,10 +139,10 @@ protected:
 
     void TearDown() override {
         if (utilityModule) {
-            utilityModule->Dispose();
+            utilityModule->End();
         }
         if (entityModule) {
-            entityModule->Dispose();
+            entityModule->End();
         }
         core::DeferredRelease::Collect();
         utilityModule.reset();

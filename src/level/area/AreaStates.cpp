@@ -64,16 +64,16 @@ void AreaWaitForLevelState::Initialize() {
         return;
     }
     _gameManager->AddItem(_area->ItemBuyUpdate());
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM().Add(this, &AreaWaitForLevelState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED().Add(this, &AreaWaitForLevelState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED().Add(this, &AreaWaitForLevelState::OnAreaPurchased);
+    Subscriptions += _area->ItemBuyUpdate()->PLAYER_ON_ITEM().Connect(
+        this, &AreaWaitForLevelState::PlayerOnItem);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &AreaWaitForLevelState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->AREA_PURCHASED().Connect(this, &AreaWaitForLevelState::OnAreaPurchased);
 }
 
 void AreaWaitForLevelState::Dispose() {
     _gameManager->RemoveItem(_area->ItemBuyUpdate());
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM().Remove(this, &AreaWaitForLevelState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED().Remove(this, &AreaWaitForLevelState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED().Remove(this, &AreaWaitForLevelState::OnAreaPurchased);
 }
 
 void AreaWaitForLevelState::OnLvlChanged(int32_t lvl) {
@@ -112,12 +112,11 @@ void AreaReadyToPurchaseState::Initialize() {
     view->HideFloors();
     view->HideHidingWalls();
     view->HidePermanentWalls();
-    spot->PLAYER_ON_ITEM().Add(this, &AreaReadyToPurchaseState::PlayerOnItem);
+    Subscriptions += spot->PLAYER_ON_ITEM().Connect(this, &AreaReadyToPurchaseState::PlayerOnItem);
     _gameManager->AddItem(spot);
 }
 
 void AreaReadyToPurchaseState::Dispose() {
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM().Remove(this, &AreaReadyToPurchaseState::PlayerOnItem);
     _gameManager->RemoveItem(_area->ItemBuyUpdate());
 }
 
@@ -148,14 +147,12 @@ void AreaPurchasedState::Initialize() {
     }
     ShowHud(*_area, false);
     OnLvlChanged(SavedLvl());
-    _gameManager->LEVEL_CHANGED().Add(this, &AreaPurchasedState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED().Add(this, &AreaPurchasedState::OnAreaPurchased);
+    Subscriptions += _gameManager->LEVEL_CHANGED().Connect(this, &AreaPurchasedState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->AREA_PURCHASED().Connect(this, &AreaPurchasedState::OnAreaPurchased);
 }
 
-void AreaPurchasedState::Dispose() {
-    _gameManager->LEVEL_CHANGED().Remove(this, &AreaPurchasedState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED().Remove(this, &AreaPurchasedState::OnAreaPurchased);
-}
+void AreaPurchasedState::Dispose() {}
 
 void AreaPurchasedState::OnAreaPurchased(AreaController* area) {
     if (HotelWallView* const* wall = _wallAreaMap.Find(area)) {

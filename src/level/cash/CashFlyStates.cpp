@@ -13,12 +13,10 @@ namespace bellhop::level {
 void CashFlyToPositionState::Initialize() {
     _startPosition = _cash->Transform()->position();
     _timeElapsed = 0.0f;
-    _timer->TICK().Add(this, &CashFlyToPositionState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &CashFlyToPositionState::OnTick);
 }
 
-void CashFlyToPositionState::Dispose() {
-    _timer->TICK().Remove(this, &CashFlyToPositionState::OnTick);
-}
+void CashFlyToPositionState::Dispose() {}
 
 void CashFlyToPositionState::OnTick() {
     platform::Transform* transform = _cash->Transform();
@@ -42,12 +40,10 @@ void CashFlyToRemoveState::OnEnd() {
 void CashFlyToPlayerState::Initialize() {
     _startPosition = _cash->Transform()->position();
     _timeElapsed = 0.0f;
-    _timer->TICK().Add(this, &CashFlyToPlayerState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &CashFlyToPlayerState::OnTick);
 }
 
-void CashFlyToPlayerState::Dispose() {
-    _timer->TICK().Remove(this, &CashFlyToPlayerState::OnTick);
-}
+void CashFlyToPlayerState::Dispose() {}
 
 void CashFlyToPlayerState::OnTick() {
     // The target is read anew every frame: the player may be walking away.

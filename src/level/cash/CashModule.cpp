@@ -41,17 +41,13 @@ void CashModule::Initialize() {
     for (ToiletController* toilet : _gameManager->Toilets) {
         AddPlacePile(*toilet);
     }
-    _gameManager->FLY_TO_REMOVE_CASH().Add(this, &CashModule::CashFlyToRemove);
-    _timer->TICK().Add(this, &CashModule::OnTick);
+    Subscriptions += _gameManager->FLY_TO_REMOVE_CASH().Connect(this, &CashModule::CashFlyToRemove);
+    Subscriptions += _timer->TICK().Connect(this, &CashModule::OnTick);
     _gameManager->Money().OpenLedger(CashInPiles());
 }
 
 void CashModule::Dispose() {
-    _gameManager->FLY_TO_REMOVE_CASH().Remove(this, &CashModule::CashFlyToRemove);
-    _timer->TICK().Remove(this, &CashModule::OnTick);
     for (auto& [view, pile] : _cashPilesMap) {
-        view->CASH_FLY_TO_PILE().Remove(this, &CashModule::CashFlyToPile);
-        view->CASH_FLY_TO_PLAYER().Remove(this, &CashModule::CashFlyToPlayer);
         view->Cashes().clear();
         pile->Unbind();
     }
@@ -73,8 +69,8 @@ void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, E
                            " has no cash pile or no collection spot; its cash cannot be collected");
         return;
     }
-    view->CASH_FLY_TO_PILE().Add(this, &CashModule::CashFlyToPile);
-    view->CASH_FLY_TO_PLAYER().Add(this, &CashModule::CashFlyToPlayer);
+    Subscriptions += view->CASH_FLY_TO_PILE().Connect(this, &CashModule::CashFlyToPile);
+    Subscriptions += view->CASH_FLY_TO_PLAYER().Connect(this, &CashModule::CashFlyToPlayer);
     _cashPilesMap.Set(view, std::make_unique<CashPileController>(view, model));
     _itemsMap.Set(itemCashPile, view);
     _gameManager->AddItem(itemCashPile);

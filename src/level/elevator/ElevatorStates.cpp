@@ -91,12 +91,11 @@ void ElevatorHiddenState::Initialize() {
     ElevatorView* view = _elevator->View();
     view->HideWallsPurchasedState();
     view->HideWallsHiddenState();
-    _gameManager->AREA_PURCHASED().Add(this, &ElevatorHiddenState::OnAreaPurchased);
+    Subscriptions +=
+        _gameManager->AREA_PURCHASED().Connect(this, &ElevatorHiddenState::OnAreaPurchased);
 }
 
-void ElevatorHiddenState::Dispose() {
-    _gameManager->AREA_PURCHASED().Remove(this, &ElevatorHiddenState::OnAreaPurchased);
-}
+void ElevatorHiddenState::Dispose() {}
 
 void ElevatorHiddenState::OnAreaPurchased(AreaController* area) {
     core::Log::Info("ElevatorHiddenState. OnAreaPurchased.");
@@ -118,16 +117,14 @@ void ElevatorWaitForLevelState::Initialize() {
     _elevator->View()->CloseDoor();
     UpdateOutsideWalls(SavedLvl());
     _gameManager->AddItem(_elevator->BuyUpdateItem());
-    _elevator->BuyUpdateItem()->PLAYER_ON_ITEM().Add(this,
-                                                     &ElevatorWaitForLevelState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED().Add(this, &ElevatorWaitForLevelState::OnLvlChanged);
+    Subscriptions += _elevator->BuyUpdateItem()->PLAYER_ON_ITEM().Connect(
+        this, &ElevatorWaitForLevelState::PlayerOnItem);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &ElevatorWaitForLevelState::OnLvlChanged);
 }
 
 void ElevatorWaitForLevelState::Dispose() {
     _gameManager->RemoveItem(_elevator->BuyUpdateItem());
-    _elevator->BuyUpdateItem()->PLAYER_ON_ITEM().Remove(this,
-                                                        &ElevatorWaitForLevelState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED().Remove(this, &ElevatorWaitForLevelState::OnLvlChanged);
 }
 
 void ElevatorWaitForLevelState::OnLvlChanged(int32_t lvl) {
@@ -160,15 +157,14 @@ void ElevatorReadyToPurchaseState::Initialize() {
     view->HideWallsHiddenState();
     view->CloseDoor();
     OnLvlChanged(SavedLvl());
-    spot->PLAYER_ON_ITEM().Add(this, &ElevatorReadyToPurchaseState::PlayerOnItem);
+    Subscriptions +=
+        spot->PLAYER_ON_ITEM().Connect(this, &ElevatorReadyToPurchaseState::PlayerOnItem);
     _gameManager->AddItem(spot);
-    _gameManager->LEVEL_CHANGED().Add(this, &ElevatorReadyToPurchaseState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &ElevatorReadyToPurchaseState::OnLvlChanged);
 }
 
 void ElevatorReadyToPurchaseState::Dispose() {
-    _gameManager->LEVEL_CHANGED().Remove(this, &ElevatorReadyToPurchaseState::OnLvlChanged);
-    _elevator->BuyUpdateItem()->PLAYER_ON_ITEM().Remove(
-        this, &ElevatorReadyToPurchaseState::PlayerOnItem);
     _gameManager->RemoveItem(_elevator->BuyUpdateItem());
 }
 
@@ -194,13 +190,12 @@ void ElevatorPurchasedState::Initialize() {
     ShowMeshes(*_elevator, true);
     OnLvlChanged(SavedLvl());
     _gameManager->AddItem(_elevator->ShowHudItem());
-    _gameManager->LEVEL_CHANGED().Add(this, &ElevatorPurchasedState::OnLvlChanged);
-    _timer->ONE_SECOND_TICK().Add(this, &ElevatorPurchasedState::OnSecondTick);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &ElevatorPurchasedState::OnLvlChanged);
+    Subscriptions += _timer->ONE_SECOND_TICK().Connect(this, &ElevatorPurchasedState::OnSecondTick);
 }
 
 void ElevatorPurchasedState::Dispose() {
-    _gameManager->LEVEL_CHANGED().Remove(this, &ElevatorPurchasedState::OnLvlChanged);
-    _timer->ONE_SECOND_TICK().Remove(this, &ElevatorPurchasedState::OnSecondTick);
     _gameManager->RemoveItem(_elevator->ShowHudItem());
 }
 

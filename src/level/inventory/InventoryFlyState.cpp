@@ -13,12 +13,10 @@ InventoryFlyState::InventoryFlyState(const glm::vec3& endPosition, float flyTime
 
 void InventoryFlyState::Initialize() {
     _startPosition = _inventory->View()->Position();
-    _timer->TICK().Add(this, &InventoryFlyState::OnTICK);
+    Subscriptions += _timer->TICK().Connect(this, &InventoryFlyState::OnTICK);
 }
 
-void InventoryFlyState::Dispose() {
-    _timer->TICK().Remove(this, &InventoryFlyState::OnTICK);
-}
+void InventoryFlyState::Dispose() {}
 
 void InventoryFlyState::OnTICK() {
     InventoryView* view = _inventory->View();

@@ -10,12 +10,10 @@
 namespace bellhop::level {
 
 void PlayerFindEntityState::Initialize() {
-    _timer->ONE_SECOND_TICK().Add(this, &PlayerFindEntityState::OnSecondTick);
+    Subscriptions += _timer->ONE_SECOND_TICK().Connect(this, &PlayerFindEntityState::OnSecondTick);
 }
 
-void PlayerFindEntityState::Dispose() {
-    _timer->ONE_SECOND_TICK().Remove(this, &PlayerFindEntityState::OnSecondTick);
-}
+void PlayerFindEntityState::Dispose() {}
 
 void PlayerFindEntityState::OnSecondTick() {
     EntityController* entity = _gameManager->FindClosestEntity(_config->EntityRadius);

@@ -29,15 +29,13 @@ void PlayerIdleState::Initialize() {
         // Someone who heard the player become idle has moved it on.
         return;
     }
-    _gameManager->ITEM_ADDED().Add(this, &PlayerIdleState::OnItemAdded);
-    _timer->TICK().Add(this, &PlayerIdleState::OnTICK);
+    Subscriptions += _gameManager->ITEM_ADDED().Connect(this, &PlayerIdleState::OnItemAdded);
+    Subscriptions += _timer->TICK().Connect(this, &PlayerIdleState::OnTICK);
     FindClosestUsedItem();
 }
 
 void PlayerIdleState::Dispose() {
     PlayerFindEntityState::Dispose();
-    _gameManager->ITEM_ADDED().Remove(this, &PlayerIdleState::OnItemAdded);
-    _timer->TICK().Remove(this, &PlayerIdleState::OnTICK);
 }
 
 void PlayerIdleState::FindClosestUsedItem() {

@@ -14,11 +14,10 @@ namespace bellhop::level {
 
 void PlayerItemState::Initialize() {
     _gameManager->RemoveItem(_item);
-    _timer->TICK().Add(this, &PlayerItemState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &PlayerItemState::OnTick);
 }
 
 void PlayerItemState::Dispose() {
-    _timer->TICK().Remove(this, &PlayerItemState::OnTick);
     if (_item->Model()->Duration > 0.0f) {
         // Work is left: offer the spot again (a waiting cleaner may take it).
         _gameManager->AddItem(_item);

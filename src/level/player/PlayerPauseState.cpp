@@ -14,12 +14,10 @@ namespace bellhop::level {
 void PlayerPauseState::Initialize() {
     _player->View()->Idle(_player->Model()->Sex,
                           static_cast<int32_t>(_gameManager->Model()->InventoryTypes.size()));
-    _timer->TICK().Add(this, &PlayerPauseState::OnTICK);
+    Subscriptions += _timer->TICK().Connect(this, &PlayerPauseState::OnTICK);
 }
 
-void PlayerPauseState::Dispose() {
-    _timer->TICK().Remove(this, &PlayerPauseState::OnTICK);
-}
+void PlayerPauseState::Dispose() {}
 
 void PlayerPauseState::OnTICK() {
     if (_gameView->Joystick->HasInput()) {

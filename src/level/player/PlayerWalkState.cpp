@@ -24,13 +24,12 @@ void PlayerWalkState::Initialize() {
     }
     _walkSpeed = _player->Model()->WalkSpeed();
     _rotateSpeed = _player->Model()->RotateSpeed();
-    _timer->TICK().Add(this, &PlayerWalkState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &PlayerWalkState::OnTick);
     view->Walk(CarriedCount());
 }
 
 void PlayerWalkState::Dispose() {
     PlayerFindEntityState::Dispose();
-    _timer->TICK().Remove(this, &PlayerWalkState::OnTick);
 }
 
 void PlayerWalkState::OnTick() {

@@ -17,13 +17,13 @@ namespace bellhop::level {
 
 void ReceptionIdleState::Initialize() {
     CheckIsUpdatable(_gameManager->Model()->LoadProgress());
-    _reception->ItemBuyUpdate()->PLAYER_ON_ITEM().Add(this, &ReceptionIdleState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED().Add(this, &ReceptionIdleState::CheckIsUpdatable);
+    Subscriptions += _reception->ItemBuyUpdate()->PLAYER_ON_ITEM().Connect(
+        this, &ReceptionIdleState::PlayerOnItem);
+    Subscriptions +=
+        _gameManager->PROGRESS_CHANGED().Connect(this, &ReceptionIdleState::CheckIsUpdatable);
 }
 
 void ReceptionIdleState::Dispose() {
-    _reception->ItemBuyUpdate()->PLAYER_ON_ITEM().Remove(this, &ReceptionIdleState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED().Remove(this, &ReceptionIdleState::CheckIsUpdatable);
     _gameManager->RemoveItem(_reception->ItemBuyUpdate());
 }
 

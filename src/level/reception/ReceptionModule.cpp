@@ -32,7 +32,7 @@ void ReceptionModule::Initialize() {
     UpdateReceptionistsCount();
     AddCustomerToLine();
     _reception->Model()->AddObserver(this);
-    _timer->TICK().Add(this, &ReceptionModule::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &ReceptionModule::OnTick);
 }
 
 void ReceptionModule::UpdateReceptionistsCount() {
@@ -205,7 +205,6 @@ void ReceptionModule::OnObjectChanged(core::Observable* observable) {
 
 void ReceptionModule::Dispose() {
     _reception->Model()->RemoveObserver(this);
-    _timer->TICK().Remove(this, &ReceptionModule::OnTick);
     for (const auto& receptionist : _receptionists) {
         receptionist->Dispose();
     }

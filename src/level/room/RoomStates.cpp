@@ -53,16 +53,14 @@ void RoomHiddenState::Initialize() {
     _room->View()->HideWallsHiddenState();
     _room->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    _gameManager->PROGRESS_CHANGED().Add(this, &RoomHiddenState::OnProgressChanged);
-    _gameManager->AREA_PURCHASED().Add(this, &RoomHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED().Add(this, &RoomHiddenState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->PROGRESS_CHANGED().Connect(this, &RoomHiddenState::OnProgressChanged);
+    Subscriptions +=
+        _gameManager->AREA_PURCHASED().Connect(this, &RoomHiddenState::OnAreaPurchased);
+    Subscriptions += _gameManager->LEVEL_CHANGED().Connect(this, &RoomHiddenState::OnLvlChanged);
 }
 
-void RoomHiddenState::Dispose() {
-    _gameManager->PROGRESS_CHANGED().Remove(this, &RoomHiddenState::OnProgressChanged);
-    _gameManager->AREA_PURCHASED().Remove(this, &RoomHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED().Remove(this, &RoomHiddenState::OnLvlChanged);
-}
+void RoomHiddenState::Dispose() {}
 
 void RoomHiddenState::OnLvlChanged(int32_t lvl) {
     if (PlacePurchase::AreaBought(_area)) {
@@ -106,15 +104,14 @@ void RoomReadyToPurchaseState::Initialize() {
     PlacePurchase::ShowMeshes(*_room->View(), false);
     _room->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    buy->PLAYER_ON_ITEM().Add(this, &RoomReadyToPurchaseState::PlayerOnItem);
+    Subscriptions += buy->PLAYER_ON_ITEM().Connect(this, &RoomReadyToPurchaseState::PlayerOnItem);
     _gameManager->AddItem(buy);
-    _gameManager->LEVEL_CHANGED().Add(this, &RoomReadyToPurchaseState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &RoomReadyToPurchaseState::OnLvlChanged);
 }
 
 void RoomReadyToPurchaseState::Dispose() {
     ItemController* buy = _room->ItemBuyUpdate();
-    buy->PLAYER_ON_ITEM().Remove(this, &RoomReadyToPurchaseState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED().Remove(this, &RoomReadyToPurchaseState::OnLvlChanged);
     _gameManager->RemoveItem(buy);
 }
 
@@ -148,16 +145,15 @@ void RoomUpdateState::Initialize() {
     CheckIsUpdatable(_gameManager->Model()->LoadProgress());
     _visualIndex = model->VisualIndex;
     model->AddObserver(this);
-    _room->ItemBuyUpdate()->PLAYER_ON_ITEM().Add(this, &RoomUpdateState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED().Add(this, &RoomUpdateState::CheckIsUpdatable);
-    _gameManager->LEVEL_CHANGED().Add(this, &RoomUpdateState::OnLvlChanged);
+    Subscriptions +=
+        _room->ItemBuyUpdate()->PLAYER_ON_ITEM().Connect(this, &RoomUpdateState::PlayerOnItem);
+    Subscriptions +=
+        _gameManager->PROGRESS_CHANGED().Connect(this, &RoomUpdateState::CheckIsUpdatable);
+    Subscriptions += _gameManager->LEVEL_CHANGED().Connect(this, &RoomUpdateState::OnLvlChanged);
 }
 
 void RoomUpdateState::Dispose() {
     _room->Model()->RemoveObserver(this);
-    _room->ItemBuyUpdate()->PLAYER_ON_ITEM().Remove(this, &RoomUpdateState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED().Remove(this, &RoomUpdateState::CheckIsUpdatable);
-    _gameManager->LEVEL_CHANGED().Remove(this, &RoomUpdateState::OnLvlChanged);
 }
 
 void RoomUpdateState::OnLvlChanged(int32_t lvl) {
@@ -241,12 +237,11 @@ void RoomOccupiedState::Initialize() {
     RoomUpdateState::Initialize();
     _stayDuration = _room->Model()->StayDuration;
     _room->View()->SetDarkLight(true);
-    _timer->TICK().Add(this, &RoomOccupiedState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &RoomOccupiedState::OnTick);
 }
 
 void RoomOccupiedState::Dispose() {
     RoomUpdateState::Dispose();
-    _timer->TICK().Remove(this, &RoomOccupiedState::OnTick);
 }
 
 void RoomOccupiedState::OnTick() {
@@ -280,15 +275,12 @@ void RoomUsedState::Initialize() {
         work->DurationNominal = model->CleaningTime;
         work->SetChanged();
         _gameManager->AddItem(spot.get());
-        spot->ITEM_FINISHED().Add(this, &RoomUsedState::OnItemFinished);
+        Subscriptions += spot->ITEM_FINISHED().Connect(this, &RoomUsedState::OnItemFinished);
     }
 }
 
 void RoomUsedState::Dispose() {
     RoomUpdateState::Dispose();
-    for (const auto& spot : _room->Items()) {
-        spot->ITEM_FINISHED().Remove(this, &RoomUsedState::OnItemFinished);
-    }
 }
 
 void RoomUsedState::OnItemFinished(ItemController* item) {

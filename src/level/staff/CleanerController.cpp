@@ -69,13 +69,12 @@ void CleanerInitializeState::Initialize() {
 void CleanerIdleState::Initialize() {
     CleanerUpdateState::Initialize();
     HiredStaff::StandIdle(*_cleaner);
-    _gameManager->ITEM_ADDED().Add(this, &CleanerIdleState::FindUsedItem);
+    Subscriptions += _gameManager->ITEM_ADDED().Connect(this, &CleanerIdleState::FindUsedItem);
     FindUsedItem();
 }
 
 void CleanerIdleState::Dispose() {
     CleanerUpdateState::Dispose();
-    _gameManager->ITEM_ADDED().Remove(this, &CleanerIdleState::FindUsedItem);
 }
 
 CleanerWalkToItemState::CleanerWalkToItemState(ItemController* item)
@@ -87,13 +86,12 @@ void CleanerWalkToItemState::OnReachDistance() {
 
 void CleanerWalkHomeState::Initialize() {
     StaffWalkState::Initialize();
-    _gameManager->ITEM_ADDED().Add(this, &CleanerWalkHomeState::FindUsedItem);
+    Subscriptions += _gameManager->ITEM_ADDED().Connect(this, &CleanerWalkHomeState::FindUsedItem);
     FindUsedItem();
 }
 
 void CleanerWalkHomeState::Dispose() {
     StaffWalkState::Dispose();
-    _gameManager->ITEM_ADDED().Remove(this, &CleanerWalkHomeState::FindUsedItem);
 }
 
 void CleanerWalkHomeState::OnReachDistance() {
@@ -106,12 +104,11 @@ void CleanerCleaningState::Initialize() {
         agent->SetEnabled(false);
     }
     _cleaner->UnitView()->Clean();
-    _timer->TICK().Add(this, &CleanerCleaningState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &CleanerCleaningState::OnTick);
 }
 
 void CleanerCleaningState::Dispose() {
     CleanerUpdateState::Dispose();
-    _timer->TICK().Remove(this, &CleanerCleaningState::OnTick);
 }
 
 void CleanerCleaningState::OnTick() {

@@ -92,13 +92,12 @@ class StaffHiddenState : public TBase {
 public:
     void Initialize() override {
         HiredStaff::Hide(*this->Unit());
-        this->_gameManager->PROGRESS_CHANGED().Add(this, &StaffHiddenState::OnProgressChanged);
-        this->_gameManager->AREA_PURCHASED().Add(this, &StaffHiddenState::OnAreaPurchased);
+        this->Subscriptions += this->_gameManager->PROGRESS_CHANGED().Connect(
+            this, &StaffHiddenState::OnProgressChanged);
+        this->Subscriptions +=
+            this->_gameManager->AREA_PURCHASED().Connect(this, &StaffHiddenState::OnAreaPurchased);
     }
-    void Dispose() override {
-        this->_gameManager->PROGRESS_CHANGED().Remove(this, &StaffHiddenState::OnProgressChanged);
-        this->_gameManager->AREA_PURCHASED().Remove(this, &StaffHiddenState::OnAreaPurchased);
-    }
+    void Dispose() override {}
 
 private:
     void OnProgressChanged(int32_t progress) { Check(progress); }
@@ -119,14 +118,10 @@ class StaffReadyToPurchaseState : public TBase {
 public:
     void Initialize() override {
         HiredStaff::OfferPurchase(*this->_gameManager, *this->Unit());
-        this->Unit()->BuySpot().PLAYER_ON_ITEM().Add(this,
-                                                     &StaffReadyToPurchaseState::PlayerOnItem);
+        this->Subscriptions += this->Unit()->BuySpot().PLAYER_ON_ITEM().Connect(
+            this, &StaffReadyToPurchaseState::PlayerOnItem);
     }
-    void Dispose() override {
-        this->Unit()->BuySpot().PLAYER_ON_ITEM().Remove(this,
-                                                        &StaffReadyToPurchaseState::PlayerOnItem);
-        this->_gameManager->RemoveItem(&this->Unit()->BuySpot());
-    }
+    void Dispose() override { this->_gameManager->RemoveItem(&this->Unit()->BuySpot()); }
 
 private:
     void PlayerOnItem(ItemController* item) {
@@ -145,13 +140,12 @@ public:
             hud->ReadyToUpdate();
         }
         CheckIsUpdatable(this->_gameManager->Model()->LoadProgress());
-        this->Unit()->BuySpot().PLAYER_ON_ITEM().Add(this, &StaffUpdateState::PlayerOnItem);
-        this->_gameManager->PROGRESS_CHANGED().Add(this, &StaffUpdateState::CheckIsUpdatable);
+        this->Subscriptions +=
+            this->Unit()->BuySpot().PLAYER_ON_ITEM().Connect(this, &StaffUpdateState::PlayerOnItem);
+        this->Subscriptions += this->_gameManager->PROGRESS_CHANGED().Connect(
+            this, &StaffUpdateState::CheckIsUpdatable);
     }
-    void Dispose() override {
-        this->Unit()->BuySpot().PLAYER_ON_ITEM().Remove(this, &StaffUpdateState::PlayerOnItem);
-        this->_gameManager->PROGRESS_CHANGED().Remove(this, &StaffUpdateState::CheckIsUpdatable);
-    }
+    void Dispose() override {}
 
 private:
     void CheckIsUpdatable(int32_t progress) {
@@ -173,11 +167,7 @@ public:
     void Initialize() override {
         StaffUpdateState<TBase>::Initialize();
         HiredStaff::StartWalk(*this->Unit(), _endPosition);
-        this->_timer->TICK().Add(this, &StaffWalkState::OnTick);
-    }
-    void Dispose() override {
-        StaffUpdateState<TBase>::Dispose();
-        this->_timer->TICK().Remove(this, &StaffWalkState::OnTick);
+        this->Subscriptions += this->_timer->TICK().Connect(this, &StaffWalkState::OnTick);
     }
 
     const glm::vec3& EndPosition() const { return _endPosition; }

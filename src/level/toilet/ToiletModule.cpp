@@ -17,7 +17,7 @@ ToiletModule::~ToiletModule() = default;
 
 void ToiletModule::Initialize() {
     SetToilets();
-    _gameManager->Player->ON_IDLE().Add(this, &ToiletModule::OnPlayerIdle);
+    Subscriptions += _gameManager->Player->ON_IDLE().Connect(this, &ToiletModule::OnPlayerIdle);
 }
 
 void ToiletModule::SetToilets() {
@@ -31,7 +31,6 @@ void ToiletModule::SetToilets() {
 }
 
 void ToiletModule::Dispose() {
-    _gameManager->Player->ON_IDLE().Remove(this, &ToiletModule::OnPlayerIdle);
     for (const auto& toilet : _toilets) {
         toilet->Dispose();
     }

@@ -43,16 +43,14 @@ void ToiletHiddenState::Initialize() {
     _toilet->View()->HideWallsHiddenState();
     _toilet->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    _gameManager->PROGRESS_CHANGED().Add(this, &ToiletHiddenState::CheckIsPurchasable);
-    _gameManager->AREA_PURCHASED().Add(this, &ToiletHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED().Add(this, &ToiletHiddenState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->PROGRESS_CHANGED().Connect(this, &ToiletHiddenState::CheckIsPurchasable);
+    Subscriptions +=
+        _gameManager->AREA_PURCHASED().Connect(this, &ToiletHiddenState::OnAreaPurchased);
+    Subscriptions += _gameManager->LEVEL_CHANGED().Connect(this, &ToiletHiddenState::OnLvlChanged);
 }
 
-void ToiletHiddenState::Dispose() {
-    _gameManager->PROGRESS_CHANGED().Remove(this, &ToiletHiddenState::CheckIsPurchasable);
-    _gameManager->AREA_PURCHASED().Remove(this, &ToiletHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED().Remove(this, &ToiletHiddenState::OnLvlChanged);
-}
+void ToiletHiddenState::Dispose() {}
 
 void ToiletHiddenState::OnLvlChanged(int32_t lvl) {
     if (PlacePurchase::AreaBought(_area)) {
@@ -91,15 +89,14 @@ void ToiletReadyToPurchaseState::Initialize() {
     PlacePurchase::ShowMeshes(*_toilet->View(), false);
     _toilet->View()->HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    buy->PLAYER_ON_ITEM().Add(this, &ToiletReadyToPurchaseState::PlayerOnItem);
+    Subscriptions += buy->PLAYER_ON_ITEM().Connect(this, &ToiletReadyToPurchaseState::PlayerOnItem);
     _gameManager->AddItem(buy);
-    _gameManager->LEVEL_CHANGED().Add(this, &ToiletReadyToPurchaseState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &ToiletReadyToPurchaseState::OnLvlChanged);
 }
 
 void ToiletReadyToPurchaseState::Dispose() {
     ItemController* buy = _toilet->ItemBuyUpdate();
-    buy->PLAYER_ON_ITEM().Remove(this, &ToiletReadyToPurchaseState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED().Remove(this, &ToiletReadyToPurchaseState::OnLvlChanged);
     _gameManager->RemoveItem(buy);
 }
 
@@ -132,11 +129,11 @@ void ToiletPurchasedState::Initialize() {
         }
     }
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    _gameManager->LEVEL_CHANGED().Add(this, &ToiletPurchasedState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &ToiletPurchasedState::OnLvlChanged);
 }
 
 void ToiletPurchasedState::Dispose() {
-    _gameManager->LEVEL_CHANGED().Remove(this, &ToiletPurchasedState::OnLvlChanged);
     // The block's own listeners go with it, so no cabin calls a freed state.
     for (const auto& [cabine, free] : _toilet->CabinesMap()) {
         cabine->UNIT_LEFT_TOILET_CABINE().Remove(this,

@@ -46,12 +46,10 @@ void UnitWalkState::StartWalk() {
     }
     _bestDistance = glm::distance(view->Position(), _endPosition);
     _bestTime = _timer->Time();
-    _timer->TICK().Add(this, &UnitWalkState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &UnitWalkState::OnTick);
 }
 
-void UnitWalkState::Dispose() {
-    _timer->TICK().Remove(this, &UnitWalkState::OnTick);
-}
+void UnitWalkState::Dispose() {}
 
 void UnitWalkState::OnTick() {
     const float distance = glm::distance(_unit->View()->Position(), _endPosition);
@@ -115,14 +113,13 @@ void UnitInRoomState::Initialize() {
         inner->SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f) * _unitSleepDistance);
     }
     view->Sleep();
-    _timer->TICK().Add(this, &UnitInRoomState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &UnitInRoomState::OnTick);
 }
 
 void UnitInRoomState::Dispose() {
     if (platform::Transform* inner = _unit->View()->LocalTransform()) {
         inner->SetLocalPosition(_initLocalPosition);
     }
-    _timer->TICK().Remove(this, &UnitInRoomState::OnTick);
 }
 
 void UnitInRoomState::OnTick() {
@@ -162,12 +159,11 @@ UnitWalkToCabineState::UnitWalkToCabineState(ToiletController* toilet, ItemContr
 void UnitWalkToCabineState::Initialize() {
     StartWalk();
     _toilet->CabinesMap().Set(_cabine, false);
-    _timer->TICK().Add(this, &UnitWalkToCabineState::OnDoorCheck);
+    Subscriptions += _timer->TICK().Connect(this, &UnitWalkToCabineState::OnDoorCheck);
 }
 
 void UnitWalkToCabineState::Dispose() {
     UnitWalkState::Dispose();
-    _timer->TICK().Remove(this, &UnitWalkToCabineState::OnDoorCheck);
 }
 
 void UnitWalkToCabineState::OnDoorCheck() {
@@ -190,12 +186,10 @@ void UnitInToiletCabineState::Initialize() {
     SetAgentEnabled(view, false);
     view->Service(cabinView->UnitAnimationType());
     view->Euler(glm::vec3(0.0f, cabinView->UnitAngle(), 0.0f));
-    _timer->TICK().Add(this, &UnitInToiletCabineState::OnTick);
+    Subscriptions += _timer->TICK().Connect(this, &UnitInToiletCabineState::OnTick);
 }
 
-void UnitInToiletCabineState::Dispose() {
-    _timer->TICK().Remove(this, &UnitInToiletCabineState::OnTick);
-}
+void UnitInToiletCabineState::Dispose() {}
 
 void UnitInToiletCabineState::OnTick() {
     _toiletDuration -= _timer->DeltaTime();

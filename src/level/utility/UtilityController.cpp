@@ -78,16 +78,14 @@ void UtilityHiddenState::Initialize() {
         meshes->SetActive(false);
     }
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    _gameManager->PROGRESS_CHANGED().Add(this, &UtilityHiddenState::OnProgressChanged);
-    _gameManager->AREA_PURCHASED().Add(this, &UtilityHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED().Add(this, &UtilityHiddenState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->PROGRESS_CHANGED().Connect(this, &UtilityHiddenState::OnProgressChanged);
+    Subscriptions +=
+        _gameManager->AREA_PURCHASED().Connect(this, &UtilityHiddenState::OnAreaPurchased);
+    Subscriptions += _gameManager->LEVEL_CHANGED().Connect(this, &UtilityHiddenState::OnLvlChanged);
 }
 
-void UtilityHiddenState::Dispose() {
-    _gameManager->PROGRESS_CHANGED().Remove(this, &UtilityHiddenState::OnProgressChanged);
-    _gameManager->AREA_PURCHASED().Remove(this, &UtilityHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED().Remove(this, &UtilityHiddenState::OnLvlChanged);
-}
+void UtilityHiddenState::Dispose() {}
 
 void UtilityHiddenState::OnLvlChanged(int32_t lvl) {
     _utility->View()->UpdateWallsHiddenState(lvl);
@@ -115,12 +113,11 @@ void UtilityPurchasedState::Initialize() {
     }
     _utility->View()->HideWallsHiddenState();
     OnLvlChanged(_gameManager->Model()->LoadLvl());
-    _gameManager->LEVEL_CHANGED().Add(this, &UtilityPurchasedState::OnLvlChanged);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &UtilityPurchasedState::OnLvlChanged);
 }
 
-void UtilityPurchasedState::Dispose() {
-    _gameManager->LEVEL_CHANGED().Remove(this, &UtilityPurchasedState::OnLvlChanged);
-}
+void UtilityPurchasedState::Dispose() {}
 
 void UtilityPurchasedState::OnLvlChanged(int32_t lvl) {
     if (ConstructionItemView* walls = _utility->View()->OutsideWalls()) {

@@ -49,21 +49,16 @@ void UtilityModule::Initialize() {
     CreatePlayerInventories();
     SetLoaders();
     CheckAllItems();
-    _gameManager->ITEM_ADDED().Add(this, &UtilityModule::OnItemAdded);
-    _gameManager->Player->ON_IDLE().Add(this, &UtilityModule::OnPlayerIdle);
-    _gameManager->ON_PLAYER_TRY_DROP_INVENTORY().Add(this,
-                                                     &UtilityModule::OnPlayerTryDropInventory);
-    _gameManager->ON_PLAYERS_HUD_OPEN().Add(this, &UtilityModule::OnPlayersHudOpen);
-    _timer->TICK().Add(this, &UtilityModule::OnTick);
+    Subscriptions += _gameManager->ITEM_ADDED().Connect(this, &UtilityModule::OnItemAdded);
+    Subscriptions += _gameManager->Player->ON_IDLE().Connect(this, &UtilityModule::OnPlayerIdle);
+    Subscriptions += _gameManager->ON_PLAYER_TRY_DROP_INVENTORY().Connect(
+        this, &UtilityModule::OnPlayerTryDropInventory);
+    Subscriptions +=
+        _gameManager->ON_PLAYERS_HUD_OPEN().Connect(this, &UtilityModule::OnPlayersHudOpen);
+    Subscriptions += _timer->TICK().Connect(this, &UtilityModule::OnTick);
 }
 
 void UtilityModule::Dispose() {
-    _gameManager->ITEM_ADDED().Remove(this, &UtilityModule::OnItemAdded);
-    _gameManager->Player->ON_IDLE().Remove(this, &UtilityModule::OnPlayerIdle);
-    _gameManager->ON_PLAYER_TRY_DROP_INVENTORY().Remove(this,
-                                                        &UtilityModule::OnPlayerTryDropInventory);
-    _gameManager->ON_PLAYERS_HUD_OPEN().Remove(this, &UtilityModule::OnPlayersHudOpen);
-    _timer->TICK().Remove(this, &UtilityModule::OnTick);
     for (auto& staff : _staff) {
         _gameManager->RemoveStaff(staff.get());
         staff->Dispose();

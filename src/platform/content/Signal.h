@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Connection.h"
 #include "platform/ListenerCensus.h"
 
 namespace bellhop::platform {
@@ -38,6 +39,10 @@ public:
             std::erase_if(_slots, [](const Slot& slot) { return slot.id == 0; });
         }
     }
+    // Add that hands the subscription to the subscriber (see Connection).
+    Connection Connect(std::function<void(Args...)> callback) {
+        return Connection::To<&Signal::Remove>(_anchor, *this, Add(std::move(callback)));
+    }
     int count() const {
         int live = 0;
         for (const auto& slot : _slots) {
@@ -69,6 +74,7 @@ private:
     std::vector<Slot> _slots;
     Id _lastId = 0;
     int _raising = 0;
+    ConnectionAnchor _anchor;
 };
 
 }  // namespace bellhop::platform

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Connection.h"
 #include "platform/ListenerCensus.h"
 
 namespace bellhop::platform {
@@ -39,6 +40,16 @@ public:
 
     void RemoveListener(ListenerId id) {
         RemoveWhere([id](const Slot& slot) { return slot.id == id; });
+    }
+
+    // AddListener that hands the subscription to the subscriber (see
+    // Connection).
+    Connection Connect(Handler handler) {
+        return Connection::To<&UiEvent::RemoveById>(_anchor, *this, AddListener(std::move(handler)));
+    }
+    template <typename T>
+    Connection Connect(T* object, void (T::*method)(Args...)) {
+        return Connection::To<&UiEvent::RemoveById>(_anchor, *this, AddListener(object, method));
     }
 
     // Removes every listener added with this object and member function.
@@ -110,6 +121,8 @@ private:
         return key;
     }
 
+    void RemoveById(ListenerId id) { RemoveListener(id); }
+
     ListenerId Add(Handler handler, Key key) {
         ListenerId id = ++_nextId;
         auto& list = _invoking > 0 ? _added : _slots;
@@ -147,6 +160,7 @@ private:
     std::vector<Slot> _added;
     ListenerId _nextId = 0;
     int _invoking = 0;
+    ConnectionAnchor _anchor;
 };
 
 }  // namespace bellhop::platform

@@ -47,7 +47,7 @@ void DeveloperHudMediator::Show() {
     view->SetLvlSliderLimits(1, _levelView->MaxLevels());
     view->LoadLvl(model->LoadLvl());
 
-    view->SAVE().Add(this, &DeveloperHudMediator::Save);
+    Subscriptions += view->SAVE().Connect(this, &DeveloperHudMediator::Save);
     AttachButtons(true);
 }
 
@@ -69,7 +69,6 @@ void DeveloperHudMediator::Hide() {
     if (!view) {
         return;
     }
-    view->SAVE().Remove(this, &DeveloperHudMediator::Save);
     AttachButtons(false);
 }
 

@@ -25,44 +25,29 @@ void GamePlayHudMediator::Show() {
     view->Model(model);
 
     if (platform::Button* button = view->HotelsButton()) {
-        button->onClick.AddListener(this, &GamePlayHudMediator::OnHotelsButtonClick);
+        Subscriptions += button->onClick.Connect(this, &GamePlayHudMediator::OnHotelsButtonClick);
     }
     if (platform::Button* button = view->PlayersButton()) {
-        button->onClick.AddListener(this, &GamePlayHudMediator::OnPlayersButtonClick);
+        Subscriptions += button->onClick.Connect(this, &GamePlayHudMediator::OnPlayersButtonClick);
     }
     if (platform::Button* button = view->SettingsButton()) {
-        button->onClick.AddListener(this, &GamePlayHudMediator::OnSettingsButtonClick);
+        Subscriptions += button->onClick.Connect(this, &GamePlayHudMediator::OnSettingsButtonClick);
     }
     if (platform::Button* button = view->ShopButton()) {
-        button->onClick.AddListener(this, &GamePlayHudMediator::OnShopButtonClick);
+        Subscriptions += button->onClick.Connect(this, &GamePlayHudMediator::OnShopButtonClick);
     }
 
-    _gameManager->LEVEL_CHANGED().Add(this, &GamePlayHudMediator::UpdateMaxProgress);
-    _gameManager->ELEVATOR_PURCHASED().Add(this, &GamePlayHudMediator::HotelsButtonVisibility);
+    Subscriptions +=
+        _gameManager->LEVEL_CHANGED().Connect(this, &GamePlayHudMediator::UpdateMaxProgress);
+    Subscriptions += _gameManager->ELEVATOR_PURCHASED().Connect(
+        this, &GamePlayHudMediator::HotelsButtonVisibility);
 }
 
 void GamePlayHudMediator::Hide() {
     if (GamePlayHudView* view = View()) {
-        if (platform::Button* button = view->HotelsButton()) {
-            button->onClick.RemoveListener(this, &GamePlayHudMediator::OnHotelsButtonClick);
-        }
-        if (platform::Button* button = view->PlayersButton()) {
-            button->onClick.RemoveListener(this, &GamePlayHudMediator::OnPlayersButtonClick);
-        }
-        if (platform::Button* button = view->SettingsButton()) {
-            button->onClick.RemoveListener(this, &GamePlayHudMediator::OnSettingsButtonClick);
-        }
-        if (platform::Button* button = view->ShopButton()) {
-            button->onClick.RemoveListener(this, &GamePlayHudMediator::OnShopButtonClick);
-        }
         // The record belongs to this play's game manager, which goes away
         // after the HUD is hidden: the view must not keep observing it.
         view->Model(nullptr);
-    }
-    if (_gameManager) {
-        _gameManager->LEVEL_CHANGED().Remove(this, &GamePlayHudMediator::UpdateMaxProgress);
-        _gameManager->ELEVATOR_PURCHASED().Remove(this,
-                                                  &GamePlayHudMediator::HotelsButtonVisibility);
     }
 }
 

@@ -12,17 +12,11 @@ void LevelUpHudMediator::Show() {
     view->SetLvl(_gameManager->Model()->LoadLvl());
     view->SetReward(_reward);
     if (platform::Button* button = view->CloseButton()) {
-        button->onClick.AddListener(this, &LevelUpHudMediator::OnCloseButtoClick);
+        Subscriptions += button->onClick.Connect(this, &LevelUpHudMediator::OnCloseButtoClick);
     }
 }
 
-void LevelUpHudMediator::Hide() {
-    if (LevelUpHudView* view = View()) {
-        if (platform::Button* button = view->CloseButton()) {
-            button->onClick.RemoveListener(this, &LevelUpHudMediator::OnCloseButtoClick);
-        }
-    }
-}
+void LevelUpHudMediator::Hide() {}
 
 void LevelUpHudMediator::OnCloseButtoClick() {
     _gameManager->Money().Run(

@@ -18,9 +18,11 @@ PlayScreens::~PlayScreens() {
 
 void PlayScreens::Open() {
     _hudManager->ShowAdditional<GamePlayHudMediator>();
-    _gameManager->LEVEL_UP_HUD_REQUESTED().Add(this, &PlayScreens::OnLevelUpHudRequested);
-    _gameManager->HOTELS_HUD_REQUESTED().Add(this, &PlayScreens::OnHotelsHudRequested);
-    _gameManager->ROOM_UPGRADED().Add(this, &PlayScreens::OnRoomUpgraded);
+    _subscriptions +=
+        _gameManager->LEVEL_UP_HUD_REQUESTED().Connect(this, &PlayScreens::OnLevelUpHudRequested);
+    _subscriptions +=
+        _gameManager->HOTELS_HUD_REQUESTED().Connect(this, &PlayScreens::OnHotelsHudRequested);
+    _subscriptions += _gameManager->ROOM_UPGRADED().Connect(this, &PlayScreens::OnRoomUpgraded);
     _open = true;
 }
 
@@ -29,9 +31,7 @@ void PlayScreens::Close() {
         return;
     }
     _open = false;
-    _gameManager->LEVEL_UP_HUD_REQUESTED().Remove(this, &PlayScreens::OnLevelUpHudRequested);
-    _gameManager->HOTELS_HUD_REQUESTED().Remove(this, &PlayScreens::OnHotelsHudRequested);
-    _gameManager->ROOM_UPGRADED().Remove(this, &PlayScreens::OnRoomUpgraded);
+    _subscriptions.Release();
     // Every screen that reads the game manager goes with the play: the
     // manager is freed at the end of this frame, and a pop-up left open
     // (a level-up across a hotel change, a room upgrade, a shop, the players
@@ -39,7 +39,9 @@ void PlayScreens::Close() {
     _hudManager->HideAll();
 }
 
-void PlayScreens::OnHotelsHudRequested() { _hudManager->ShowAdditional<HotelsHudMediator>(); }
+void PlayScreens::OnHotelsHudRequested() {
+    _hudManager->ShowAdditional<HotelsHudMediator>();
+}
 
 void PlayScreens::OnRoomUpgraded(level::RoomController* room) {
     _hudManager->ShowAdditional<RoomUpgradeHudMediator>(room);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/Connection.h"
 #include "platform/Object.h"
 
 namespace bellhop::level {
@@ -40,6 +41,7 @@ private:
     HudManager* _hudManager;
     level::GameManager* _gameManager;
     bool _open = false;
+    platform::Connections _subscriptions;
 };
 
 }  // namespace bellhop::ui

@@ -42,7 +42,7 @@ void HotelsHudMediator::Show() {
         platform::ContentPacks::Prepare(scene);
     }
     if (platform::Button* close = View()->CloseButton()) {
-        close->onClick.AddListener(this, &HotelsHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &HotelsHudMediator::OnCloseButtonClick);
     }
 }
 
@@ -80,11 +80,6 @@ void HotelsHudMediator::Hide() {
         platform::GameObject::Destroy(slot->gameObject());
     }
     _slots.clear();
-    if (HotelsHudView* view = View()) {
-        if (platform::Button* close = view->CloseButton()) {
-            close->onClick.RemoveListener(this, &HotelsHudMediator::OnCloseButtonClick);
-        }
-    }
 }
 
 void HotelsHudMediator::OnSlotClick(int32_t hotelSceneIndex) {

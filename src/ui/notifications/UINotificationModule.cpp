@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "level/GameManager.h"
+#include "level/GameView.h"
 #include "level/camera/CameraController.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "uikit/ComponentPoolFactory.h"
-#include "level/GameView.h"
 #include "ui/notifications/UINotificationView.h"
+#include "uikit/ComponentPoolFactory.h"
 
 namespace bellhop::ui {
 
@@ -17,13 +17,11 @@ UINotificationModule::UINotificationModule(UINotificationModuleView* view)
     : level::Module<UINotificationModuleView>(view) {}
 
 void UINotificationModule::Initialize() {
-    _gameManager->ON_NOTIFICATION_NEED_LVL().Add(this,
-                                                 &UINotificationModule::OnAreaLockedNotification);
+    Subscriptions += _gameManager->ON_NOTIFICATION_NEED_LVL().Connect(
+        this, &UINotificationModule::OnAreaLockedNotification);
 }
 
 void UINotificationModule::Dispose() {
-    _gameManager->ON_NOTIFICATION_NEED_LVL().Remove(
-        this, &UINotificationModule::OnAreaLockedNotification);
     ComponentPoolFactory* pool = _view->UINotification;
     if (!pool) {
         return;

@@ -110,7 +110,7 @@ void PlayersHudMediator::Show() {
         slot->Model(model);
         _slots.push_back(slot);
         _models.Set(index, model);
-        slot->ON_CLICK().Add(this, &PlayersHudMediator::OnSlotClick);
+        Subscriptions += slot->ON_CLICK().Connect(this, &PlayersHudMediator::OnSlotClick);
         if (ScrollView* attributes = slot->AttributesScroll()) {
             attributes->SetContainerSize();
         }
@@ -121,13 +121,13 @@ void PlayersHudMediator::Show() {
         scroll->SetContainerSize();
     }
     if (platform::Button* close = view->CloseButton()) {
-        close->onClick.AddListener(this, &PlayersHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &PlayersHudMediator::OnCloseButtonClick);
     }
     if (platform::Button* select = view->SelectButton()) {
-        select->onClick.AddListener(this, &PlayersHudMediator::OnSelectButtonClick);
+        Subscriptions += select->onClick.Connect(this, &PlayersHudMediator::OnSelectButtonClick);
     }
     if (platform::Button* ad = view->AdButton()) {
-        ad->onClick.AddListener(this, &PlayersHudMediator::OnAdButtonClick);
+        Subscriptions += ad->onClick.Connect(this, &PlayersHudMediator::OnAdButtonClick);
     }
 }
 
@@ -258,15 +258,6 @@ void PlayersHudMediator::Hide() {
     }
 
     if (PlayersHudView* view = View()) {
-        if (platform::Button* close = view->CloseButton()) {
-            close->onClick.RemoveListener(this, &PlayersHudMediator::OnCloseButtonClick);
-        }
-        if (platform::Button* select = view->SelectButton()) {
-            select->onClick.RemoveListener(this, &PlayersHudMediator::OnSelectButtonClick);
-        }
-        if (platform::Button* ad = view->AdButton()) {
-            ad->onClick.RemoveListener(this, &PlayersHudMediator::OnAdButtonClick);
-        }
         view->Model(nullptr);
         if (platform::RawImage* image = view->RawImage()) {
             image->texture = nullptr;
@@ -284,7 +275,6 @@ void PlayersHudMediator::Hide() {
             }
         }
         slot->Model(nullptr);
-        slot->ON_CLICK().Remove(this, &PlayersHudMediator::OnSlotClick);
         if (running) {
             platform::GameObject::Destroy(slot->gameObject());
         }

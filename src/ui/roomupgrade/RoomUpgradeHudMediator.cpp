@@ -34,19 +34,15 @@ void RoomUpgradeHudMediator::Show() {
     View()->SetLvl(_room->Model()->Lvl);
     _gameView->CameraController->SetTarget(_room->View()->transform());
     _gameView->CameraController->ZoomIn(false);
-    View()->ON_APP_QUIT().Add(this, &RoomUpgradeHudMediator::AddRewardProgress);
+    Subscriptions +=
+        View()->ON_APP_QUIT().Connect(this, &RoomUpgradeHudMediator::AddRewardProgress);
     if (_levelView) {
-        _levelView->ON_DESTROY().Add(this, &RoomUpgradeHudMediator::OnLevelViewDestroyed);
+        Subscriptions +=
+            _levelView->ON_DESTROY().Connect(this, &RoomUpgradeHudMediator::OnLevelViewDestroyed);
     }
 }
 
 void RoomUpgradeHudMediator::Hide() {
-    if (RoomUpgradeHudView* view = View()) {
-        view->ON_APP_QUIT().Remove(this, &RoomUpgradeHudMediator::AddRewardProgress);
-    }
-    if (_levelView) {
-        _levelView->ON_DESTROY().Remove(this, &RoomUpgradeHudMediator::OnLevelViewDestroyed);
-    }
     for (RoomSlotView* slot : _slots) {
         slot->ON_SLOT_CLICK().Remove(this, &RoomUpgradeHudMediator::OnSlotClick);
         platform::GameObject::Destroy(slot->gameObject());

@@ -18,61 +18,41 @@ void SettingsHudMediator::Show() {
     SettingsHudView* view = View();
     if (platform::Button* developer = view->DeveloperButton()) {
         developer->gameObject()->SetActive(game::GameConstants::IsDebugBuild());
-        developer->onClick.AddListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
+        Subscriptions +=
+            developer->onClick.Connect(this, &SettingsHudMediator::OnDeveloperButtonClick);
     }
     JoystickVisibilityToggleVisibility();
     if (platform::Toggle* guide = view->GuideToggle()) {
         guide->SetIsOnWithoutNotify(game::GameModel::LoadGuideOn());
-        guide->onValueChanged.AddListener(this, &SettingsHudMediator::OnGuideToggleClick);
+        Subscriptions +=
+            guide->onValueChanged.Connect(this, &SettingsHudMediator::OnGuideToggleClick);
     }
     if (platform::Button* close = view->CloseButton()) {
-        close->onClick.AddListener(this, &SettingsHudMediator::OnCloseButtonClick);
+        Subscriptions += close->onClick.Connect(this, &SettingsHudMediator::OnCloseButtonClick);
     }
     if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.AddListener(this,
-                                           &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+        Subscriptions += toggle->onValueChanged.Connect(
+            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
     }
     if (platform::Toggle* toggle = view->SoundToggle()) {
         toggle->SetIsOnWithoutNotify(game::GameModel::LoadSoundOn());
-        toggle->onValueChanged.AddListener(this, &SettingsHudMediator::OnSoundToggleClick);
+        Subscriptions +=
+            toggle->onValueChanged.Connect(this, &SettingsHudMediator::OnSoundToggleClick);
     }
     if (platform::Toggle* toggle = view->MusicToggle()) {
         toggle->SetIsOnWithoutNotify(game::GameModel::LoadMusicOn());
-        toggle->onValueChanged.AddListener(this, &SettingsHudMediator::OnMusicToggleClick);
+        Subscriptions +=
+            toggle->onValueChanged.Connect(this, &SettingsHudMediator::OnMusicToggleClick);
     }
     if (platform::Toggle* toggle = view->VibrationToggle()) {
         toggle->SetIsOnWithoutNotify(game::GameModel::LoadVibrationOn());
-        toggle->onValueChanged.AddListener(this, &SettingsHudMediator::OnVibrationToggleClick);
+        Subscriptions +=
+            toggle->onValueChanged.Connect(this, &SettingsHudMediator::OnVibrationToggleClick);
     }
 }
 
 void SettingsHudMediator::Hide() {
-    SettingsHudView* view = View();
-    if (!view) {
-        return;
-    }
-    if (platform::Button* developer = view->DeveloperButton()) {
-        developer->onClick.RemoveListener(this, &SettingsHudMediator::OnDeveloperButtonClick);
-    }
-    if (platform::Button* close = view->CloseButton()) {
-        close->onClick.RemoveListener(this, &SettingsHudMediator::OnCloseButtonClick);
-    }
-    if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
-        toggle->onValueChanged.RemoveListener(
-            this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
-    }
-    if (platform::Toggle* guide = view->GuideToggle()) {
-        guide->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnGuideToggleClick);
-    }
-    if (platform::Toggle* toggle = view->SoundToggle()) {
-        toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnSoundToggleClick);
-    }
-    if (platform::Toggle* toggle = view->MusicToggle()) {
-        toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnMusicToggleClick);
-    }
-    if (platform::Toggle* toggle = view->VibrationToggle()) {
-        toggle->onValueChanged.RemoveListener(this, &SettingsHudMediator::OnVibrationToggleClick);
-    }
+    // What Show attached is in Subscriptions, released before Hide.
 }
 
 void SettingsHudMediator::OnCloseButtonClick() {

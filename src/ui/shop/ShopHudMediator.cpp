@@ -58,31 +58,18 @@ void ShopHudMediator::Show() {
         product->Initialize(_priceAds);
         TryToAddProduct(product);
         CheckInteractable(product);
-        product->ON_CLICK().Add(this, &ShopHudMediator::OnProductForAdsClick);
+        Subscriptions += product->ON_CLICK().Connect(this, &ShopHudMediator::OnProductForAdsClick);
     }
     if (platform::Button* close = view->CloseBtn()) {
-        close->onClick.AddListener(this, &ShopHudMediator::CloseBtnClick);
+        Subscriptions += close->onClick.Connect(this, &ShopHudMediator::CloseBtnClick);
     }
-    view->ON_APPLICATION_FOCUS().Add(this, &ShopHudMediator::OnApplicationFocus);
-    _timer->TICK().Add(this, &ShopHudMediator::OnTick);
+    Subscriptions +=
+        view->ON_APPLICATION_FOCUS().Connect(this, &ShopHudMediator::OnApplicationFocus);
+    Subscriptions += _timer->TICK().Connect(this, &ShopHudMediator::OnTick);
 }
 
 void ShopHudMediator::Hide() {
     // Runs twice when the shop closed itself and another screen replaces it.
-    if (ShopHudView* view = View()) {
-        for (ShopProductView* product : view->ProductForAds()) {
-            if (product) {
-                product->ON_CLICK().Remove(this, &ShopHudMediator::OnProductForAdsClick);
-            }
-        }
-        if (platform::Button* close = view->CloseBtn()) {
-            close->onClick.RemoveListener(this, &ShopHudMediator::CloseBtnClick);
-        }
-        view->ON_APPLICATION_FOCUS().Remove(this, &ShopHudMediator::OnApplicationFocus);
-    }
-    if (_timer) {
-        _timer->TICK().Remove(this, &ShopHudMediator::OnTick);
-    }
     subscription.reset();
 }
 

@@ -24,14 +24,10 @@ void SplashScreenHudMediator::Show() {
     SetIcon();
     UpdateBar();
     _lastUnscaled = _timer->UnscaladeTime();
-    _timer->TICK().Add(this, &SplashScreenHudMediator::OnTICK);
+    Subscriptions += _timer->TICK().Connect(this, &SplashScreenHudMediator::OnTICK);
 }
 
-void SplashScreenHudMediator::Hide() {
-    if (_timer) {
-        _timer->TICK().Remove(this, &SplashScreenHudMediator::OnTICK);
-    }
-}
+void SplashScreenHudMediator::Hide() {}
 
 void SplashScreenHudMediator::SetIcon() {
     platform::Image* icon = View()->Icon();

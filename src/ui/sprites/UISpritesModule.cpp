@@ -20,11 +20,11 @@ UISpritesModule::UISpritesModule(UISpritesModuleView* view)
     : level::Module<UISpritesModuleView>(view) {}
 
 void UISpritesModule::Initialize() {
-    _gameManager->ADD_GAME_PROGRESS().Add(this, &UISpritesModule::AddGameProgress);
+    Subscriptions +=
+        _gameManager->ADD_GAME_PROGRESS().Connect(this, &UISpritesModule::AddGameProgress);
 }
 
 void UISpritesModule::Dispose() {
-    _gameManager->ADD_GAME_PROGRESS().Remove(this, &UISpritesModule::AddGameProgress);
     DetachBurst();
     _view->Clear();
 }

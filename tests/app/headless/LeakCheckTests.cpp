@@ -14,6 +14,7 @@
 #include "game/GameStateManager.h"
 #include "level/reception/ReceptionModuleView.h"
 #include "level/unit/UnitView.h"
+#include "platform/Connection.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -148,6 +149,16 @@ TEST_F(LeakChecks, ASubscriptionLeftOnTheTimerWhenThePlayEndsIsFound) {
     EXPECT_NE(cycles.Faults().front().find("listeners where its first load found"),
               std::string::npos)
         << cycles.Faults().front();
+
+    // The same fault with an owned subscription whose owner outlives the
+    // play (kept here past the reload instead of in a state's Subscriptions).
+    platform::Connection kept = timer->TICK().Connect(&Listen);
+    reload();
+    kept.Release();
+    ASSERT_EQ(cycles.Faults().size(), 2u);
+    EXPECT_NE(cycles.Faults().back().find("listeners where its first load found"),
+              std::string::npos)
+        << cycles.Faults().back();
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ protected:
 
     void TearDown() override {
         if (module) {
-            module->Dispose();
+            module->End();
         }
         core::DeferredRelease::Collect();
         module.reset();

@@ -229,7 +229,7 @@ TEST_F(CashModuleTest, DisposeTakesEveryPackOutOfTheAirAndStopsCollecting) {
     ASSERT_GT(play.poolView->CountInstances(), 0);
     const int32_t tickListeners = play.timer->TICK().Count();
 
-    play.module->Dispose();
+    play.module->End();
     EXPECT_EQ(play.poolView->CountInstances(), 0);
     EXPECT_TRUE(place.pile->Cashes().empty());
     EXPECT_LT(play.timer->TICK().Count(), tickListeners);

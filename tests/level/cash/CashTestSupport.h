@@ -57,7 +57,7 @@ public:
 
     ~CashHarness() {
         if (module) {
-            module->Dispose();
+            module->End();
         }
         places.clear();
     }

@@ -63,7 +63,7 @@ protected:
 
     void TearDown() override {
         if (module) {
-            module->Dispose();
+            module->End();
         }
         platform::Tween::KillAll();
         GameplayHudFixture::TearDown();
@@ -116,7 +116,7 @@ TEST_F(UINotificationModuleTest, NoticesStackUpAndDisposeTakesThemAll) {
         gameManager->FireNotificationNeedLvl({0.0f, 0.0f, 0.0f}, lvl);
     }
     EXPECT_EQ(pool->CountInstances(), 3);
-    module->Dispose();
+    module->End();
     EXPECT_EQ(pool->CountInstances(), 0);
     EXPECT_EQ(platform::Tween::ActiveCount(), 0);
     gameManager->FireNotificationNeedLvl({0.0f, 0.0f, 0.0f}, 2);

@@ -107,7 +107,7 @@ protected:
 
     void TearDown() override {
         if (module) {
-            module->Dispose();
+            module->End();
         }
         screens.reset();
         platform::Tween::KillAll();
@@ -254,7 +254,7 @@ TEST_F(UISpritesModuleTest, AGainOfNothingShowsNothing) {
 TEST_F(UISpritesModuleTest, EndingPlayStopsTheSpritesAndAddsNothingMore) {
     gameManager->FireAddGameProgress({0.0f, 0.0f, 0.0f}, 4);
     Pass(0.5f);
-    module->Dispose();
+    module->End();
     EXPECT_EQ(pool->CountInstances(), 0);
     Pass(3.0f);
     EXPECT_EQ(Model().LoadProgress(), 0);
