@@ -32,7 +32,7 @@ struct Recording {
 // Plays four game seconds with the stored sound switch (the music off), the
 // settings button pressed at 2.5 s if asked, and returns what the audio
 // device was given.
-Recording Play(bool soundOn, bool press, const std::vector<std::string>& extra = {}) {
+Recording RecordRun(bool soundOn, bool press, const std::vector<std::string>& extra = {}) {
     TestFolder folder;
     std::filesystem::create_directories(folder / "data");
     {
@@ -66,22 +66,22 @@ Recording Play(bool soundOn, bool press, const std::vector<std::string>& extra =
 TEST(SoundWindowTest, AButtonPressIsHeardAndTheMutedSettingIsSilent) {
     BELLHOP_REQUIRE_DISPLAY();
     // Nothing else sounds in those seconds: without the press, silence.
-    const Recording quiet = Play(true, false);
+    const Recording quiet = RecordRun(true, false);
     ASSERT_FALSE(quiet.samples.empty()) << "the audio device was not opened";
     EXPECT_EQ(quiet.Peak(), 0.0f);
 
-    const Recording heard = Play(true, true);
+    const Recording heard = RecordRun(true, true);
     EXPECT_GT(heard.Peak(), 0.05f);
     EXPECT_LE(heard.Peak(), 1.0f);
 
-    const Recording muted = Play(false, true);
+    const Recording muted = RecordRun(false, true);
     ASSERT_FALSE(muted.samples.empty()) << "the audio device was not opened";
     EXPECT_EQ(muted.Peak(), 0.0f);
 }
 
 TEST(SoundWindowTest, MuteOpensNoDevice) {
     BELLHOP_REQUIRE_DISPLAY();
-    EXPECT_TRUE(Play(true, true, {"--mute"}).samples.empty());
+    EXPECT_TRUE(RecordRun(true, true, {"--mute"}).samples.empty());
 }
 
 }  // namespace

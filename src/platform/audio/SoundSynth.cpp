@@ -22,15 +22,15 @@ constexpr float C4 = 261.63f, E4 = 329.63f, G4 = 392.0f, C5 = 523.25f, E5 = 659.
 
 // One sound being built: partials and noise added at offsets, then
 // scaled to a peak.
-class Builder {
+class SoundBuilder {
 public:
-    Builder(int rate, float seconds)
+    SoundBuilder(int rate, float seconds)
         : _rate(rate), _samples(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f) {}
 
     // A sine at hz from `at` seconds, rising over `attack` seconds and then
     // decaying by e every `decay` seconds. A rotating phasor keeps it to a
     // few multiplications a sample.
-    Builder& Partial(float hz, float amplitude, float at, float decay, float attack = 0.002f) {
+    SoundBuilder& Partial(float hz, float amplitude, float at, float decay, float attack = 0.002f) {
         const size_t first = Index(at);
         const double step = kTwoPi * hz / _rate;
         const double c = std::cos(step), s = std::sin(step);
@@ -51,7 +51,7 @@ public:
 
     // A tone whose pitch glides from `from` to `to` Hz over `seconds`, with a
     // short fade at both ends.
-    Builder& Sweep(float from, float to, float amplitude, float at, float seconds) {
+    SoundBuilder& Sweep(float from, float to, float amplitude, float at, float seconds) {
         const size_t first = Index(at);
         const size_t count = Index(seconds);
         double phase = 0.0;
@@ -67,8 +67,8 @@ public:
     // Noise through a one-pole low-pass whose cut-off moves from `fromHz` to
     // `toHz`; `highPass` keeps what the low-pass takes away instead. The
     // envelope rises over `attack` and decays by e every `decay` seconds.
-    Builder& Noise(float amplitude, float at, float seconds, float fromHz, float toHz, float attack,
-                   float decay, bool highPass = false) {
+    SoundBuilder& Noise(float amplitude, float at, float seconds, float fromHz, float toHz,
+                        float attack, float decay, bool highPass = false) {
         const size_t first = Index(at);
         const size_t count = Index(seconds);
         double low = 0.0;
@@ -95,7 +95,7 @@ public:
     }
 
     // The odd harmonics of hz at 1/n: a soft square, held for `seconds`.
-    Builder& Buzz(float hz, float amplitude, float at, float seconds) {
+    SoundBuilder& Buzz(float hz, float amplitude, float at, float seconds) {
         for (int n = 1; n <= 7; n += 2) {
             const size_t first = Index(at);
             const size_t count = Index(seconds);
@@ -111,14 +111,14 @@ public:
     }
 
     // A bright struck note: the tone and two softer overtones.
-    Builder& Strike(float hz, float amplitude, float at, float decay) {
+    SoundBuilder& Strike(float hz, float amplitude, float at, float decay) {
         return Partial(hz, amplitude, at, decay)
             .Partial(hz * 2.0f, amplitude * 0.3f, at, decay * 0.4f)
             .Partial(hz * 3.0f, amplitude * 0.1f, at, decay * 0.25f);
     }
 
     // A brass-like note: six harmonics at 1/n, with a soft attack.
-    Builder& Horn(float hz, float amplitude, float at, float decay) {
+    SoundBuilder& Horn(float hz, float amplitude, float at, float decay) {
         for (int n = 1; n <= 6; ++n) {
             Partial(hz * static_cast<float>(n), amplitude / static_cast<float>(n), at,
                     decay / (1.0f + 0.3f * static_cast<float>(n - 1)), 0.018f);
@@ -162,7 +162,7 @@ private:
 
 std::vector<float> MakeEffect(std::string_view name, int rate) {
     if (name == "coin") {  // a bright two-strike clink
-        return Builder(rate, 0.35f)
+        return SoundBuilder(rate, 0.35f)
             .Partial(1976.0f, 0.6f, 0.0f, 0.05f)
             .Partial(1976.0f * 2.41f, 0.25f, 0.0f, 0.025f)
             .Partial(E7, 0.7f, 0.055f, 0.1f)
@@ -171,20 +171,20 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
             .Peak(0.9f);
     }
     if (name == "tick") {  // soft: many of them follow each other while paying
-        return Builder(rate, 0.07f)
+        return SoundBuilder(rate, 0.07f)
             .Partial(1500.0f, 1.0f, 0.0f, 0.012f, 0.001f)
             .Partial(3000.0f, 0.2f, 0.0f, 0.006f, 0.001f)
             .Peak(0.55f);
     }
     if (name == "chime") {  // a purchase: a rising major triad of bells
-        return Builder(rate, 0.95f)
+        return SoundBuilder(rate, 0.95f)
             .Strike(C6, 0.8f, 0.0f, 0.45f)
             .Strike(E6, 0.8f, 0.08f, 0.45f)
             .Strike(G6, 0.9f, 0.16f, 0.55f)
             .Peak(0.85f);
     }
     if (name == "fanfare") {  // a level-up: three quick horn calls and a held chord
-        return Builder(rate, 1.5f)
+        return SoundBuilder(rate, 1.5f)
             .Horn(G4, 0.7f, 0.0f, 0.09f)
             .Horn(C5, 0.7f, 0.12f, 0.09f)
             .Horn(E5, 0.7f, 0.24f, 0.09f)
@@ -195,7 +195,7 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
             .Peak(0.9f);
     }
     if (name == "bell") {  // the desk bell: inharmonic partials, a long ring
-        return Builder(rate, 1.4f)
+        return SoundBuilder(rate, 1.4f)
             .Partial(2100.0f, 1.0f, 0.0f, 0.5f, 0.0005f)
             .Partial(2100.0f * 2.32f, 0.45f, 0.0f, 0.28f, 0.0005f)
             .Partial(2100.0f * 4.25f, 0.2f, 0.0f, 0.14f, 0.0005f)
@@ -204,7 +204,7 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
             .Peak(0.8f);
     }
     if (name == "area") {  // an area opens: a rising whoosh that lands on a sparkle
-        return Builder(rate, 1.4f)
+        return SoundBuilder(rate, 1.4f)
             .Noise(0.9f, 0.0f, 0.55f, 300.0f, 4000.0f, 0.45f, 0.12f)
             .Strike(C5, 0.5f, 0.4f, 0.6f)
             .Strike(E5, 0.45f, 0.45f, 0.6f)
@@ -213,26 +213,26 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
             .Peak(0.85f);
     }
     if (name == "door") {  // a soft thump and the latch
-        return Builder(rate, 0.3f)
+        return SoundBuilder(rate, 0.3f)
             .Sweep(140.0f, 70.0f, 0.8f, 0.0f, 0.12f)
             .Noise(0.5f, 0.0f, 0.1f, 600.0f, 300.0f, 0.002f, 0.03f)
             .Partial(1300.0f, 0.3f, 0.13f, 0.01f, 0.0005f)
             .Peak(0.6f);
     }
     if (name == "pop_open") {
-        return Builder(rate, 0.15f).Sweep(520.0f, 900.0f, 1.0f, 0.0f, 0.12f).Peak(0.5f);
+        return SoundBuilder(rate, 0.15f).Sweep(520.0f, 900.0f, 1.0f, 0.0f, 0.12f).Peak(0.5f);
     }
     if (name == "pop_close") {
-        return Builder(rate, 0.15f).Sweep(900.0f, 480.0f, 1.0f, 0.0f, 0.12f).Peak(0.45f);
+        return SoundBuilder(rate, 0.15f).Sweep(900.0f, 480.0f, 1.0f, 0.0f, 0.12f).Peak(0.45f);
     }
     if (name == "button") {  // a short tap
-        return Builder(rate, 0.05f)
+        return SoundBuilder(rate, 0.05f)
             .Partial(1800.0f, 0.8f, 0.0f, 0.007f, 0.0005f)
             .Partial(900.0f, 0.6f, 0.0f, 0.012f, 0.0005f)
             .Peak(0.5f);
     }
     if (name == "ad_reward") {  // a quick sparkling run upwards
-        return Builder(rate, 1.1f)
+        return SoundBuilder(rate, 1.1f)
             .Strike(C6, 0.6f, 0.0f, 0.3f)
             .Strike(E6, 0.6f, 0.06f, 0.3f)
             .Strike(G6, 0.6f, 0.12f, 0.3f)
@@ -242,7 +242,7 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
             .Peak(0.85f);
     }
     if (name == "paper_out") {  // a gentle falling "uh-oh"
-        return Builder(rate, 0.5f)
+        return SoundBuilder(rate, 0.5f)
             .Partial(E4, 0.8f, 0.0f, 0.12f, 0.01f)
             .Partial(E4 * 3.0f, 0.09f, 0.0f, 0.06f, 0.01f)
             .Partial(C4, 0.8f, 0.17f, 0.16f, 0.01f)
@@ -250,7 +250,7 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
             .Peak(0.6f);
     }
     if (name == "refused") {  // two low buzzes
-        return Builder(rate, 0.26f)
+        return SoundBuilder(rate, 0.26f)
             .Buzz(150.0f, 0.8f, 0.0f, 0.08f)
             .Buzz(150.0f, 0.8f, 0.13f, 0.08f)
             .Peak(0.45f);
@@ -261,14 +261,14 @@ std::vector<float> MakeEffect(std::string_view name, int rate) {
 std::vector<float> MakeInstrument(std::string_view name, int rate) {
     const float hz = SoundSynth::kInstrumentHz;
     if (name == "pluck") {  // a wooden mallet
-        return Builder(rate, 1.2f)
+        return SoundBuilder(rate, 1.2f)
             .Partial(hz, 1.0f, 0.0f, 0.35f, 0.002f)
             .Partial(hz * 3.99f, 0.18f, 0.0f, 0.05f, 0.001f)
             .Partial(hz * 2.0f, 0.12f, 0.0f, 0.15f, 0.002f)
             .Peak(0.8f);
     }
     if (name == "pad") {  // a slow, soft organ-like tone, slightly detuned
-        return Builder(rate, 2.8f)
+        return SoundBuilder(rate, 2.8f)
             .Partial(hz, 1.0f, 0.0f, 1.6f, 0.25f)
             .Partial(hz * 1.004f, 0.6f, 0.0f, 1.6f, 0.3f)
             .Partial(hz * 2.0f, 0.25f, 0.0f, 1.0f, 0.3f)
@@ -276,13 +276,13 @@ std::vector<float> MakeInstrument(std::string_view name, int rate) {
             .Peak(0.7f);
     }
     if (name == "bass") {
-        return Builder(rate, 1.0f)
+        return SoundBuilder(rate, 1.0f)
             .Partial(hz, 1.0f, 0.0f, 0.45f, 0.005f)
             .Partial(hz * 2.0f, 0.3f, 0.0f, 0.2f, 0.005f)
             .Peak(0.8f);
     }
     if (name == "brush") {  // a soft brushed beat
-        return Builder(rate, 0.12f)
+        return SoundBuilder(rate, 0.12f)
             .Noise(1.0f, 0.0f, 0.12f, 3000.0f, 3000.0f, 0.003f, 0.03f, true)
             .Peak(0.4f);
     }

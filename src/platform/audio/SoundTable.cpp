@@ -37,19 +37,19 @@ const SoundCue* SoundTable::Find(std::string_view event) const {
 
 namespace {
 
-std::string Number(float value) {
+std::string CueNumber(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
 
 // Whether value lies in [low, high]; NaN never does.
-bool Within(float value, float low, float high) {
+bool CueWithin(float value, float low, float high) {
     return value >= low && value <= high;
 }
 
-std::string Range(float low, float high) {
-    return "between " + Number(low) + " and " + Number(high);
+std::string CueRange(float low, float high) {
+    return "between " + CueNumber(low) + " and " + CueNumber(high);
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ std::vector<std::string> SoundTable::Problems(std::span<const std::string_view> 
         problems.push_back(file + ": " + where + ": " + what);
     };
     const auto checkLevel = [&](const std::string& field, float value, float low, float high) {
-        if (!Within(value, low, high)) {
-            add("field " + field, Number(value) + " is not " + Range(low, high));
+        if (!CueWithin(value, low, high)) {
+            add("field " + field, CueNumber(value) + " is not " + CueRange(low, high));
         }
     };
     checkLevel("MasterVolume", MasterVolume, 0.0f, 1.0f);
@@ -85,17 +85,17 @@ std::vector<std::string> SoundTable::Problems(std::span<const std::string_view> 
             }
             add(row + " field Sound", "no sound \"" + cue.Sound + "\" (the sounds: " + known + ")");
         }
-        if (!Within(cue.Volume, 0.0f, 1.0f)) {
-            add(row + " field Volume", Number(cue.Volume) + " is not " + Range(0, 1));
+        if (!CueWithin(cue.Volume, 0.0f, 1.0f)) {
+            add(row + " field Volume", CueNumber(cue.Volume) + " is not " + CueRange(0, 1));
         }
-        if (!Within(cue.Pitch, 0.25f, 4.0f)) {
-            add(row + " field Pitch", Number(cue.Pitch) + " is not " + Range(0.25f, 4));
+        if (!CueWithin(cue.Pitch, 0.25f, 4.0f)) {
+            add(row + " field Pitch", CueNumber(cue.Pitch) + " is not " + CueRange(0.25f, 4));
         }
         if (cue.Cap < 1 || cue.Cap > 16) {
             add(row + " field Cap", std::to_string(cue.Cap) + " is not between 1 and 16");
         }
-        if (!Within(cue.Spacing, 0.0f, 1.0f)) {
-            add(row + " field Spacing", Number(cue.Spacing) + " is not " + Range(0, 1));
+        if (!CueWithin(cue.Spacing, 0.0f, 1.0f)) {
+            add(row + " field Spacing", CueNumber(cue.Spacing) + " is not " + CueRange(0, 1));
         }
     }
     for (std::string_view event : events) {

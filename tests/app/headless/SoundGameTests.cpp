@@ -25,8 +25,8 @@ namespace {
 
 using testing::ScreensGame;
 
-const std::string kHud = "Game/Canvas/GamePlayHud/";
-const std::string kSettings = "Game/Canvas/SettingsHud/Panel/";
+const std::string kGameplayHud = "Game/Canvas/GamePlayHud/";
+const std::string kSettingsPanel = "Game/Canvas/SettingsHud/Panel/";
 
 // What the mix holds in the next tenth of a second.
 float NextPeak(platform::Audio& audio) {
@@ -51,21 +51,21 @@ TEST_F(ScreensGame, PressesAndScreensAreHeardUntilTheSoundIsSwitchedOff) {
     EXPECT_TRUE(audio->MusicOn());
     NextPeak(*audio);  // whatever the start played
 
-    Click(kHud + "Settings");
+    Click(kGameplayHud + "Settings");
     EXPECT_EQ(audio->Played("ButtonPress"), 1);
     EXPECT_EQ(audio->Played("PopupOpen"), 1);
     EXPECT_GT(NextPeak(*audio), 0.0f);
 
-    Click(kSettings + "Music/Toggle");
+    Click(kSettingsPanel + "Music/Toggle");
     EXPECT_FALSE(audio->MusicOn());
     EXPECT_FALSE(game::GameModel::LoadMusicOn());
-    Click(kSettings + "Vibration/Toggle");
+    Click(kSettingsPanel + "Vibration/Toggle");
     EXPECT_FALSE(platform::Haptics::Enabled());
-    Click(kSettings + "Sound/Toggle");
+    Click(kSettingsPanel + "Sound/Toggle");
     EXPECT_FALSE(audio->SoundOn());
     EXPECT_EQ(audio->Played("ButtonPress"), 4) << "the sound's own switch still clicks";
     // Off: presses and screens are silent, and the mix is silence.
-    Click(kSettings + "Close");
+    Click(kSettingsPanel + "Close");
     EXPECT_EQ(audio->Played("ButtonPress"), 4);
     EXPECT_EQ(audio->Played("PopupClose"), 0);
     for (int i = 0; i < 20; ++i) {
@@ -80,13 +80,13 @@ TEST_F(ScreensGame, PressesAndScreensAreHeardUntilTheSoundIsSwitchedOff) {
     EXPECT_FALSE(audio->SoundOn());
     EXPECT_FALSE(audio->MusicOn());
     EXPECT_FALSE(platform::Haptics::Enabled());
-    Click(kHud + "Settings");
-    Click(kSettings + "Sound/Toggle");
-    Click(kSettings + "Vibration/Toggle");
+    Click(kGameplayHud + "Settings");
+    Click(kSettingsPanel + "Sound/Toggle");
+    Click(kSettingsPanel + "Vibration/Toggle");
     EXPECT_TRUE(audio->SoundOn());
     EXPECT_TRUE(platform::Haptics::Enabled());
     EXPECT_TRUE(game::GameModel::LoadSoundOn());
-    Click(kSettings + "Close");
+    Click(kSettingsPanel + "Close");
     EXPECT_EQ(audio->Played("PopupClose"), 1);
 }
 
@@ -94,12 +94,12 @@ TEST_F(ScreensGame, PressesAndScreensAreHeardUntilTheSoundIsSwitchedOff) {
 TEST_F(ScreensGame, ARefusedPressSoundsRefused) {
     Start();
     platform::Audio* audio = platform::Audio::Current();
-    platform::GameObject* settings = Find(kHud + "Settings");
+    platform::GameObject* settings = Find(kGameplayHud + "Settings");
     ASSERT_NE(settings, nullptr);
     auto* button = settings->GetComponent<platform::Button>();
     ASSERT_NE(button, nullptr);
     button->interactable = false;
-    Click(kHud + "Settings");
+    Click(kGameplayHud + "Settings");
     EXPECT_EQ(audio->Played("RefusedPress"), 1);
     EXPECT_EQ(audio->Played("ButtonPress"), 0);
     EXPECT_FALSE(Shown("Game/Canvas/SettingsHud"));
