@@ -79,7 +79,8 @@ fuzz-content: build-asan
 # warnings are not errors.
 $(RELEASE_BUILD)/build.ninja:
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
-	  -DBELLHOP_TESTS=OFF -DBELLHOP_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+	  -DBELLHOP_TESTS=OFF -DBELLHOP_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DBELLHOP_INSTALL_BINDIR=games $(CMAKE_FLAGS)
 
 package: deps $(RELEASE_BUILD)/build.ninja
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
@@ -87,8 +88,10 @@ package: deps $(RELEASE_BUILD)/build.ninja
 
 # One table of every figure beside its goal (docs/performance.md keeps it);
 # `make bench-all` runs every benchmark program in full.
+# AGAINST=DIR (a build folder of older code) adds the headless start-up
+# figures measured side by side with it.
 bench: build
-	@bench/table.py $(BUILD)
+	@bench/table.py $(BUILD) $(if $(AGAINST),--against $(AGAINST))
 
 bench-all: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

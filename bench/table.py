@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The one benchmark table: every figure the game is held to, beside its goal.
 
-    bench/table.py BUILD_DIR [--quick]
+    bench/table.py BUILD_DIR [--quick] [--against OLD_BUILD_DIR]
 
 Runs the benchmark programs of BUILD_DIR/bench (Google Benchmark, medians of
 repetitions) and the game itself (headless autopilot runs, and, under
 xvfb-run when it is installed, the window), then prints one Markdown table.
 A figure that cannot be measured here (no display) says so in its row.
+With --against (make bench AGAINST=DIR), the two headless start-up figures
+are also measured for the program of OLD_BUILD_DIR, run by run in turn on
+the same two cores, and held to at most 1.1 times the old figure.
 """
 import argparse
 import json
@@ -62,6 +65,25 @@ def peak_mib(command, prefix=()):
     return int(fields[-1]) / 1024.0
 
 
+def start_up(binary, cpus="0,1"):
+    """(wall ms, peak RSS MiB) of the shortest headless run that reaches play
+    (a run that ends before the hotel opens is an error), pinned to two cores
+    and timed by the small parent that reads its peak memory."""
+    data = tempfile.mkdtemp(prefix="bellhop-bench-")
+    out = subprocess.run(["taskset", "-c", cpus, sys.executable, "-c",
+                          "import resource, subprocess, sys, time; s = time.monotonic(); "
+                          "r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, "
+                          "stderr=subprocess.DEVNULL).returncode; e = time.monotonic() - s; "
+                          "print(r, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, e)",
+                          binary, "--headless", "--seconds", "0.1", "--data-dir", data],
+                         capture_output=True, text=True, check=True)
+    shutil.rmtree(data, ignore_errors=True)
+    code, rss, wall = out.stdout.split()
+    if code != "0":
+        sys.exit(f"{binary} --headless --seconds 0.1 failed ({code})")
+    return float(wall) * 1000, int(rss) / 1024.0
+
+
 def headless(binary, seconds, extra=()):
     """(report, wall seconds) of one headless autopilot run."""
     data = tempfile.mkdtemp(prefix="bellhop-bench-")
@@ -108,6 +130,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--quick", action="store_true", help="fewer repetitions")
+    parser.add_argument("--against", metavar="OLD_BUILD_DIR",
+                        help="a build of older code to hold the start-up figures to")
     args = parser.parse_args()
     reps = 3 if args.quick else 5
     binary = os.path.join(args.build, "src", "bellhop")
@@ -130,18 +154,28 @@ def main():
     row("simulation speed, 30 autopilot minutes of hotel 1 (game s per wall s)", "≥ 2,000×",
         f"{statistics.median(speeds):,.0f}×", statistics.median(speeds) >= 2000)
 
-    starts = []
-    for _ in range(reps):
-        data = tempfile.mkdtemp(prefix="bellhop-bench-")
-        started = time.monotonic()
-        # The shortest run that reaches play: a run that ends before the hotel
-        # opens is an error.
-        subprocess.run([binary, "--headless", "--seconds", "0.1", "--data-dir", data],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        starts.append((time.monotonic() - started) * 1000)
-        shutil.rmtree(data, ignore_errors=True)
-    row("start-up to the first playable frame, headless (whole process, 0.1 game s)", "≤ 250 ms",
-        f"{statistics.median(starts):.0f} ms", statistics.median(starts) <= 250)
+    programs = [binary] + ([os.path.join(args.against, "src", "bellhop")] if args.against else [])
+    starts = {program: [] for program in programs}
+    peaks = {program: [] for program in programs}
+    for _ in range(max(reps, 7) if args.against else reps):
+        for program in programs:
+            ms, mib = start_up(program)
+            starts[program].append(ms)
+            peaks[program].append(mib)
+    start, peak = statistics.median(starts[binary]), statistics.median(peaks[binary])
+    row("start-up to the first playable frame, headless (whole process, 0.1 game s, 2 cores)",
+        "≤ 250 ms", f"{start:.0f} ms", start <= 250)
+    row("peak memory (RSS), headless start-up (0.1 game s)", "≤ 150 MB", f"{peak:.1f} MiB",
+        peak <= 150)
+    if args.against:
+        old = programs[1]
+        old_start, old_peak = statistics.median(starts[old]), statistics.median(peaks[old])
+        row("start-up, headless, against " + args.against, "≤ 1.1× the old",
+            f"{start:.0f} ms against {old_start:.0f} ms ({start / old_start:.2f}×)",
+            start <= 1.1 * old_start)
+        row("peak memory (RSS), headless start-up, against " + args.against, "≤ 1.1× the old",
+            f"{peak:.1f} MiB against {old_peak:.1f} MiB ({peak / old_peak:.2f}×)",
+            peak <= 1.1 * old_peak)
 
     xvfb = shutil.which("xvfb-run")
     first_frame = os.path.join(os.path.dirname(os.path.abspath(__file__)), "first_frame.py")

@@ -24,14 +24,14 @@ cmake --install "$work/build" >/dev/null
 for file in bin/bellhop share/bellhop/content/GameConfig.json share/applications/bellhop.desktop \
   share/icons/hicolor/64x64/apps/bellhop.png share/icons/hicolor/128x128/apps/bellhop.png \
   share/icons/hicolor/256x256/apps/bellhop.png share/metainfo/org.bellhop.bellhop.metainfo.xml \
-  share/man/man6/bellhop.6; do
+  share/man/man6/bellhop.6.gz share/doc/bellhop/changelog.gz share/doc/bellhop/copyright; do
   [ -s "$work/first/$file" ] || fail "the installation has no $file"
 done
 
 # The manual page is made from --help: it lists every option.
+manual=$(zcat "$work/first/share/man/man6/bellhop.6.gz")
 for option in $("$work/first/bin/bellhop" --help | grep -oE '^  --[a-z-]+'); do
-  grep -qF -- "${option//-/\\-}" "$work/first/share/man/man6/bellhop.6" ||
-    fail "the manual page lacks $option"
+  grep -qF -- "${option//-/\\-}" <<<"$manual" || fail "the manual page lacks $option"
 done
 
 # Move the installation, and take the build tree (with its link to the

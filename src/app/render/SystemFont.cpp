@@ -4,7 +4,10 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace bellhop::app {
 
@@ -44,6 +47,13 @@ bool HasFamily(FcPattern* match, std::string_view family) {
 }  // namespace
 
 std::optional<SystemFont::Face> SystemFont::Find(std::string_view family) {
+    // Loading fontconfig's configuration and font list takes tens of
+    // milliseconds, and every build of the font atlas asks: a face found is
+    // remembered for the rest of the run.
+    static std::map<std::string, Face, std::less<> > found;
+    if (auto known = found.find(family); known != found.end()) {
+        return known->second;
+    }
     // A configuration of our own, freed here: nothing of fontconfig stays
     // loaded for the rest of the run.
     std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
@@ -68,6 +78,7 @@ std::optional<SystemFont::Face> SystemFont::Find(std::string_view family) {
     Face face;
     face.file = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &face.index);
+    found.emplace(std::string(family), face);
     return face;
 }
 
