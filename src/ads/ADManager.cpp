@@ -179,13 +179,15 @@ void ADManager::OnDestroy() {
 void ADManager::OnSdkStarted() {
     CreateBannerAd();
     CreateRewardedAd();
-    FloatIconAd::InitFloatIconAd(FloatIconID);
-    FloatIconAd::LoadFloatIconAd();
+    if (!isNoAds) {
+        FloatIconAd::InitFloatIconAd(FloatIconID);
+        FloatIconAd::LoadFloatIconAd();
+    }
     isCanOpenCustomAd = true;
 }
 
 void ADManager::CreateBannerAd() {
-    if (!ActivationReached()) {
+    if (isNoAds || !ActivationReached()) {
         return;
     }
     BannerAd::InitBannerAd(BannerID, 1);
@@ -194,7 +196,7 @@ void ADManager::CreateBannerAd() {
 }
 
 void ADManager::CreateCustomAd() {
-    if (!ActivationReached()) {
+    if (isNoAds || !ActivationReached()) {
         return;
     }
     NativeExpressAd::InitNativeExpressAd(CustomID);

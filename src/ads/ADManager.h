@@ -75,6 +75,13 @@ public:
     // The store SDK reported a successful start.
     void OnSdkStarted();
 
+    // The player has "去除广告": from now on no banner, native or float-icon
+    // ad is asked for. Rewarded videos stay, since the player asks for each.
+    // The game sets it from the saved game when it loads, and the shop when
+    // it grants the product.
+    void SetNoAds(bool noAds) { isNoAds = noAds; }
+    bool IsNoAds() const { return isNoAds; }
+
     // The player closed the banner: its refresh waits until a screen clears
     // this (the shop and players screens do when they open).
     bool isBannerAdPlayerClose = false;
@@ -129,6 +136,7 @@ private:
     float time = 0.0f;
     float customTime = 0.0f;
     bool isCanOpenCustomAd = false;
+    bool isNoAds = false;
 
     static inline ADManager* _instance = nullptr;
     static inline WallClock _wallClock;

@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "ads/ADManager.h"
 #include "app/Autopilot.h"
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
@@ -22,9 +25,19 @@
 #include "level/LevelView.h"
 #include "platform/LogSink.h"
 #include "platform/Presentation.h"
+#include "platform/WallClock.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/EventSystem.h"
+#include "records/GameConstants.h"
 #include "records/GameModel.h"
+#include "records/config/ShopProductConfig.h"
+#include "ui/hud/HudManager.h"
+#include "ui/shop/ShopHudMediator.h"
+#include "ui/shop/ShopProductView.h"
 
 namespace bellhop::app {
 
@@ -54,6 +67,154 @@ struct HotelRun {
     double lastLevelSeconds = -1.0;
     int64_t fees = 0;
     double seconds = 0.0;
+    int adsWatched = 0;
+    int64_t adRewards = 0;
+    // Per level: fees earned and seconds spent at it.
+    std::map<int, std::pair<int64_t, double>> atLevel;
+};
+
+// Every run starts on the same calendar day; dates move with game time.
+struct PinnedCalendar {
+    PinnedCalendar() {
+        using namespace std::chrono;
+        platform::WallClock::Pin(sys_days{2026y / March / 2} + hours(9));
+    }
+    PinnedCalendar(const PinnedCalendar&) = delete;
+    PinnedCalendar& operator=(const PinnedCalendar&) = delete;
+    ~PinnedCalendar() { platform::WallClock::Unpin(); }
+};
+
+// Finds an object by its path in the world's live scenes, or nullptr.
+platform::GameObject* FindLive(platform::World& world, const std::string& path) {
+    for (const auto& scene : world.scenes()) {
+        if (platform::GameObject* found = scene->Find(path)) {
+            return found->activeInHierarchy() ? found : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// A player who watches every shop ad as soon as it is offered: whenever a
+// video is ready and no pop-up is up, it opens the shop, presses a cash card
+// that is not cooling down, lets the video play to its end and closes the
+// shop. It stands still meanwhile; the autopilot plays the other frames.
+class AdTaker {
+public:
+    static constexpr const char* kShopButton = "Game/Canvas/GamePlayHud/Shop";
+    static constexpr const char* kScreens[] = {
+        "Game/Canvas/Splash",     "Game/Canvas/LevelUpHud",  "Game/Canvas/RoomUpgradeHud",
+        "Game/Canvas/ShopHud",    "Game/Canvas/SettingsHud", "Game/Canvas/HotelsHud",
+        "Game/Canvas/PlayersHud", "Game/Canvas/DeveloperHud"};
+    static constexpr const char* kCards = "Game/Canvas/ShopHud/Panel/Cards";
+    static constexpr const char* kClose = "Game/Canvas/ShopHud/Panel/Close";
+    // Between looks at the shop while every card cools down.
+    static constexpr double kLookEvery = 1.0;
+    static constexpr double kGiveUpAfter = 10.0;
+
+    // Plays the frame when it is busy; false leaves the frame to the
+    // autopilot.
+    bool PlayFrame(GameRuntime& runtime, VirtualStick& stick, float step) {
+        const double now = runtime.gameSeconds();
+        switch (_step) {
+            case Step::Idle:
+                if (now < _nextLook || !CanOpenShop(runtime)) {
+                    return false;
+                }
+                stick.SetStick(glm::vec2(0.0f));
+                runtime.events().ClickPath(runtime.world(), kShopButton);
+                _step = Step::Choosing;
+                break;
+            case Step::Choosing:
+                if (ui::ShopProductView* card = AvailableCard(runtime)) {
+                    runtime.events().ClickObject(card->gameObject());
+                    _card = card;
+                    _since = now;
+                    _step = Step::Watching;
+                } else {
+                    Close(runtime, now);
+                    _nextLook = now + SoonestCooldownEnd(runtime);
+                }
+                break;
+            case Step::Watching:
+                // The reward starts the card's cooldown.
+                if (!_card->IsInteractable()) {
+                    ++_watched;
+                    Close(runtime, now);
+                    _nextLook = now;
+                } else if (now - _since > kGiveUpAfter) {
+                    Close(runtime, now);
+                }
+                break;
+        }
+        stick.Update(runtime.events());
+        runtime.Frame(step);
+        return true;
+    }
+
+    int Watched() const { return _watched; }
+
+private:
+    enum class Step { Idle, Choosing, Watching };
+
+    static bool CanOpenShop(GameRuntime& runtime) {
+        const ads::ADManager* ads = ads::ADManager::Live();
+        if (!ads || !ads->RewardedVideoReady() || !FindLive(runtime.world(), kShopButton)) {
+            return false;
+        }
+        // No screen is up over the play (a pop-up waits for the autopilot).
+        for (const char* screen : kScreens) {
+            if (FindLive(runtime.world(), screen)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static ui::ShopProductView* AvailableCard(GameRuntime& runtime) {
+        platform::GameObject* cards = FindLive(runtime.world(), kCards);
+        for (int i = 0; cards && i < cards->childCount(); ++i) {
+            auto* card = cards->GetChild(i)->GetComponent<ui::ShopProductView>();
+            if (card && card->Config() && card->Config()->Reward == game::ShopProductReward::Cash &&
+                card->IsInteractable()) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+
+    // Seconds until the first card cooling down is offered again, as the
+    // open shop counts them.
+    static double SoonestCooldownEnd(GameRuntime& runtime) {
+        core::Context* context = runtime.GameContext();
+        const auto* huds = context ? context->Find<ui::HudManager>() : nullptr;
+        const auto* shop =
+            huds ? dynamic_cast<const ui::ShopHudMediator*>(huds->OpenedHud()) : nullptr;
+        double soonest = kLookEvery;
+        if (shop && !shop->ProductDelays().Empty()) {
+            soonest = 1e9;
+            for (const auto& [card, seconds] : shop->ProductDelays()) {
+                if (card->Config() && card->Config()->Reward == game::ShopProductReward::Cash) {
+                    soonest = std::min(soonest, static_cast<double>(seconds));
+                }
+            }
+        }
+        return std::max(soonest, kLookEvery);
+    }
+
+    void Close(GameRuntime& runtime, double now) {
+        if (FindLive(runtime.world(), kClose)) {
+            runtime.events().ClickPath(runtime.world(), kClose);
+        }
+        _card = nullptr;
+        _step = Step::Idle;
+        _nextLook = now + kLookEvery;
+    }
+
+    Step _step = Step::Idle;
+    double _nextLook = 0.0;
+    double _since = 0.0;
+    ui::ShopProductView* _card = nullptr;
+    int _watched = 0;
 };
 
 void ShowProgress(std::ostream& out, bool terminal, int hotel, double seconds, double total) {
@@ -69,8 +230,10 @@ void ShowProgress(std::ostream& out, bool terminal, int hotel, double seconds, d
     out << line << std::flush;
 }
 
-HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::path& folder,
-                   std::ostream& out, bool terminal) {
+// takeAds: a player who watches every shop ad as soon as it is offered
+// plays beside the autopilot.
+HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, bool takeAds,
+                   const fs::path& folder, std::ostream& out, bool terminal) {
     HotelRun run;
     run.hotel = hotel;
     fs::create_directories(folder);
@@ -88,13 +251,19 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
     runtimeOptions.seed = options.seed;
     runtimeOptions.fixedClock = true;
     GameRuntime runtime(runtimeOptions);
+    // The shop's cooldowns run on the calendar, which moves with game time.
+    const PinnedCalendar calendar;
     VirtualStick stick(ScriptedInput::StickSettings());
     Autopilot pilot(stick);
+    AdTaker adTaker;
     runtime.Start();
     const auto framesPerMinute = static_cast<int64_t>(60.0f / HeadlessRunner::kStep + 0.5f);
     int lastLevel = 0;
+    int64_t feesSoFar = 0;
     while (runtime.gameSeconds() + 1e-6 < options.secondsPerHotel) {
-        pilot.PlayFrame(runtime, HeadlessRunner::kStep);
+        if (!takeAds || !adTaker.PlayFrame(runtime, stick, HeadlessRunner::kStep)) {
+            pilot.PlayFrame(runtime, HeadlessRunner::kStep);
+        }
         core::Context* context = runtime.GameContext();
         const level::GameManager* manager = context ? context->Find<level::GameManager>() : nullptr;
         if (!manager || !manager->Model()) {
@@ -109,6 +278,12 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
             break;
         }
         const int level = model.LoadLvl();
+        const level::GuestStats& fees = manager->Stats;
+        const int64_t earned = fees.EntranceFees + fees.StayFees + fees.ToiletFees;
+        auto& [levelFees, levelSeconds] = run.atLevel[level];
+        levelFees += earned - feesSoFar;
+        levelSeconds += HeadlessRunner::kStep;
+        feesSoFar = earned;
         if (level != lastLevel) {
             run.levels[std::to_string(level)] = std::round(runtime.gameSeconds());
             lastLevel = level;
@@ -125,6 +300,8 @@ HotelRun PlayHotel(const BalanceReport::Options& options, int hotel, const fs::p
         }
     }
     run.seconds = runtime.gameSeconds();
+    run.adsWatched = adTaker.Watched();
+    run.adRewards = ads::ADManager::CashRewarded();
     if (terminal) {
         out << "\n";
     }
@@ -194,6 +371,22 @@ std::string Svg(const std::vector<HotelRun>& runs, double totalSeconds) {
     return svg;
 }
 
+// When the run reached each level, the elevator and the last level.
+ordered_json Times(const HotelRun& run) {
+    ordered_json hotel;
+    hotel["hotel"] = run.hotel - 1;
+    hotel["time_to_level"] = run.levels;
+    hotel["time_to_elevator"] =
+        run.elevatorSeconds >= 0 ? ordered_json(std::round(run.elevatorSeconds)) : nullptr;
+    // The last hotel's elevator leads nowhere and stays hidden: its end
+    // is the last level, where the elevator would open.
+    hotel["last_level"] = run.lastLevel;
+    hotel["time_to_last_level"] = run.lastLevelSeconds >= 0
+                                      ? ordered_json(std::round(run.lastLevelSeconds))
+                                      : ordered_json(nullptr);
+    return hotel;
+}
+
 }  // namespace
 
 int BalanceReport::Run(const Options& options, std::ostream& out) {
@@ -211,10 +404,12 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
     const platform::Presentation::Scope nothingDrawn(false);
     platform::LogSink::SetMinimumLevel(platform::LogLevel::Warning);
     std::vector<HotelRun> runs;
+    std::vector<HotelRun> adRuns;
     for (int i = 0; i < kHotels; ++i) {
         const int hotel = kFirstHotel + i;
-        runs.push_back(PlayHotel(options, hotel, scratch / ("hotel" + std::to_string(hotel - 1)),
-                                 out, terminal));
+        const std::string name = "hotel" + std::to_string(hotel - 1);
+        runs.push_back(PlayHotel(options, hotel, false, scratch / name, out, terminal));
+        adRuns.push_back(PlayHotel(options, hotel, true, scratch / (name + "-ads"), out, terminal));
         if (!terminal) {
             out << "bellhop: balance: hotel " << hotel - 1 << " played\n";
         }
@@ -224,28 +419,37 @@ int BalanceReport::Run(const Options& options, std::ostream& out) {
     ordered_json report;
     report["seconds_per_hotel"] = options.secondsPerHotel;
     report["seed"] = options.seed;
+    // The cooldowns the ads run waited: development builds have short ones.
+    report["shop_schedule"] = game::GameConstants::IsDebugBuild() ? "ScenarioDebug" : "Scenario";
     report["hotels"] = ordered_json::array();
     for (const HotelRun& run : runs) {
-        ordered_json hotel;
-        hotel["hotel"] = run.hotel - 1;
-        hotel["time_to_level"] = run.levels;
-        hotel["time_to_elevator"] =
-            run.elevatorSeconds >= 0 ? ordered_json(std::round(run.elevatorSeconds)) : nullptr;
-        // The last hotel's elevator leads nowhere and stays hidden: its end
-        // is the last level, where the elevator would open.
-        hotel["last_level"] = run.lastLevel;
-        hotel["time_to_last_level"] = run.lastLevelSeconds >= 0
-                                          ? ordered_json(std::round(run.lastLevelSeconds))
-                                          : ordered_json(nullptr);
+        ordered_json hotel = Times(run);
         hotel["income_per_minute"] =
             run.seconds > 0 ? std::round(static_cast<double>(run.fees) / (run.seconds / 60.0))
                             : 0.0;
+        // What the shop's cash cards pay minutes of (HotelConfig's
+        // IncomePerMinute): fees earned at each level over the minutes spent there.
+        hotel["income_per_minute_by_level"] = ordered_json::object();
+        for (const auto& [level, earned] : run.atLevel) {
+            const auto& [fees, seconds] = earned;
+            hotel["income_per_minute_by_level"][std::to_string(level)] =
+                seconds > 0 ? std::round(static_cast<double>(fees) / (seconds / 60.0)) : 0.0;
+        }
         hotel["cash"] = ordered_json::array();
         for (const Sample& sample : run.samples) {
             hotel["cash"].push_back(
                 {{"minute", sample.minute}, {"cash", sample.cash}, {"level", sample.level}});
         }
         report["hotels"].push_back(hotel);
+    }
+    // The same play beside a player who watches every shop ad as soon as
+    // it is offered: what the ads do to the pace.
+    report["with_every_ad"] = ordered_json::array();
+    for (const HotelRun& run : adRuns) {
+        ordered_json hotel = Times(run);
+        hotel["ads_watched"] = run.adsWatched;
+        hotel["ad_rewards"] = run.adRewards;
+        report["with_every_ad"].push_back(hotel);
     }
     try {
         OutputFile::Write(options.outDir / "balance.json", report.dump(2) + "\n");

@@ -8,8 +8,10 @@ namespace bellhop::app {
 // How the content plays: the autopilot plays each hotel from a fresh save
 // for up to `secondsPerHotel` game seconds (or until it has taken the
 // elevator on), and the report says, per hotel, when each level was reached,
-// the income per minute, the cash minute by minute and when the elevator
-// was taken. Writes DIR/balance.json and DIR/balance.svg; a progress bar
+// the income per minute (overall and at each level), the cash minute by
+// minute and when the elevator was taken; then it plays each hotel again
+// beside a player who watches every shop ad as soon as it is offered, and
+// says what that does to the times. Writes DIR/balance.json and DIR/balance.svg; a progress bar
 // shows on a terminal.
 class BalanceReport {
 public:

@@ -179,6 +179,11 @@ std::vector<std::string> CheckHotels(const GameConfig& config,
     for (size_t i = 0; i < config._hotels.size(); ++i) {
         const int32_t index = config._hotels[i].SceneIndex;
         const std::string field = Item("_hotels", i) + ".SceneIndex";
+        const std::vector<int32_t>& income = config._hotels[i].IncomePerMinute;
+        for (size_t level = 0; level < income.size(); ++level) {
+            problems.AtLeast(Item("_hotels", i) + "." + Item("IncomePerMinute", level),
+                             income[level], 0, "cash per minute");
+        }
         if (auto [first, added] = firstWithIndex.emplace(index, i); !added) {
             problems.Add(field, std::to_string(index) + " is also the scene index of " +
                                     Item("_hotels", first->second));
@@ -334,6 +339,9 @@ void CheckShopProducts(std::vector<std::string>& errors) {
         }
         if (auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(product)) {
             problems.AtLeast("Amount", cash->Amount, 0, "cash granted");
+            problems.AtLeast("IncomeMinutes", cash->IncomeMinutes, 0, "minutes of income");
+            problems.AtMost("IncomeMinutes", cash->IncomeMinutes, 5,
+                            "a card pays at most five minutes of income");
             for (size_t i = 0; i < cash->Scenario.size(); ++i) {
                 problems.AtLeast(Item("Scenario", i), cash->Scenario[i], 0, "minutes");
             }

@@ -1,5 +1,6 @@
 #include "game/GameInitializeState.h"
 
+#include "ads/ADManager.h"
 #include "game/GameLoadLevelState.h"
 #include "records/GameModel.h"
 
@@ -15,6 +16,7 @@ void GameInitializeState::Initialize() {
     _context->Install(_gameConfig.get());
     _context->ApplyInstall();
     _loginManager->Initialize(*model);
+    ads::ADManager::Instance().SetNoAds(model->IsNoAds);
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

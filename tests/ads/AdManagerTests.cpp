@@ -257,6 +257,22 @@ TEST_F(AdManagerTest, BackKeyOpensTheStoresExitDialogWhichQuitsOnlyWhenConfirmed
     EXPECT_TRUE(platform::Application::QuitRequested()) << "confirmed, the store calls back";
 }
 
+TEST_F(AdManagerTest, NoAdsAsksForNoBannerNativeOrFloatIconButVideosStay) {
+    manager->SetNoAds(true);
+    StartSdk();
+    manager->CreateCustomAd();  // what a screen does when it opens
+    manager->CreateBannerAd();
+    Seconds(60.0f);
+    for (const char* method : {"initBannerAdParams", "loadBannerAd", "initNativeExpressAdParams",
+                               "LoadNativeExpressAd", "initFloatIconAdParams", "loadFloatIconAd"}) {
+        EXPECT_EQ(Count(method), 0) << method;
+    }
+    EXPECT_FALSE(store->IsBannerShown());
+    manager->SetRewardType(ADRewardType::people);
+    Seconds(6.0f);
+    EXPECT_THAT(rewards, ElementsAre(ADRewardType::people)) << "the player still asks for videos";
+}
+
 TEST_F(AdManagerTest, RejectQuitsWithoutStartingTheSdk) {
     Find("Ads/Canvas/Launch/Panel/Reject")->GetComponent<platform::Button>()->onClick.Invoke();
     Seconds(1.0f);

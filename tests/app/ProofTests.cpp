@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -156,6 +157,8 @@ TEST(Proof, TheBalanceReportTimesEachHotelsLevelsFromAFreshSave) {
         RunBellhop({"balance", "--out", (folder / "report").string(), "--seconds", "400"}, false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const json report = ReadJson(folder / "report" / "balance.json");
+    const json config =
+        ReadJson(std::filesystem::path(BELLHOP_BINARY_DIR) / "content" / "GameConfig.json");
     EXPECT_EQ(report["seconds_per_hotel"], 400.0);
     ASSERT_EQ(report["hotels"].size(), 3u);
     const int lastLevels[] = {4, 5, 5};
@@ -170,7 +173,27 @@ TEST(Proof, TheBalanceReportTimesEachHotelsLevelsFromAFreshSave) {
         EXPECT_TRUE(hotel["time_to_elevator"].is_null());
         EXPECT_TRUE(hotel["time_to_last_level"].is_null());
         EXPECT_GT(hotel["income_per_minute"].get<double>(), 0.0);
+        EXPECT_GT(hotel["income_per_minute_by_level"]["1"].get<double>(), 0.0);
         EXPECT_EQ(hotel["cash"].size(), 6u) << "one sample a game minute";
+
+        // Beside it, a player who takes every shop ad: paid minutes of income.
+        const json& withAds = report["with_every_ad"][i];
+        EXPECT_EQ(withAds["hotel"], i + 1);
+        EXPECT_GE(withAds["ads_watched"].get<int>(), 1);
+        // The cards pay minutes of the content's income table (one to five
+        // of the entry for the level reached).
+        std::vector<double> income;
+        for (const json& configured : config["_hotels"]) {
+            if (configured["SceneIndex"] == i + 2) {
+                income = configured["IncomePerMinute"].get<std::vector<double>>();
+            }
+        }
+        ASSERT_FALSE(income.empty());
+        const double watched = withAds["ads_watched"].get<double>();
+        EXPECT_GE(withAds["ad_rewards"].get<double>(), income.front() * watched);
+        EXPECT_LE(withAds["ad_rewards"].get<double>(),
+                  5.0 * *std::max_element(income.begin(), income.end()) * watched)
+            << "no card pays more than five minutes of income";
     }
     std::ifstream svg(folder / "report" / "balance.svg");
     const std::string picture((std::istreambuf_iterator<char>(svg)), {});

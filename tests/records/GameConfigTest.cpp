@@ -5,6 +5,7 @@
 
 #include "records/config/GameConfig.h"
 #include "records/config/GameLoginConditionConfig.h"
+#include "records/config/HotelConfig.h"
 #include "records/config/HotelPurchaseConditionConfig.h"
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "records/config/ToiletConfig.h"
@@ -135,6 +136,35 @@ TEST(GameConfigTest, ConditionVariantsAndCashProductsStartWithTheirOwnKind) {
     EXPECT_EQ(WatchAdsConditionConfig().Type, UnlockConditionType::WatchAds);
     EXPECT_EQ(ShopProductWithScenarioConfig().Reward, ShopProductReward::Cash);
     EXPECT_EQ(ShopProductConfig().Reward, ShopProductReward::NoAds);
+}
+
+TEST(GameConfigTest, CashCardPaysMinutesOfTheHotelsIncomeAtTheLevelReached) {
+    HotelConfig hotel;
+    hotel.IncomePerMinute = {100, 300, 700};
+    HotelConfig untabled;
+    struct Case {
+        const char* what;
+        int32_t minutes;
+        const HotelConfig* hotel;
+        int32_t level;
+        int64_t cash;
+    };
+    const Case cases[] = {
+        {"level 1", 2, &hotel, 1, 200},
+        {"level 3", 5, &hotel, 3, 3500},
+        {"past the table: its last entry", 1, &hotel, 9, 700},
+        {"level 0 counts as level 1", 3, &hotel, 0, 300},
+        {"no income minutes: the fixed amount", 0, &hotel, 2, 150},
+        {"a hotel without a table: the fixed amount", 2, &untabled, 2, 150},
+        {"no hotel: the fixed amount", 2, nullptr, 2, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopProductWithScenarioConfig card;
+        card.Amount = 150;
+        card.IncomeMinutes = c.minutes;
+        EXPECT_EQ(card.CashFor(c.hotel, c.level), c.cash);
+    }
 }
 
 }  // namespace

@@ -96,6 +96,12 @@ UnlockConditionModel::UnlockConditionModel(int32_t playerIndex,
             IsUnlocked = false;
             break;
     }
+    // The characters screen offers an ad for every locked character: one
+    // watched for it unlocks it whatever its own condition (a watch-ads
+    // condition counts the ads instead).
+    if (!IsUnlocked && config->Type != game::UnlockConditionType::WatchAds) {
+        IsUnlocked = game::GameModel::LoadWatchAdsTimes(playerIndex) >= 1;
+    }
 }
 
 int32_t UnlockConditionModel::LoadTargetValue(int32_t playerIndex, std::string_view conditionKey,

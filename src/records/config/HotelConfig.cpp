@@ -8,6 +8,7 @@ void HotelConfig::Describe(platform::TypeBuilder<HotelConfig>& t) {
     t.Field("SceneIndex", &HotelConfig::SceneIndex);
     t.Field("Icon", &HotelConfig::Icon);
     t.Field("Label", &HotelConfig::Label);
+    t.Field("IncomePerMinute", &HotelConfig::IncomePerMinute);
 }
 
 }  // namespace bellhop::game

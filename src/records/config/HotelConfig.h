@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/content/Sprite.h"
@@ -23,6 +24,10 @@ public:
     int32_t SceneIndex = 0;
     platform::Sprite Icon;
     std::string Label;
+    // The hotel's income in cash per game minute at each level (entry 0 for
+    // level 1) at the autopilot's pace, as `bellhop balance` measures it.
+    // The shop's cash cards pay minutes of it.
+    std::vector<int32_t> IncomePerMinute;
 };
 
 }  // namespace bellhop::game

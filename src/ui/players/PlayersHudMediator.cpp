@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "records/GameModel.h"
 #include "records/config/PlayerConfig.h"
 #include "ui/hud/HudManager.h"
@@ -172,10 +173,17 @@ void PlayersHudMediator::OnSlotClick(level::PlayerModel* model) {
 
 void PlayersHudMediator::UpdateButtons(const level::PlayerModel* model) {
     const int32_t saved = _gameManager->Model()->Player;
-    const bool unlocked = _gameManager->Player->Model()->UnlockModel.IsUnlocked;
+    const level::UnlockConditionModel& unlock = _gameManager->Player->Model()->UnlockModel;
+    const bool unlocked = unlock.IsUnlocked;
     const bool other = model->Index != saved;
     SetActive(View()->SelectButton(), unlocked && other);
     SetActive(View()->AdButton(), !unlocked && other);
+    // How to unlock the character on display, while it is locked.
+    if (platform::Text* condition = View()->ConditionText()) {
+        const bool shown = !unlocked && !unlock.Message.empty();
+        condition->SetText(shown ? unlock.Message : std::string());
+        condition->gameObject()->SetActive(shown);
+    }
 }
 
 void PlayersHudMediator::OnSelectButtonClick() {

@@ -7,11 +7,11 @@
 #include "ads/ADRewardMessage.h"
 #include "core/ISubscription.h"
 #include "core/Inject.h"
-#include "ui/hud/HudManager.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
 #include "platform/camera/RenderTexture.h"
 #include "records/config/GameConfig.h"
+#include "ui/hud/HudManager.h"
 #include "ui/players/PlayerSlotViews.h"
 #include "ui/players/PlayersHudView.h"
 #include "uikit/Mediator.h"
@@ -19,7 +19,6 @@
 #include "utilities/OrderedMap.h"
 
 namespace bellhop::ui {
-
 
 // The character screen. While it is open the player stands before a preview
 // camera far above the hotel, lit by the screen's own light; characters can

@@ -3,6 +3,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "uikit/widgets/ScrollView.h"
 
 namespace bellhop::ui {
@@ -13,6 +14,7 @@ void PlayersHudView::Describe(platform::TypeBuilder<PlayersHudView>& t) {
     t.Field("_playersScroll", &PlayersHudView::_playersScroll);
     t.Field("_selectButton", &PlayersHudView::_selectButton);
     t.Field("_adButton", &PlayersHudView::_adButton);
+    t.Field("_conditionText", &PlayersHudView::_conditionText);
 }
 
 }  // namespace bellhop::ui

@@ -15,6 +15,7 @@
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
 #include "records/config/GameConfig.h"
+#include "records/config/HotelConfig.h"
 #include "records/config/ShopProductConfig.h"
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/shop/ShopProductView.h"
@@ -55,7 +56,7 @@ void ShopHudMediator::Show() {
         if (!product) {
             continue;
         }
-        product->Initialize(_priceAds);
+        product->Initialize(_priceAds, CashFor(product));
         TryToAddProduct(product);
         CheckInteractable(product);
         Subscriptions += product->ON_CLICK().Connect(this, &ShopHudMediator::OnProductForAdsClick);
@@ -100,13 +101,13 @@ void ShopHudMediator::OnMessage(const ads::ADRewardMessage& message) {
 void ShopHudMediator::Reward(ShopProductView* product) {
     const game::ShopProductConfig* config = product->Config();
     game::GameModel* model = _gameManager->Model();
-    if (const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(config);
-        cash && config->Reward == game::ShopProductReward::Cash) {
+    if (config->Reward == game::ShopProductReward::Cash) {
         _gameManager->Money().Run(
-            level::MoneyCommand::Reward(level::MoneyChangeKind::AdReward, cash->Amount));
+            level::MoneyCommand::Reward(level::MoneyChangeKind::AdReward, CashFor(product)));
     } else if (config->Reward == game::ShopProductReward::NoAds) {
         model->IsNoAds = true;
         model->Save();
+        ads::ADManager::Instance().SetNoAds(true);
     }
 
     const std::string& id = config->ID;
@@ -131,6 +132,16 @@ void ShopHudMediator::Reward(ShopProductView* product) {
                          ShopDate::ToText(now + std::chrono::minutes(minutes)));
     Settings().Save();
     CheckInteractable(product);
+}
+
+int64_t ShopHudMediator::CashFor(const ShopProductView* product) const {
+    const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(product->Config());
+    if (!cash) {
+        return 0;
+    }
+    const game::GameModel* model = _gameManager->Model();
+    const game::HotelConfig* hotel = _config->HotelConfigMap.Get(model->Hotel);
+    return cash->CashFor(hotel, model->LoadLvl());
 }
 
 void ShopHudMediator::RestartScheduleIfDue(const std::string& id, Clock::time_point now) {

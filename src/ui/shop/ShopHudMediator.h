@@ -60,6 +60,8 @@ private:
                                  ShopDate::TimePoint now) const;
     // Grants the product and starts its next cooldown.
     void Reward(ShopProductView* product);
+    // What the product pays in the hotel at the level reached now.
+    int64_t CashFor(const ShopProductView* product) const;
     void RestartScheduleIfDue(const std::string& id, ShopDate::TimePoint now);
 
     level::GameManager* _gameManager = nullptr;

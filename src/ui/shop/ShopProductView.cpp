@@ -7,7 +7,6 @@
 #include "platform/ui/Text.h"
 #include "records/GameConstants.h"
 #include "records/config/ShopProductConfig.h"
-#include "records/config/ShopProductWithScenarioConfig.h"
 #include "utilities/ColorUtil.h"
 
 namespace bellhop::ui {
@@ -52,7 +51,7 @@ void ShopProductView::OnButtonClick() {
     }
 }
 
-void ShopProductView::Initialize(const std::string& price) {
+void ShopProductView::Initialize(const std::string& price, int64_t cash) {
     if (!_config) {
         return;
     }
@@ -62,10 +61,9 @@ void ShopProductView::Initialize(const std::string& price) {
     if (_priceText) {
         _priceText->SetText(price);
     }
-    const auto* cash = dynamic_cast<const game::ShopProductWithScenarioConfig*>(_config);
-    if (_amountText && cash && _config->Reward == game::ShopProductReward::Cash) {
+    if (_amountText && _config->Reward == game::ShopProductReward::Cash) {
         std::string amount(game::GameConstants::CashIcon);
-        amount.append(" ").append(std::to_string(cash->Amount));
+        amount.append(" ").append(std::to_string(cash));
         _amountText->SetText(utilities::ColorUtil::ColorString(amount, platform::Color::Green()));
     }
 }

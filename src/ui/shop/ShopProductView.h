@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/Event.h"
@@ -41,8 +42,8 @@ public:
     platform::Button* Button() const { return _button; }
 
     // Title and price; a cash product's amount as the green cash icon and
-    // its amount.
-    void Initialize(const std::string& price);
+    // the cash it pays now.
+    void Initialize(const std::string& price, int64_t cash);
     // Available (authored colours, fade shown) or cooling down.
     void SetInteractable(bool interactable);
     bool IsInteractable() const { return _interactable; }

@@ -53,6 +53,26 @@ TEST_F(HeadlessGame, LoginDaysCountWholeDaysSinceTheLastCountedStart) {
     }
 }
 
+TEST_F(HeadlessGame, SavedNoAdsLeavesOnlyRewardedVideosInTheReportsAdCounts) {
+    for (const bool noAds : {false, true}) {
+        SCOPED_TRACE(noAds ? "no ads" : "ads");
+        Prepare([noAds](StoredSettings& store) {
+            store.SetString("model", std::string(R"({"Player":0,"Cash":20,"Hotel":2,"IsNoAds":)") +
+                                         (noAds ? "true" : "false") +
+                                         R"(,"InventoryTypes":[],"JoystickVisibility":false})");
+        });
+        const nlohmann::json ads = Run(80.0f)["ads"];
+        for (const char* method : {"loadBannerAd", "LoadNativeExpressAd", "loadFloatIconAd"}) {
+            if (noAds) {
+                EXPECT_EQ(ads.value(method, 0), 0) << method;
+            } else {
+                EXPECT_GE(ads.value(method, 0), 1) << method;
+            }
+        }
+        EXPECT_GE(ads.value("loadRewardAd", 0), 1) << "videos stay";
+    }
+}
+
 TEST_F(HeadlessGame, SavedHotelOutsideTheBuildIsClampedAndStored) {
     // The build holds the launch scene, Gameplay and three hotels (2 to 4).
     struct Case {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/ADManager.h"
 #include "ads/SimulatedStoreSdk.h"
@@ -20,7 +23,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "records/GameModel.h"
+#include "records/config/GameConfig.h"
+#include "records/config/HotelConfig.h"
+#include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/hud/HudManager.h"
+#include "ui/shop/ShopProductView.h"
 
 namespace bellhop::app::testing {
 
@@ -76,6 +83,18 @@ protected:
         platform::GameObject* object = Find(path);
         auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
         return text ? text->text() : "<no text at " + path + ">";
+    }
+
+    // What the shop card at the path pays now: its minutes of the current
+    // hotel's income at the level reached.
+    int64_t CardPays(const std::string& path) const {
+        const auto* product = dynamic_cast<const game::ShopProductWithScenarioConfig*>(
+            Find(path)->GetComponent<ui::ShopProductView>()->Config());
+        const game::HotelConfig* hotel =
+            runtime->GameContext()->Get<game::GameConfig>()->HotelConfigMap.Get(Model().Hotel);
+        const std::vector<int32_t>& income = hotel->IncomePerMinute;
+        const size_t level = static_cast<size_t>(Model().LoadLvl());
+        return int64_t{product->IncomeMinutes} * income.at(std::min(level, income.size()) - 1);
     }
 
     level::GameManager* Manager() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScreensGameFixture.h"
+#include "ads/KestoSDK.h"
 #include "core/Messenger.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/storage/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "records/GameConstants.h"
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "ui/developer/DeveloperHudMediator.h"
@@ -53,11 +55,12 @@ TEST_F(ScreensGame, WatchedCashAdInTheShopPaysThePressedCardOnceAndStartsItsCool
     EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("广告获得"), std::string::npos);
     const int64_t before = Model().Cash;
 
+    const int64_t pays = CardPays(kShop + "Cards/CashMedium");
     Click(kShop + "Cards/CashMedium");
     EXPECT_TRUE(Shown("Ads/Canvas/Video")) << "the video plays";
     Seconds(6.0f);
-    EXPECT_EQ(Model().Cash, before + 600);
-    EXPECT_EQ(ads::ADManager::CashRewarded(), 600);
+    EXPECT_EQ(Model().Cash, before + pays);
+    EXPECT_EQ(ads::ADManager::CashRewarded(), pays);
     EXPECT_FALSE(Shown("Ads/Canvas/Video"));
 
     // The card cools down and shows the time left; the others stay as they were.
@@ -72,15 +75,47 @@ TEST_F(ScreensGame, WatchedCashAdInTheShopPaysThePressedCardOnceAndStartsItsCool
     EXPECT_FALSE(Shown("Ads/Canvas/Video"));
     // Nothing more is paid afterwards, and the saved balance is the shown one.
     Seconds(6.0f);
-    EXPECT_EQ(Model().Cash, before + 600);
+    EXPECT_EQ(Model().Cash, before + pays);
     EXPECT_EQ(game::GameModel::Load(*runtime->GameContext()->Get<game::GameConfig>())->Cash,
-              before + 600);
+              before + pays);
 
     // Reopened, the shop reads the saved date: still cooling down.
     Click(kShop + "Close");
     EXPECT_FALSE(Shown("Game/Canvas/ShopHud"));
     Click(kHud + "Shop");
     EXPECT_NE(TextAt(kShop + "Cards/CashMedium/Price/Text").find("ClockIcon"), std::string::npos);
+}
+
+TEST_F(ScreensGame, CashCardsPayMinutesOfTheHotelsIncomeAtTheLevelReached) {
+    Start();
+    const std::string cards[] = {"CashSmall", "CashMedium", "CashLarge"};
+    for (const int level : {1, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Model().SaveLvl(level);
+        Click(kHud + "Shop");
+        for (const std::string& card : cards) {
+            SCOPED_TRACE(card);
+            const int64_t pays = CardPays(kShop + "Cards/" + card);
+            EXPECT_GT(pays, 0);
+            EXPECT_NE(
+                TextAt(kShop + "Cards/" + card + "/Amount").find(" " + std::to_string(pays) + "<"),
+                std::string::npos)
+                << TextAt(kShop + "Cards/" + card + "/Amount");
+        }
+        // The large card pays the most, and all of it arrives.
+        const int64_t before = Model().Cash;
+        const int64_t pays = CardPays(kShop + "Cards/CashLarge");
+        Click(kShop + "Cards/CashLarge");
+        Seconds(6.0f);
+        EXPECT_EQ(Model().Cash, before + pays);
+        Click(kShop + "Close");
+        // Its cooldown over, the next level's figures are read afresh.
+        Store().DeleteKey("cash_largescenarioDate");
+    }
+    // In the first hotel at level 1 (a room costs 40), five minutes of
+    // income is a few hundred, never the thousands a fixed amount paid.
+    Model().SaveLvl(1);
+    EXPECT_LT(CardPays(kShop + "Cards/CashLarge"), 1000);
 }
 
 TEST_F(ScreensGame, ShopCardWhoseDateIsDueCountsDownAndComesBack) {
@@ -187,6 +222,36 @@ TEST_F(ScreensGame, EscapeAsksBeforeQuittingAndConfirmingLeavesTheSaveIntact) {
     EXPECT_EQ(saved.value("Hotel", -1), 2);
 }
 
+TEST_F(ScreensGame, RemoveAdsCardStopsBannerAndNativeAdsForGood) {
+    Start();
+    auto count = [](const char* method) {
+        const auto& counts = ads::KestoSDK::CallCounts();
+        const auto found = counts.find(method);
+        return found == counts.end() ? int64_t{0} : found->second;
+    };
+    Click(kHud + "Shop");
+    EXPECT_EQ(TextAt(kShop + "Cards/NoAds/Title"), "去除广告");
+    Click(kShop + "Cards/NoAds");
+    Seconds(6.0f);
+    EXPECT_TRUE(Model().IsNoAds);
+    const int64_t banners = count("loadBannerAd");
+    const int64_t natives = count("LoadNativeExpressAd");
+    Click(kShop + "Close");
+    Click(kHud + "Players");  // a screen that asks for a native ad when it opens
+    Click(kPlayers + "Close");
+    Seconds(80.0f);
+    EXPECT_EQ(count("loadBannerAd"), banners);
+    EXPECT_EQ(count("LoadNativeExpressAd"), natives);
+
+    // The next start reads it from the saved game.
+    runtime.reset();
+    Start();
+    Seconds(80.0f);
+    EXPECT_EQ(count("loadBannerAd"), 0);
+    EXPECT_EQ(count("loadFloatIconAd"), 0);
+    EXPECT_GE(count("loadRewardAd"), 1);
+}
+
 TEST_F(ScreensGame, VideoClosedEarlyPaysNothing) {
     Start(StoreThat([](ads::SimulatedStoreSdk::Behaviour& b) { b.watchToEnd = false; }));
     Click(kHud + "Shop");
@@ -253,6 +318,57 @@ TEST_F(ScreensGame, PeopleAdUnlocksTheCharacterOnDisplayAndSelectingSavesIt) {
     Frame();
     EXPECT_FALSE(Shown("Game/Canvas/PlayersHud"));
     EXPECT_EQ(Manager()->Player->Model()->Index, 3) << "the selected character stays on";
+}
+
+TEST_F(ScreensGame, AWatchedAdUnlocksTheCharacterOnDisplayWhateverItsCondition) {
+    // The first hotel's characters: 1 unlocks by login days, 2 and 4 by a
+    // later hotel, 3 by a watched ad.
+    struct Case {
+        int index;
+        const char* condition;  // the start of its condition text; "" shows none
+    };
+    const Case cases[] = {{1, "LOGIN TO THE GAME "}, {2, "OPEN "}, {3, ""}, {4, "OPEN "}};
+    Start();
+    const std::string condition = kPlayers + "Condition";
+    Click(kHud + "Players");
+    EXPECT_FALSE(Shown(condition)) << "the saved character has nothing to unlock";
+    // The list scrolled to its end, as a player does to see the last ones.
+    auto scrollDown = [this] {
+        Find(kPlayers + "List")
+            ->GetComponent<platform::ScrollRect>()
+            ->SetNormalizedPosition({0, 0});
+        Frame();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("character " + std::to_string(c.index));
+        if (c.index == 4) {
+            scrollDown();
+        }
+        Click(kPlayers + "List/Content/Player" + std::to_string(c.index));
+        ASSERT_EQ(Manager()->Player->Model()->Index, c.index);
+        ASSERT_TRUE(Shown(kPlayers + "Ad"));
+        if (*c.condition) {
+            EXPECT_TRUE(Shown(condition));
+            EXPECT_TRUE(TextAt(condition).starts_with(c.condition)) << TextAt(condition);
+        } else {
+            EXPECT_FALSE(Shown(condition));
+        }
+        Click(kPlayers + "Ad");
+        Seconds(6.0f);
+        EXPECT_TRUE(Shown(kPlayers + "Select"));
+        EXPECT_FALSE(Shown(kPlayers + "Ad"));
+        EXPECT_FALSE(Shown(condition));
+    }
+    // Unlocked for good: the next opening builds its models afresh.
+    Click(kPlayers + "Close");
+    Click(kHud + "Players");
+    scrollDown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reopened, character " + std::to_string(c.index));
+        Click(kPlayers + "List/Content/Player" + std::to_string(c.index));
+        EXPECT_TRUE(Shown(kPlayers + "Select"));
+        EXPECT_FALSE(Shown(kPlayers + "Ad"));
+    }
 }
 
 TEST_F(ScreensGame, ClosingAfterTryingOnPutsTheSavedCharacterBack) {
