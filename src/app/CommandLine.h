@@ -51,6 +51,8 @@ struct Options {
     bool autoplay = false;
     // The language of this run (--lang en|zh): "en" or "zh".
     std::optional<std::string> language;
+    // No sound this run (--mute): no audio device is opened.
+    bool mute = false;
     int width = 720;
     int height = 1280;
 };

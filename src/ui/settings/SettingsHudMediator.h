@@ -13,9 +13,11 @@ namespace bellhop::ui {
 
 // The settings screen: the joystick toggle saves the choice in the game
 // record and shows or hides the stick at once; the guide toggle saves its
-// switch and turns the guide to the next action on or off at once; a
-// language button shows the game in that language at once and saves the
-// choice in the stored settings (it then wins over the system's language).
+// switch and turns the guide to the next action on or off at once; the sound,
+// music and vibration switches are stored apart from the saved game and take
+// effect at once; a language button shows the game in that language at once
+// and saves the choice in the stored settings (it then wins over the system's
+// language).
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void Show() override;
@@ -33,6 +35,9 @@ public:
     void ShowLanguageChoice();
     // Saves the guide's switch and tells the play (the guide hides at once).
     void OnGuideToggleClick(bool value);
+    void OnSoundToggleClick(bool value);
+    void OnMusicToggleClick(bool value);
+    void OnVibrationToggleClick(bool value);
 
 private:
     HudManager* _hudManager = nullptr;

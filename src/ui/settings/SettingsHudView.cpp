@@ -13,6 +13,9 @@ void SettingsHudView::Describe(platform::TypeBuilder<SettingsHudView>& t) {
     t.Field("_englishButton", &SettingsHudView::_englishButton);
     t.Field("_chineseButton", &SettingsHudView::_chineseButton);
     t.Field("_guideToggle", &SettingsHudView::_guideToggle);
+    t.Field("_soundToggle", &SettingsHudView::_soundToggle);
+    t.Field("_musicToggle", &SettingsHudView::_musicToggle);
+    t.Field("_vibrationToggle", &SettingsHudView::_vibrationToggle);
 }
 
 }  // namespace bellhop::ui

@@ -12,8 +12,8 @@ class TypeBuilder;
 namespace bellhop::ui {
 
 // The settings screen: close, the joystick's visibility, the guide to the
-// next action on or off, the language, and (development builds) the way to
-// the developer screen.
+// next action on or off, the sound, music and vibration switches, the
+// language, and (development builds) the way to the developer screen.
 class SettingsHudView : public BaseHud {
 public:
     static void Describe(platform::TypeBuilder<SettingsHudView>& t);
@@ -24,6 +24,9 @@ public:
     platform::Button* EnglishButton() const { return _englishButton; }
     platform::Button* ChineseButton() const { return _chineseButton; }
     platform::Toggle* GuideToggle() const { return _guideToggle; }
+    platform::Toggle* SoundToggle() const { return _soundToggle; }
+    platform::Toggle* MusicToggle() const { return _musicToggle; }
+    platform::Toggle* VibrationToggle() const { return _vibrationToggle; }
 
 protected:
     void OnEnable() override {}
@@ -36,6 +39,9 @@ private:
     platform::Button* _englishButton = nullptr;
     platform::Button* _chineseButton = nullptr;
     platform::Toggle* _guideToggle = nullptr;
+    platform::Toggle* _soundToggle = nullptr;
+    platform::Toggle* _musicToggle = nullptr;
+    platform::Toggle* _vibrationToggle = nullptr;
 };
 
 }  // namespace bellhop::ui
