@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              // Plain panel below the language row and the developer button.
              150,
-             905,
+             1015,
              570,
-             950,
+             1080,
              Panel,
              0.7f},
         // The preview's backdrop shows around the character.
