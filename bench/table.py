@@ -200,6 +200,23 @@ def main():
     else:
         row("settings flush against a whole-file rewrite", "flush faster", "not built")
 
+    # One device buffer (512 frames, 10.7 ms of sound) with 16 voices, beside
+    # the same buffer with nothing sounding.
+    mix = gbench(args.build, "bench_audio_mix", "BM_MixBuffer|BM_MakeAllSounds", reps)
+    voices = next((v for k, v in mix.items() if k.startswith("BM_MixBuffer/16")), None)
+    silence = next((v for k, v in mix.items() if k.startswith("BM_MixBuffer/0")), None)
+    if voices is not None and silence is not None:
+        row("sound: mixing 16 voices, one 512-frame buffer (10.7 ms of sound)", "≤ 500 µs",
+            f"{voices:.1f} µs (nothing sounding: {silence:.1f} µs)", voices <= 500)
+    else:
+        row("sound: mixing 16 voices, one 512-frame buffer", "≤ 500 µs", "not built")
+    making = next((v for k, v in mix.items() if k.startswith("BM_MakeAllSounds")), None)
+    if making is not None:
+        row("sound: making every sound at start-up (48 kHz)", "≤ 20 ms", f"{making / 1000:.1f} ms",
+            making <= 20000)
+    else:
+        row("sound: making every sound at start-up", "≤ 20 ms", "not built")
+
     nav = gbench(args.build, "bench_nav_bench", "BM_NavMeshAgentsFrame/100", reps)
     for name, micros in nav.items():
         row("navigation, 100 agents, one frame", "≤ 1,000 µs", f"{micros:.0f} µs", micros <= 1000)

@@ -71,6 +71,7 @@ std::string CommandLine::Usage() {
            "                       of at most 16 MiB (headless, screenshot)\n"
            "  --report FILE        write a JSON summary at the end (headless)\n"
            "  --autoplay           the autopilot plays (headless, or in the window as a demo)\n"
+           "  --mute               no sound this run (a window; headless runs have none)\n"
            "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
            "                       start the game's calendar clock at this local time and move\n"
            "                       it with game time (headless), so stored dates repeat\n"
@@ -233,6 +234,8 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
             options.launchPanel = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
         } else if (arg == "--now") {
             if (!value(text))
                 return std::nullopt;
@@ -308,7 +311,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
     static const ModeOptions kModes[] = {
         {Options::Mode::Play,
          "play in a window",
-         {"--data-dir", "--content", "--seed", "--size", "--store", "--autoplay"}},
+         {"--data-dir", "--content", "--seed", "--size", "--store", "--autoplay", "--mute"}},
         {Options::Mode::Headless,
          "--headless",
          {"--headless", "--seconds", "--seed", "--script", "--report", "--data-dir", "--content",
@@ -316,7 +319,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
         {Options::Mode::Screenshot,
          "--screenshot",
          {"--screenshot", "--frames", "--size", "--script", "--seed", "--data-dir", "--content",
-          "--store", "--launch-panel"}},
+          "--store", "--launch-panel", "--mute"}},
         {Options::Mode::BenchRender,
          "--bench-render",
          {"--bench-render", "--seconds", "--frames", "--size", "--seed", "--data-dir", "--content",

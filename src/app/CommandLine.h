@@ -47,6 +47,8 @@ struct Options {
     std::optional<std::string> dumpSettingsFile;
     // The autopilot plays (--autoplay).
     bool autoplay = false;
+    // No sound this run (--mute): no audio device is opened.
+    bool mute = false;
     int width = 720;
     int height = 1280;
 };

@@ -19,6 +19,7 @@
 #include "game/GameStartBehaviour.h"
 #include "level/GameView.h"
 #include "platform/BellhopError.h"
+#include "platform/audio/SoundTable.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Resources.h"
@@ -33,6 +34,7 @@
 #include "records/config/PlayerConfig.h"
 #include "records/config/ShopProductWithScenarioConfig.h"
 #include "records/config/WatchAdsConditionConfig.h"
+#include "ui/sound/PlaySounds.h"
 #include "utilities/EnumUtils.h"
 #include "utilities/MathUtil.h"
 
@@ -352,6 +354,31 @@ void CheckShopProducts(std::vector<std::string>& errors) {
 
 }  // namespace
 
+namespace {
+
+// The sound table gives every event the game cues a sound, within range.
+void CheckSounds(std::vector<std::string>& errors) {
+    const std::string file = platform::Resources::DisplayName(platform::SoundTable::kPath, ".json");
+    if (!std::filesystem::is_regular_file(
+            platform::Resources::FileOf(platform::SoundTable::kPath, ".json"))) {
+        errors.push_back(file + ": the game's sound table is missing");
+        return;
+    }
+    const platform::SoundTable* table = nullptr;
+    try {
+        table = platform::Resources::Load<platform::SoundTable>(platform::SoundTable::kPath);
+    } catch (const platform::BellhopError&) {
+        return;  // a broken record is reported by the platform
+    }
+    if (table) {
+        for (std::string& problem : table->Problems(ui::PlaySounds::Events())) {
+            errors.push_back(std::move(problem));
+        }
+    }
+}
+
+}  // namespace
+
 void GameContentChecks::Check(std::vector<std::string>& errors) {
     CheckShopProducts(errors);
     std::vector<std::string> buildScenes;
@@ -393,6 +420,7 @@ void GameContentChecks::Check(std::vector<std::string>& errors) {
     for (const std::string& scene : hotelScenes) {
         HotelContentChecks::Check(scene, errors);
     }
+    CheckSounds(errors);
 }
 
 }  // namespace bellhop::app

@@ -1,6 +1,8 @@
 #include "app/GameReport.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "ads/ADManager.h"
 #include "ads/KestoSDK.h"
@@ -16,7 +18,10 @@
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Haptics.h"
 #include "records/GameModel.h"
+#include "ui/sound/PlaySounds.h"
 
 namespace bellhop::app {
 
@@ -123,6 +128,18 @@ nlohmann::ordered_json GameReport::Build(const GameRuntime& runtime, double wall
         calls[method] = count;
     }
     report["ads"] = calls;
+    // How often each event's sound played (cues a cap or a switch dropped
+    // are not counted), and the buzzes asked for.
+    if (const platform::Audio* audio = platform::Audio::Current()) {
+        nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
+        for (std::string_view event : ui::PlaySounds::Events()) {
+            sounds[std::string(event)] = audio->Played(event);
+        }
+        report["sounds"] = sounds;
+    } else {
+        report["sounds"] = nullptr;
+    }
+    report["buzzes"] = platform::Haptics::Pulses();
     report["frames"] = runtime.frames();
     report["game_seconds"] = runtime.gameSeconds();
     report["wall_seconds"] = wallSeconds;

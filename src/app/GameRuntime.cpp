@@ -17,6 +17,8 @@
 #include "platform/BellhopError.h"
 #include "platform/LogSink.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundTable.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneManager.h"
@@ -141,6 +143,19 @@ GameRuntime::GameRuntime(const Options& options)
     platform::SceneManager::Bind(_world.get());
     _events = std::make_unique<platform::EventSystem>();
     _events->MakeCurrent();
+    if (!options.mute) {
+        // Content without a sound table plays silent.
+        if (const auto* table =
+                platform::Resources::Load<platform::SoundTable>(platform::SoundTable::kPath)) {
+            platform::Audio::Options audio;
+            audio.device = options.audioDevice;
+#if defined(__EMSCRIPTEN__)
+            // The page's audio runs on the main thread between frames.
+            audio.bufferFrames = 1024;
+#endif
+            _audio = platform::Audio::Start(*table, audio);
+        }
+    }
 }
 
 GameRuntime::~GameRuntime() {
@@ -149,6 +164,7 @@ GameRuntime::~GameRuntime() {
     _world.reset();
     core::DeferredRelease::Collect();
     _events.reset();
+    _audio.reset();
     platform::Resources::UnloadAll();
     platform::Resources::SetRegistry(nullptr);
     if (_fixedClock) {
@@ -196,6 +212,9 @@ void GameRuntime::Frame(float deltaTime) {
     if (_fixedClock) {
         // Whole milliseconds from the running total, so rounding never drifts.
         _clock.Set(static_cast<int32_t>(std::llround((_gameSeconds + deltaTime) * 1000.0)));
+    }
+    if (_audio) {
+        _audio->Advance(deltaTime);
     }
     _world->Frame(deltaTime);
     if (_confirmLaunch) {

@@ -16,6 +16,7 @@ class GameStartBehaviour;
 }  // namespace bellhop::game
 
 namespace bellhop::platform {
+class Audio;
 class DataFolderLock;
 class EventSystem;
 class GameObject;
@@ -46,6 +47,11 @@ public:
         // Presses the launch panel's confirm after the first frame, for runs
         // without a player.
         bool confirmLaunch = true;
+        // Plays the sound through the audio device (windowed and browser
+        // play); without it the sounds are only counted.
+        bool audioDevice = false;
+        // No sound at all (--mute).
+        bool mute = false;
         // Replaces the simulated store's authored behaviour.
         std::optional<ads::SimulatedStoreSdk::Behaviour> store;
     };
@@ -101,6 +107,7 @@ private:
     bool _fixedClock = false;
     std::unique_ptr<platform::World> _world;
     std::unique_ptr<platform::EventSystem> _events;
+    std::unique_ptr<platform::Audio> _audio;
     bool _confirmLaunch = false;
     double _gameSeconds = 0.0;
     int64_t _frames = 0;

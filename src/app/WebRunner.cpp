@@ -140,6 +140,8 @@ void Open() {
         GameRuntime::Options runtime;
         runtime.dataDir = WebRunner::kDataFolder;
         runtime.contentRoot = WebRunner::kContentFolder;
+        // The page's audio starts suspended and wakes on the first touch or key.
+        runtime.audioDevice = true;
         page.runtime = std::make_unique<GameRuntime>(runtime);
         page.runtime->Start();
     } catch (const std::exception& error) {

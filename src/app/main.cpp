@@ -64,6 +64,7 @@ GameRuntime::Options RuntimeOptions(const Options& options, bool fixedClock) {
     runtime.contentRoot = options.contentDir.value_or(std::filesystem::path());
     runtime.seed = options.seed;
     runtime.fixedClock = fixedClock;
+    runtime.mute = options.mute;
     return runtime;
 }
 
@@ -153,6 +154,18 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(const bellhop::app::FrontEndOptions& opti
     return frontEnd;
 }
 
+// The runtime of a windowed run. Its audio device loads the sound system's
+// libraries as it opens; sanitizer builds keep those resident too, as
+// OpenFrontEnd does the window's.
+std::unique_ptr<GameRuntime> StartWindowedRuntime(GameRuntime::Options options) {
+    options.audioDevice = true;
+    auto runtime = std::make_unique<GameRuntime>(options);
+#if defined(BELLHOP_SANITIZE)
+    bellhop::app::Window::KeepLoadedLibrariesResident();
+#endif
+    return runtime;
+}
+
 int Play(const Options& options) {
     std::string reason;
     std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(FrontEndOptionsFor(options), reason);
@@ -162,7 +175,7 @@ int Play(const Options& options) {
         std::cerr << "bellhop: cannot play in a window: " << reason << "\n";
         return 1;
     }
-    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, false));
+    auto runtime = StartWindowedRuntime(RuntimeOptions(options, false));
     // BELLHOP_FRAME_TRACE=1: when each of the first presented frames was
     // swapped to the screen (steady clock, nanoseconds) and how many UI items
     // it drew, for measuring start-up from outside (bench/first_frame.py).
@@ -209,7 +222,8 @@ int Screenshot(const Options& options) {
         std::cerr << "bellhop: --screenshot needs a window: " << reason << "\n";
         return 1;
     }
-    auto runtime = std::make_unique<GameRuntime>(RuntimeOptions(options, true));
+    // A windowed run: it is heard, as play is (a disk audio driver records it).
+    auto runtime = StartWindowedRuntime(RuntimeOptions(options, true));
     const int code = WindowRunner::Screenshot(*runtime, *frontEnd, std::move(run), std::cerr);
     frontEnd.reset();
     runtime.reset();

@@ -29,6 +29,7 @@
 #include "ui/gameplay/PlayScreens.h"
 #include "ui/notifications/UINotificationModule.h"
 #include "ui/notifications/UINotificationModuleView.h"
+#include "ui/sound/PlaySounds.h"
 #include "ui/sprites/UISpritesModule.h"
 #include "ui/sprites/UISpritesModuleView.h"
 #include "uikit/joystick/Joystick.h"
@@ -44,6 +45,9 @@ GamePlayState::~GamePlayState() {
     // player's current state may stand on a spot a module owns, and leaves
     // it as the player controller goes, so the player goes first; the
     // screens read the player and the places, so they close before both.
+    if (_sounds) {
+        _sounds->Close();
+    }
     if (_screens) {
         _screens->Close();
     }
@@ -102,6 +106,8 @@ void GamePlayState::Initialize() {
 
     _screens = std::make_unique<ui::PlayScreens>(*_hudManager, *_gameManager);
     _screens->Open();
+    _sounds = std::make_unique<ui::PlaySounds>(*_gameManager);
+    _sounds->Open();
 
     // Activated first: a stick that wakes now resets its flag to visible,
     // which would hide the saved setting.
@@ -149,6 +155,9 @@ void GamePlayState::OnLevelViewDestroyed() {
 void GamePlayState::Dispose() {
     _gameView->CameraController->SetEnabled(false);
     DisposeLevelModules();
+    if (_sounds) {
+        _sounds->Close();
+    }
     if (_screens) {
         _screens->Close();
     }
@@ -163,6 +172,9 @@ void GamePlayState::Dispose() {
     // code: both are freed at the end of the frame.
     if (_screens) {
         core::DeferredRelease::Park(std::move(_screens));
+    }
+    if (_sounds) {
+        core::DeferredRelease::Park(std::move(_sounds));
     }
     if (_playerController) {
         core::DeferredRelease::Park(std::move(_playerController));

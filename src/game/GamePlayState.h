@@ -24,7 +24,8 @@ class PlayerController;
 
 namespace bellhop::ui {
 class PlayScreens;
-}
+class PlaySounds;
+}  // namespace bellhop::ui
 
 namespace bellhop::game {
 
@@ -34,7 +35,8 @@ namespace bellhop::game {
 // for every hotel played.
 //
 // The state owns the game manager, the player controller, the modules and
-// the screens (ui::PlayScreens) of the hotel being played. What it lets go
+// the screens (ui::PlayScreens) and the sounds (ui::PlaySounds) of the hotel
+// being played. What it lets go
 // of when play ends waits until the end of the frame.
 class GamePlayState : public GameState {
 public:
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<level::PlayerController> _playerController;
     std::vector<std::unique_ptr<level::Module<>>> _levelModules;
     std::unique_ptr<ui::PlayScreens> _screens;
+    std::unique_ptr<ui::PlaySounds> _sounds;
 };
 
 }  // namespace bellhop::game

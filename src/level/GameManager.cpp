@@ -65,6 +65,14 @@ void GameManager::RemoveStaff(const HiredUnit* unit) {
     Staff.erase(std::remove(Staff.begin(), Staff.end(), unit), Staff.end());
 }
 
+void GameManager::FireDoorOpened(const glm::vec3& position) {
+    ActionExtentions::SafeInvoke(_doorOpened, position);
+}
+
+void GameManager::FireCabineOutOfPaper(ItemToiletController* cabine) {
+    ActionExtentions::SafeInvoke(_cabineOutOfPaper, cabine);
+}
+
 void GameManager::FireMoneyChanged(const MoneyChange& change) {
     ActionExtentions::SafeInvoke(_moneyChanged, change);
 }

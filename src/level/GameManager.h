@@ -94,6 +94,12 @@ public:
     // The players screen opened (true) or closed (false).
     EventOf<bool> ON_PLAYERS_HUD_OPEN() { return EventOf<bool>(_onPlayersHudOpen); }
     EventOf<> ON_TRY_SHOW_INTERSTITIAL() { return EventOf<>(_onTryShowInterstitial); }
+    // A door swung open at a position (a toilet cabin's, the elevator's).
+    EventOf<glm::vec3> DOOR_OPENED() { return EventOf<glm::vec3>(_doorOpened); }
+    // A guest used up a cabin's paper: it is closed until paper comes.
+    EventOf<ItemToiletController*> CABINE_OUT_OF_PAPER() {
+        return EventOf<ItemToiletController*>(_cabineOutOfPaper);
+    }
     // Money moved: raised by the money runner once per applied change,
     // after the models, the ledger, the counters and the save are done.
     EventOf<const MoneyChange&> MONEY_CHANGED() {
@@ -131,6 +137,8 @@ public:
     void FirePlayerTryDropInventory(ItemToiletController* item);
     void FirePlayersHudOpen(bool value);
     void FireTryShowInterstitial();
+    void FireDoorOpened(const glm::vec3& position);
+    void FireCabineOutOfPaper(ItemToiletController* cabine);
     void FireMoneyChanged(const MoneyChange& change);
     void FireLevelUpHudRequested(int32_t reward);
     void FireHotelsHudRequested();
@@ -275,6 +283,8 @@ private:
     Listener<ItemToiletController*> _onPlayerTryDropInventory;
     Listener<bool> _onPlayersHudOpen;
     Listener<> _onTryShowInterstitial;
+    Listener<glm::vec3> _doorOpened;
+    Listener<ItemToiletController*> _cabineOutOfPaper;
     Listener<const MoneyChange&> _moneyChanged;
     Listener<int32_t> _levelUpHudRequested;
     Listener<> _hotelsHudRequested;

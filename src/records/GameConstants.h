@@ -24,6 +24,10 @@ public:
     static constexpr std::string_view kTargetLoginDays = "target_login_days";
     static constexpr std::string_view kTargetWatchAdsTimes = "target_watch_ads_times";
     static constexpr std::string_view kLoginDate = "login_date";
+    // Stored-settings keys of the settings screen's switches.
+    static constexpr std::string_view kSoundOn = "sound_on";
+    static constexpr std::string_view kMusicOn = "music_on";
+    static constexpr std::string_view kVibrationOn = "vibration_on";
 
     // The caption of a kind of place; empty for kinds without one.
     static std::string_view GetName(level::EntityType type);

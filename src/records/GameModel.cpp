@@ -328,3 +328,31 @@ void GameModel::ResetLoginDays() {
 }
 
 }  // namespace bellhop::game
+
+namespace bellhop::game {
+
+bool GameModel::LoadSoundOn() {
+    return Store().GetInt(GameConstants::kSoundOn, 1) != 0;
+}
+
+void GameModel::SaveSoundOn(bool on) {
+    SetInt(std::string(GameConstants::kSoundOn), on ? 1 : 0);
+}
+
+bool GameModel::LoadMusicOn() {
+    return Store().GetInt(GameConstants::kMusicOn, 1) != 0;
+}
+
+void GameModel::SaveMusicOn(bool on) {
+    SetInt(std::string(GameConstants::kMusicOn), on ? 1 : 0);
+}
+
+bool GameModel::LoadVibrationOn() {
+    return Store().GetInt(GameConstants::kVibrationOn, 1) != 0;
+}
+
+void GameModel::SaveVibrationOn(bool on) {
+    SetInt(std::string(GameConstants::kVibrationOn), on ? 1 : 0);
+}
+
+}  // namespace bellhop::game

@@ -106,6 +106,15 @@ public:
     static void SaveGuideSteps(int32_t steps);
     static bool LoadGuideOn();
     static void SaveGuideOn(bool on);
+    // The player's switches on the settings screen: sound, music, vibration
+    // (all on when never saved). Kept apart from the saved game's record, so
+    // a new game keeps them.
+    static bool LoadSoundOn();
+    static void SaveSoundOn(bool on);
+    static bool LoadMusicOn();
+    static void SaveMusicOn(bool on);
+    static bool LoadVibrationOn();
+    static void SaveVibrationOn(bool on);
 
     // Consecutive login days (1 when never saved).
     static int32_t LoadLoginDays();

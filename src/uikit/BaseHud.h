@@ -15,11 +15,18 @@ public:
     void IsActive(bool active) override;
     // The object's own active flag.
     bool IsActive() const;
+
+    // Told of every view that opens or closes (the game's sound hook).
+    using ShownObserver = void (*)(const BaseHud& hud, bool shown);
+    static void SetShownObserver(ShownObserver observer) { _shownObserver = observer; }
     platform::GameObject* gameObject() const override { return Component::gameObject(); }
 
 protected:
     void OnEnable() override = 0;
     void OnDisable() override = 0;
+
+private:
+    static inline ShownObserver _shownObserver = nullptr;
 };
 
 }  // namespace bellhop::ui

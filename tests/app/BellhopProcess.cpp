@@ -58,6 +58,16 @@ BellhopChild::BellhopChild(const std::vector<std::string>& args, const RunOption
             environment.push_back(change);
         }
     }
+    // A windowed child opens the audio device: unless a test picks the
+    // driver, SDL's dummy one, so that no test depends on the machine's sound
+    // system (which may have no card at all).
+    const auto names = [&](const std::string& name) {
+        return std::any_of(environment.begin(), environment.end(),
+                           [&](const std::string& entry) { return nameOf(entry) == name; });
+    };
+    if (display && !names("SDL_AUDIODRIVER")) {
+        environment.emplace_back("SDL_AUDIODRIVER=dummy");
+    }
     std::vector<std::string> argv = {BELLHOP_EXECUTABLE};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argvPointers;

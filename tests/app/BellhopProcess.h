@@ -17,7 +17,8 @@ struct BellhopRun {
 
 // Runs `bellhop args...` and waits for it. With `display` false the child
 // gets no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER, as on a machine
-// without a screen; with it, the child sees the test's display. `environment`
+// without a screen; with it, the child sees the test's display (and SDL's
+// dummy audio driver unless SDL_AUDIODRIVER is set). `environment`
 // entries ("NAME=value", or "NAME" to remove it) change the child's
 // environment.
 BellhopRun RunBellhop(const std::vector<std::string>& args, bool display,

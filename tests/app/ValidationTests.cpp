@@ -242,6 +242,13 @@ TEST(Validation, BrokenContentNamesFileFieldAndProblem) {
                  "_type": "GetInventory", "_inventory": "ToiletPaper"}]}]})")}},
          {hotel1 + ": Level/Utility/Other: component ItemUtilityView: field _inventory: 1 is "
                    "also the supply of Level/Utility/Shelf in the utility room Level/Utility"}},
+        {"a sound the game cannot make",
+         {{"sounds.json", "/Cues/0/Sound", "kazoo"}},
+         {"content/sounds.json: Cues[0] (ButtonPress) field Sound: no sound \"kazoo\""}},
+        {"an event without its sound",
+         {{"sounds.json", "/Cues/0/Event", "Sneeze"}},
+         {"content/sounds.json: Cues[0] (Sneeze): the game raises no event \"Sneeze\"",
+          "content/sounds.json: field Cues: the event \"ButtonPress\" has no sound"}},
         {"reception level out of reach",
          {{"records/hotel1/Reception.json", "/Lvls/1/TargetUpdateProgress", 20}},
          {records + "Reception.json: field Lvls[1].TargetUpdateProgress: level 1 can never be "

@@ -1,6 +1,7 @@
 // The browser build in headless Chromium: the page loads and draws the
-// hotel, a finger on the joystick moves the view, the saved game survives a
-// reload, and a page closed right after a save never leaves a broken store.
+// hotel, a finger on the joystick moves the view and starts the sound, the
+// saved game survives a reload, and a page closed right after a save never
+// leaves a broken store.
 //
 //   node tests/web/browser-test.mjs build-web/site [screenshot.png]
 //   node tests/web/browser-test.mjs build-web/site --timing RUNS   (first visits only)
@@ -300,6 +301,16 @@ try {
   check("the page shows the hotel in many colours", all >= 60, `${all} colours`);
   check("the HUD's band at the top holds text and icons", hud >= 12, `${hud} colours`);
 
+  // The game's sound is there from the start, held until the first touch.
+  const audioState = () => page.evaluate(() =>
+    Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "no audio context");
+  // The page's audio context starts suspended and SDL resumes it on the
+  // first touch or key; the suite's steps before this one may have activated
+  // the page already, so the state before the touch is only shown.
+  const untouched = await audioState();
+  const activated = await page.evaluate(() => navigator.userActivation.hasBeenActive);
+  console.log(`audio before the first touch: ${untouched} (page activated: ${activated})`);
+
   // A finger drags from the lower middle of the screen upwards and holds:
   // the joystick walks the player, and the camera follows.
   const before = await report(page);
@@ -314,6 +325,8 @@ try {
         `${distance.toFixed(2)} m`);
   const fraction = changedFraction(still, moved);
   check("and changes the view", fraction > 0.05, `${(fraction * 100).toFixed(0)} % of pixels`);
+  const touched = await audioState();
+  check("the first touch starts the sound: its audio context runs", touched === "running", touched);
 
   // The screen is kept on while the game is shown, where the browser can.
   const awake = await page.evaluate(() => ({ api: "wakeLock" in navigator, locked: Module.wakeLocked }));

@@ -19,6 +19,7 @@
 #include "app/window/Window.h"
 #include "platform/LogSink.h"
 #include "platform/ScreenCapture.h"
+#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/content/Resources.h"
@@ -136,6 +137,7 @@ bool FrontEnd::HandleEvents() {
 void FrontEnd::DeliverFocusChanges(platform::World& world) {
     for (bool focused : _focusChanges) {
         world.ApplicationFocus(focused);
+        platform::Audio::ApplicationFocus(focused);
     }
     _focusChanges.clear();
 }

@@ -65,7 +65,8 @@ public:
     // has been asked to close.
     bool HandleEvents();
     // The focus gains and losses HandleEvents saw, in order, to the world's
-    // components (the shop checks its offers when the game comes back).
+    // components (the shop checks its offers when the game comes back) and
+    // to the sound, which is silent while the game is out of focus.
     void DeliverFocusChanges(platform::World& world);
     // Draws the world as it is after its frame: the scene through every
     // camera that draws into a render texture, then through the main camera

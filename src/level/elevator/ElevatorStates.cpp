@@ -211,9 +211,13 @@ void ElevatorPurchasedState::OnSecondTick() {
     const float distance = glm::distance(player, _elevator->View()->transform()->position());
     if (distance < _openDoorDistance) {
         _elevator->View()->OpenDoor();
+        if (!_doorsOpen) {
+            _gameManager->FireDoorOpened(_elevator->View()->transform()->position());
+        }
     } else {
         _elevator->View()->CloseDoor();
     }
+    _doorsOpen = distance < _openDoorDistance;
     // The hotels screen opens once per visit to the spot: once the player
     // has stepped off it, it is offered again.
     ItemController* spot = _elevator->ShowHudItem();

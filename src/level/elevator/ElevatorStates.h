@@ -94,6 +94,9 @@ public:
 private:
     void OnLvlChanged(int32_t lvl);
     void OnSecondTick();
+
+    // Whether the doors stand open, so that opening them is told once.
+    bool _doorsOpen = false;
 };
 
 }  // namespace bellhop::level

@@ -179,6 +179,7 @@ void ToiletPurchasedState::OnUnitLeftToiletCabine(ItemController* item) {
         SetCabineAvailable(cabine);
     } else {
         SetCabineUsed(cabine);
+        _gameManager->FireCabineOutOfPaper(cabine);
     }
     CheckIfCustomerCanProceedToilet();
 }

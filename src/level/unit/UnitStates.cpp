@@ -169,6 +169,7 @@ void UnitWalkToCabineState::Dispose() {
 void UnitWalkToCabineState::OnDoorCheck() {
     if (glm::distance(_unit->View()->Position(), _endPosition) <= _openDoorDistance) {
         _cabine->View->OpenDoor();
+        _gameManager->FireDoorOpened(_cabine->View->Position());
         _timer->TICK().Remove(this, &UnitWalkToCabineState::OnDoorCheck);
     }
 }
@@ -196,6 +197,7 @@ void UnitInToiletCabineState::OnTick() {
         return;
     }
     _cabine->View->OpenDoor();
+    _gameManager->FireDoorOpened(_cabine->View->Position());
     _cabine->View->CloseDoorWithDelay();
     _cabine->FireUnitLeftToiletCabine();
     _unit->SwitchToState(

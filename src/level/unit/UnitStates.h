@@ -113,6 +113,8 @@ private:
 
     ToiletController* _toilet;
     ItemToiletController* _cabine;
+    GameManager* _gameManager = nullptr;
+    BELLHOP_INJECT(UnitWalkToCabineState, UnitWalkState, &UnitWalkToCabineState::_gameManager)
 };
 
 // Inside a cabin for its stay time; then out of the hotel.
@@ -129,7 +131,9 @@ private:
     ItemToiletController* _cabine;
     float _toiletDuration = 0.0f;
     LevelView* _levelView = nullptr;
-    BELLHOP_INJECT(UnitInToiletCabineState, UnitState, &UnitInToiletCabineState::_levelView)
+    GameManager* _gameManager = nullptr;
+    BELLHOP_INJECT(UnitInToiletCabineState, UnitState, &UnitInToiletCabineState::_levelView,
+                   &UnitInToiletCabineState::_gameManager)
 };
 
 // Walking to the exit, where the unit is removed.

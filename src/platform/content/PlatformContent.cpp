@@ -1,5 +1,6 @@
 #include "platform/content/PlatformContent.h"
 
+#include "platform/audio/SoundTable.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/content/MeshRenderer.h"
 
@@ -7,6 +8,8 @@ namespace bellhop::platform {
 
 void RegisterPlatformContentComponents(ContentRegistry& registry) {
     registry.RegisterComponent<MeshRenderer>("MeshRenderer");
+    registry.RegisterRecord<SoundTable>("SoundTable");
+    registry.RegisterRecord<SoundCue>("SoundCue");
 }
 
 }  // namespace bellhop::platform

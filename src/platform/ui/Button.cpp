@@ -9,7 +9,7 @@ void Button::Describe(TypeBuilder<Button>& t) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) {
+    if (TakePress()) {
         onClick.Invoke();
     }
 }

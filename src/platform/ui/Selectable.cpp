@@ -28,6 +28,14 @@ bool Selectable::IsInteractable() const {
     return CanvasGroup::Resolve(_groups).interactable;
 }
 
+bool Selectable::TakePress() const {
+    const bool accepted = IsInteractable();
+    if (_pressObserver) {
+        _pressObserver(accepted);
+    }
+    return accepted;
+}
+
 void Selectable::OnPointerDown(PointerEventData&) {
     _pressed = IsInteractable();
     ApplyTint();

@@ -42,7 +42,15 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 
+    // Told of every click on a button or toggle: accepted when the widget
+    // took it, refused when it was not interactable (the game's sound hook).
+    using PressObserver = void (*)(bool accepted);
+    static void SetPressObserver(PressObserver observer) { _pressObserver = observer; }
+
 protected:
+    // Tells the observer of a click and returns whether the widget takes it.
+    bool TakePress() const;
+
     void Awake() override;
     void OnDisable() override;
     // Keeps the tint in step with flags changed by code.
@@ -56,6 +64,8 @@ private:
     mutable std::vector<const CanvasGroup*> _groups;
     mutable uint64_t _groupsVersion = 0;
     mutable bool _groupsKnown = false;
+
+    static inline PressObserver _pressObserver = nullptr;
 };
 
 template <>

@@ -37,7 +37,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) {
+    if (TakePress()) {
         SetIsOn(!_isOn);
     }
 }

@@ -9,6 +9,7 @@
 #include "records/GameModel.h"
 #include "ui/developer/DeveloperHudMediator.h"
 #include "ui/hud/HudManager.h"
+#include "ui/sound/PlaySounds.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace bellhop::ui {
@@ -32,6 +33,21 @@ void SettingsHudMediator::Show() {
     if (platform::Toggle* toggle = view->JoystickVisibilityToggle()) {
         Subscriptions += toggle->onValueChanged.Connect(
             this, &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+    }
+    if (platform::Toggle* toggle = view->SoundToggle()) {
+        toggle->SetIsOnWithoutNotify(game::GameModel::LoadSoundOn());
+        Subscriptions +=
+            toggle->onValueChanged.Connect(this, &SettingsHudMediator::OnSoundToggleClick);
+    }
+    if (platform::Toggle* toggle = view->MusicToggle()) {
+        toggle->SetIsOnWithoutNotify(game::GameModel::LoadMusicOn());
+        Subscriptions +=
+            toggle->onValueChanged.Connect(this, &SettingsHudMediator::OnMusicToggleClick);
+    }
+    if (platform::Toggle* toggle = view->VibrationToggle()) {
+        toggle->SetIsOnWithoutNotify(game::GameModel::LoadVibrationOn());
+        Subscriptions +=
+            toggle->onValueChanged.Connect(this, &SettingsHudMediator::OnVibrationToggleClick);
     }
 }
 
@@ -66,6 +82,21 @@ void SettingsHudMediator::JoystickVisibilityToggleVisibility() {
     if (platform::Toggle* toggle = View()->JoystickVisibilityToggle()) {
         toggle->SetIsOnWithoutNotify(_gameManager->Model()->JoystickVisibility);
     }
+}
+
+void SettingsHudMediator::OnSoundToggleClick(bool value) {
+    game::GameModel::SaveSoundOn(value);
+    PlaySounds::ApplySettings();
+}
+
+void SettingsHudMediator::OnMusicToggleClick(bool value) {
+    game::GameModel::SaveMusicOn(value);
+    PlaySounds::ApplySettings();
+}
+
+void SettingsHudMediator::OnVibrationToggleClick(bool value) {
+    game::GameModel::SaveVibrationOn(value);
+    PlaySounds::ApplySettings();
 }
 
 }  // namespace bellhop::ui

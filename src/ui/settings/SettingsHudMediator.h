@@ -12,7 +12,9 @@ namespace bellhop::ui {
 
 // The settings screen: the joystick toggle saves the choice in the game
 // record and shows or hides the stick at once; the guide toggle saves its
-// switch and turns the guide to the next action on or off at once.
+// switch and turns the guide to the next action on or off at once; the sound,
+// music and vibration switches are stored apart from the saved game and take
+// effect at once.
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void Show() override;
@@ -25,6 +27,9 @@ public:
     void JoystickVisibilityToggleVisibility();
     // Saves the guide's switch and tells the play (the guide hides at once).
     void OnGuideToggleClick(bool value);
+    void OnSoundToggleClick(bool value);
+    void OnMusicToggleClick(bool value);
+    void OnVibrationToggleClick(bool value);
 
 private:
     HudManager* _hudManager = nullptr;

@@ -11,6 +11,9 @@ void SettingsHudView::Describe(platform::TypeBuilder<SettingsHudView>& t) {
     t.Field("_developerButton", &SettingsHudView::_developerButton);
     t.Field("_joystickVisibilityToggle", &SettingsHudView::_joystickVisibilityToggle);
     t.Field("_guideToggle", &SettingsHudView::_guideToggle);
+    t.Field("_soundToggle", &SettingsHudView::_soundToggle);
+    t.Field("_musicToggle", &SettingsHudView::_musicToggle);
+    t.Field("_vibrationToggle", &SettingsHudView::_vibrationToggle);
 }
 
 }  // namespace bellhop::ui

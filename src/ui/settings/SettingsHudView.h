@@ -12,8 +12,8 @@ class TypeBuilder;
 namespace bellhop::ui {
 
 // The settings screen: close, the joystick's visibility, the guide to the
-// next action on or off, and (development
-// builds) the way to the developer screen.
+// next action on or off, the sound, music and vibration switches, and
+// (development builds) the way to the developer screen.
 class SettingsHudView : public BaseHud {
 public:
     static void Describe(platform::TypeBuilder<SettingsHudView>& t);
@@ -22,6 +22,9 @@ public:
     platform::Button* DeveloperButton() const { return _developerButton; }
     platform::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
     platform::Toggle* GuideToggle() const { return _guideToggle; }
+    platform::Toggle* SoundToggle() const { return _soundToggle; }
+    platform::Toggle* MusicToggle() const { return _musicToggle; }
+    platform::Toggle* VibrationToggle() const { return _vibrationToggle; }
 
 protected:
     void OnEnable() override {}
@@ -32,6 +35,9 @@ private:
     platform::Button* _developerButton = nullptr;
     platform::Toggle* _joystickVisibilityToggle = nullptr;
     platform::Toggle* _guideToggle = nullptr;
+    platform::Toggle* _soundToggle = nullptr;
+    platform::Toggle* _musicToggle = nullptr;
+    platform::Toggle* _vibrationToggle = nullptr;
 };
 
 }  // namespace bellhop::ui

@@ -26,6 +26,7 @@
 #include "level/toilet/ToiletController.h"
 #include "level/unit/PlayerView.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -169,6 +170,32 @@ TEST_F(Economy, ABuySpotPaysAtMostTenAFrameAndItsProgressArrivesPointByPoint) {
     // never "MAX" below the last level (4).
     EXPECT_GT(secondTarget, 6);
     EXPECT_EQ(barTexts, (std::vector<std::string>{"5/6", "6/" + std::to_string(secondTarget)}));
+}
+
+// Each payment step ticks a little higher as the price nears paid; the step
+// that pays it chimes.
+TEST_F(Economy, PaymentTicksRiseTowardsThePaidPriceAndThePurchaseChimes) {
+    Prepare([](StoredSettings& store) { SaveCash(store, 100); });
+    std::vector<float> pitches;
+    int64_t ticks = 0;
+    int64_t chimesWhenPaid = -1;
+    Play(12.0f, "hotel1/buy_room1.json", [&](const level::GameManager& manager) {
+        const platform::Audio* audio = platform::Audio::Current();
+        if (audio->Played("Payment") > ticks) {
+            ticks = audio->Played("Payment");
+            pitches.push_back(audio->LastPitch("Payment"));
+        }
+        if (chimesWhenPaid < 0 && manager.Model()->LoadPlaceIsPurchased("Hotel2Room1")) {
+            chimesWhenPaid = audio->Played("Purchase");
+        }
+    });
+    // Room 1 costs 40, paid 10 a frame: a quarter, a half, three quarters, all.
+    ASSERT_EQ(pitches.size(), 4u);
+    const float expected[] = {1.0f, 1.2f, 1.4f, 1.6f};
+    for (size_t i = 0; i < pitches.size(); ++i) {
+        EXPECT_NEAR(pitches[i], expected[i], 1e-4f) << "step " << i;
+    }
+    EXPECT_EQ(chimesWhenPaid, 1);
 }
 
 TEST_F(Economy, TheLevelUpPopUpPaysTheCompletedAreasRewardOnce) {

@@ -415,7 +415,8 @@ TEST(PlatformComponentRegistry, NamesEveryComponentAndItsValueTypes) {
                                         "ToggleGroup",
                                         "TweenRunner"}));
     EXPECT_EQ(registry.Names(ContentRegistry::Kind::Record),
-              (std::vector<std::string>{"NavMeshSettings", "Rect", "RectOffset"}));
+              (std::vector<std::string>{"NavMeshSettings", "Rect", "RectOffset", "SoundCue",
+                                        "SoundTable"}));
     // Registering an area again changes nothing.
     EXPECT_NO_THROW(RegisterPlatformComponents(registry));
     EXPECT_NO_THROW(RegisterUiComponents(registry));
