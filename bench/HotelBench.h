@@ -121,6 +121,8 @@ inline void CountFrames(benchmark::State& state, const app::BenchReport& report)
     state.counters["render_median_ms"] = report.Render.MedianMs;
     state.counters["render_p95_ms"] = report.Render.Percentile95Ms;
     state.counters["items"] = report.RenderItems;
+    state.counters["culled"] = report.CulledItems;
+    state.counters["cores_used"] = report.CoresUsed;
     state.counters["draws"] = report.DrawCalls;
 }
 

@@ -9,7 +9,10 @@ xvfb-run when it is installed, the window), then prints one Markdown table.
 A figure that cannot be measured here (no display) says so in its row.
 With --against (make bench AGAINST=DIR), the two headless start-up figures
 are also measured for the program of OLD_BUILD_DIR, run by run in turn on
-the same two cores, and held to at most 1.1 times the old figure.
+the same two cores, and held to at most 1.1 times the old figure; the
+drawing rows (hotel 3 at full load, 100, 500 and 1,000 guests) and the
+windowed peak memory are measured for both builds, turn about, on the
+cores of --cpus.
 """
 import argparse
 import json
@@ -126,12 +129,108 @@ def browser_start(reps):
             median <= limit)
 
 
+def window_bench(build, program, pattern, xvfb, cpus):
+    """{run name: (frame median ms, frame p95 ms)} of a windowed benchmark
+    program (BenchRender counters), pinned to cpus."""
+    path = os.path.join(build, "bench", program)
+    if not os.path.exists(path):
+        return None
+    prefix = [xvfb, "-a", "-s", "-screen 0 1920x1920x24"]
+    if shutil.which("taskset") and cpus:
+        prefix += ["taskset", "-c", cpus]
+    out = subprocess.run(prefix + [path, f"--benchmark_filter={pattern}", "--benchmark_format=json"],
+                         capture_output=True, text=True, check=False)
+    try:
+        benches = json.loads(out.stdout)["benchmarks"]
+    except (ValueError, KeyError):
+        return None
+    return {b["run_name"]: (b["frame_median_ms"], b["frame_p95_ms"]) for b in benches
+            if "frame_median_ms" in b}
+
+
+def drawing_rows(args, xvfb, reps):
+    """The drawing goals and the windowed peak memory, for this build and,
+    with --against, the build before the change, run turn about."""
+    builds = [("new", args.build)] + ([("old", args.against)] if args.against else [])
+    def both(measure):
+        """measure(build) for each build, turn about, reps times."""
+        results = {name: [] for name, _ in builds}
+        for _ in range(reps):
+            for name, build in builds:
+                results[name].append(measure(build))
+        return results
+    def text(values, show):
+        good = [v for v in values if v is not None]
+        return show(good) if good else "failed"
+    if not xvfb:
+        row("drawing and windowed memory", "–", "no display")
+        return
+    hotel = both(lambda b: window_bench(b, "bench_hotel_render", "BM_ThirdHotelFullRender", xvfb,
+                                        args.cpus))
+    for size, key in (("1280x720", "BM_ThirdHotelFullRender/1280/720/iterations:1"),
+                      ("720x1280", "BM_ThirdHotelFullRender/720/1280/iterations:1")):
+        cells = []
+        met = None
+        for name, _ in builds:
+            p95s = [r[key][1] for r in hotel[name] if r and key in r]
+            cells.append(f"{name} " + text(p95s, lambda v: f"{statistics.median(v):.2f} ms"))
+            if name == "new" and p95s:
+                met = statistics.median(p95s) <= 8.0
+        row(f"drawing hotel 3 at full load with its surroundings, {size}, 95th pct "
+            f"(BM_ThirdHotelFullRender, llvmpipe on {args.cpus}; median of {reps} runs)",
+            "≤ 8 ms", ", ".join(cells), met)
+    crowd = both(lambda b: window_bench(b, "bench_guest_crowd", "BM_GuestFrame/(100|500|1000)/",
+                                        xvfb, args.cpus))
+    for guests, which, goal, limit in ((100, 0, "≤ 8 ms median", 8.0),
+                                       (500, 1, "≤ 16.7 ms 95th pct", 16.7)):
+        key = f"BM_GuestFrame/{guests}/iterations:1"
+        cells = []
+        met = None
+        for name, _ in builds:
+            values = [r[key][which] for r in crowd[name] if r and key in r]
+            cells.append(f"{name} " + text(values, lambda v: f"{statistics.median(v):.2f} ms"))
+            if name == "new" and values:
+                met = statistics.median(values) <= limit
+        row(f"drawing {guests} guests in hotel 1 with its surroundings, 1280x720 "
+            f"(BM_GuestFrame/{guests}; median of {reps} runs)", goal, ", ".join(cells), met)
+    key = "BM_GuestFrame/1000/iterations:1"
+    cells = []
+    met = None
+    for name, _ in builds:
+        medians = [r[key][0] for r in crowd[name] if r and key in r]
+        if len(medians) < 2:
+            cells.append(f"{name} failed")
+            continue
+        spread = (max(medians) - min(medians)) / statistics.median(medians)
+        cells.append(f"{name} {spread:.0%} ({', '.join(f'{m:.0f}' for m in medians)} ms)")
+        if name == "new":
+            met = spread <= 0.20
+    row(f"drawing 1,000 guests: spread of the median over {reps} runs ((max − min) / median)",
+        "≤ 20 %", ", ".join(cells), met)
+
+    memory = both(lambda b: peak_mib([os.path.join(b, "bench", "bench_guest_crowd"),
+                                      "--benchmark_filter=BM_GuestFrame/100/"],
+                                     (xvfb, "-a", "-s", "-screen 0 1920x1080x24")))
+    cells = []
+    met = None
+    for name, _ in builds:
+        values = [v for v in memory[name] if v is not None]
+        cells.append(f"{name} " + text(values, lambda v: f"{statistics.median(v):.1f} MiB"))
+        if name == "new" and values:
+            met = statistics.median(values) <= 130
+    row(f"peak memory (RSS), windowed, 100 guests (Xvfb; median of {reps} runs)", "≤ 130 MiB",
+        ", ".join(cells), met)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--quick", action="store_true", help="fewer repetitions")
     parser.add_argument("--against", metavar="OLD_BUILD_DIR",
-                        help="a build of older code to hold the start-up figures to")
+                        help="a build of older code: the start-up figures are held to it, and "
+                             "the drawing and windowed memory rows measure it too, turn about")
+    parser.add_argument("--cpus", default="12,13",
+                        help="cores the drawing rows are pinned to (taskset; default 12,13)")
     args = parser.parse_args()
     reps = 3 if args.quick else 5
     binary = os.path.join(args.build, "src", "bellhop")
@@ -233,20 +332,7 @@ def main():
             f"{micros:,.0f} µs{against}", micros <= 16700)
     if not opening:
         row("opening an area", "≤ 16.7 ms", "no benchmark in this build")
-    crowd = os.path.join(args.build, "bench", "bench_guest_crowd")
-    if not xvfb:
-        row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "no display")
-    elif not os.path.exists(crowd):
-        row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "not built")
-    else:
-        # The game with 100 walking guests in its 1280x720 window.
-        rss = peak_mib([crowd, "--benchmark_filter=BM_GuestFrame/100/"],
-                       (xvfb, "-a", "-s", "-screen 0 1920x1080x24"))
-        if rss is None:
-            row("peak memory (RSS), windowed, 100 guests", "≤ 150 MB", "failed")
-        else:
-            row("peak memory (RSS), windowed, 100 guests (Xvfb)", "≤ 150 MB", f"{rss:.1f} MiB",
-                rss <= 150)
+    drawing_rows(args, xvfb, reps)
 
     for size in ("1280x720", "720x1280"):
         if not xvfb:

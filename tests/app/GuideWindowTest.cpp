@@ -90,10 +90,10 @@ TEST(GuideWindowTest, AWaitingSpotSaysWhyTheMomentThePlayerStandsOnIt) {
     const Png b = Load(folder, "stayed");
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
     // The tag hangs under the spot, south-east of the lobby's centre: most
-    // of its 294 x 48 panel, with its words in white.
+    // of its 364 x 45 panel, with its words in white.
     const int panel =
         a.Count(0, 560, 720, 760, ReasonPanel) - b.Count(0, 560, 720, 760, ReasonPanel);
-    EXPECT_GT(panel, 294 * 48 / 2);
+    EXPECT_GT(panel, 364 * 45 / 2);
     EXPECT_GT(a.Count(0, 560, 720, 760, White), b.Count(0, 560, 720, 760, White) + 150);
 }
 

@@ -257,6 +257,17 @@ TEST(RendererLevelOfDetail, FewestSegmentsWithinAPixelOfTheOutline) {
           Case{std::numeric_limits<float>::quiet_NaN(), 24}}) {
         EXPECT_EQ(Renderer::kLodSegments[Renderer::LodLevel(c.pixels)], c.segments) << c.pixels;
     }
+    // The figures' parts stray up to 2.5 pixels: a body 18 pixels round is
+    // a hexagon, one of 100 twelve-sided.
+    for (const Case& c : {Case{18.0f, 6}, Case{19.0f, 8}, Case{32.0f, 8}, Case{34.0f, 12},
+                          Case{100.0f, 16}, Case{140.0f, 24}}) {
+        EXPECT_EQ(Renderer::kLodSegments[Renderer::LodLevel(c.pixels, Renderer::kFigureTolerance)],
+                  c.segments)
+            << c.pixels;
+    }
+    EXPECT_EQ(Renderer::LodTolerance(PrimitiveShape::Capsule), Renderer::kFigureTolerance);
+    EXPECT_EQ(Renderer::LodTolerance(PrimitiveShape::Sphere), Renderer::kFigureTolerance);
+    EXPECT_EQ(Renderer::LodTolerance(PrimitiveShape::Cylinder), Renderer::kTolerance);
 }
 
 }  // namespace

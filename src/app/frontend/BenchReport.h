@@ -26,9 +26,14 @@ struct BenchReport {
     // The front end's share: collecting, drawing and presenting.
     FrameTimeSummary Render;
     double Seconds = 0.0;
+    // The process's processor seconds per second over the measured frames:
+    // below the cores it may use, it waited or other programs had them.
+    double CoresUsed = 0.0;
     // The warm-up that was left out: "the first second" or "the first 30 frames".
     bool WarmUpInFrames = false;
     int RenderItems = 0;
+    // Of those, left out as outside the view (with the shadows), last frame.
+    int CulledItems = 0;
     int UiItems = 0;
     int DrawCalls = 0;
 };

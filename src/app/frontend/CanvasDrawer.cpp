@@ -147,6 +147,20 @@ void CanvasDrawer::PlaceOnScreen(const platform::Canvas& canvas, glm::vec2 scree
     if (top > limit) {
         placement.Origin.y -= top - limit;
     }
+    // While its point is on the screen, its words are whole: it slides in
+    // from the side it would leave by.
+    if (placement.Origin.x < 0.0f || placement.Origin.x > screenSize.x) {
+        return;
+    }
+    const float left = placement.Origin.x + local.x * placement.Scale;
+    const float right = placement.Origin.x + local.xMax() * placement.Scale;
+    if (right - left <= screenSize.x) {
+        if (left < 0.0f) {
+            placement.Origin.x -= left;
+        } else if (right > screenSize.x) {
+            placement.Origin.x -= right - screenSize.x;
+        }
+    }
 }
 
 platform::Rect CanvasDrawer::Place(const Placement& placement, const platform::Rect& rect) {

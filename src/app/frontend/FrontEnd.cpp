@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <exception>
 
 #include "app/frontend/CameraConversion.h"
@@ -293,8 +294,19 @@ BenchReport FrontEnd::BenchRender(platform::World& world, BenchLength length,
     Clock::time_point previous = start;
     BenchReport report;
     report.WarmUpInFrames = counted;
+    // The process's processor time (every thread, the software rasteriser's
+    // too) over the measured frames: how many cores the frames had.
+    std::clock_t cpuAtWarmUp = 0;
+    Clock::time_point wallAtWarmUp = start;
+    bool warm = false;
     for (int64_t frames = 0; running(frames); ++frames) {
         const Clock::time_point frameStart = Clock::now();
+        if (!warm &&
+            (counted ? frames >= BenchLength::kWarmUpFrames : frameStart - start >= warmUp)) {
+            warm = true;
+            cpuAtWarmUp = std::clock();
+            wallAtWarmUp = frameStart;
+        }
         if (!HandleEvents()) {
             break;
         }
@@ -310,12 +322,18 @@ BenchReport FrontEnd::BenchRender(platform::World& world, BenchLength length,
             _benchRenders.push_back(Milliseconds(frameEnd - renderStart));
         }
     }
+    const double measured = std::chrono::duration<double>(Clock::now() - wallAtWarmUp).count();
+    if (warm && measured > 0.0) {
+        report.CoresUsed =
+            static_cast<double>(std::clock() - cpuAtWarmUp) / CLOCKS_PER_SEC / measured;
+    }
     report.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
     report.Frame = FrameTimeSummary::Of(_benchFrames, _benchScratch);
     report.Render = FrameTimeSummary::Of(_benchRenders, _benchScratch);
     report.RenderItems = static_cast<int>(_list.Size());
     report.UiItems = static_cast<int>(_canvases->ItemCount());
     report.DrawCalls = _renderer->LastFrameStats().DrawCalls;
+    report.CulledItems = _renderer->LastFrameStats().CulledItems;
     _window->SetTargetFrameRate(targetFrameRate);
     return report;
 }

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "app/render/SystemFont.h"
@@ -28,7 +29,20 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
         options.FontPath = face->file;
         options.FaceIndex = face->index;
     }
-    if (!std::ifstream(options.FontPath).good()) {
+    // The file is read once, into the atlas's own heap, and every baked size
+    // builds from that one copy: the atlas would read (or copy) one of its
+    // own per size, and three copies of a CJK font were the largest block
+    // of a rebuild during play. The first size owns it; ClearInputData
+    // below lets it go.
+    std::ifstream in(options.FontPath, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (length <= 0 || length > std::numeric_limits<int>::max()) {
+        throw platform::ContentError("cannot read font " + options.FontPath);
+    }
+    void* file = IM_ALLOC(static_cast<size_t>(length));
+    in.seekg(0);
+    if (!in.read(static_cast<char*>(file), length)) {
+        IM_FREE(file);
         throw platform::ContentError("cannot read font " + options.FontPath);
     }
     _atlas->Clear();
@@ -44,6 +58,9 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
     builder.BuildRanges(&ranges);
     _ranges.assign(ranges.begin(), ranges.end());
 
+    if (options.BakeSizes.empty()) {
+        IM_FREE(file);  // no size to own it; the atlas cannot be built below
+    }
     for (float size : options.BakeSizes) {
         ImFontConfig config;
         config.FontNo = options.FaceIndex;
@@ -52,8 +69,15 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
         config.OversampleH = 1;
         config.OversampleV = 1;
         config.PixelSnapH = true;
-        ImFont* font =
-            _atlas->AddFontFromFileTTF(options.FontPath.c_str(), size, &config, _ranges.data());
+        // Owned, so that the atlas takes the data as it is instead of
+        // copying it; all but the first size then disown it again, so that
+        // it is freed once.
+        config.FontDataOwnedByAtlas = true;
+        ImFont* font = _atlas->AddFontFromMemoryTTF(file, static_cast<int>(length), size, &config,
+                                                    _ranges.data());
+        if (!_fonts.empty()) {
+            _atlas->ConfigData.back().FontDataOwnedByAtlas = false;
+        }
         if (font == nullptr) {
             throw platform::ContentError("cannot load font " + options.FontPath + " face " +
                                          std::to_string(options.FaceIndex));
@@ -67,8 +91,8 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
         _sizes.clear();
         throw platform::ContentError("cannot build a font atlas from " + options.FontPath);
     }
-    // Every baked size keeps a copy of the whole CJK font file (megabytes
-    // each) that only building reads; a rebuild adds the fonts again anyway.
+    // The sizes point into the file's copy, which goes with this scope; a
+    // rebuild adds the fonts again anyway.
     _atlas->ClearInputData();
     ++_generation;
 }

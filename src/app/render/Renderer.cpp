@@ -249,23 +249,23 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
     glBindVertexArray(0);
 }
 
-size_t Renderer::LodLevel(float radiusPixels) {
+size_t Renderer::LodLevel(float radiusPixels, float tolerancePixels) {
     // A facet of an n-gon round a circle of r pixels strays r (1 - cos(pi/n))
     // from it; the first level within tolerance wins.
-    constexpr float kTolerancePixels = 0.75f;
-    static const std::array<float, kLodLevels> largestRadius = [] {
-        std::array<float, kLodLevels> radii{};
-        for (size_t level = 0; level < kLodLevels; ++level) {
-            const float n = static_cast<float>(kLodSegments[level]);
-            radii[level] = kTolerancePixels / (1.0f - std::cos(glm::pi<float>() / n));
-        }
-        return radii;
-    }();
     size_t level = 0;
-    while (level + 1 < kLodLevels && !(radiusPixels <= largestRadius[level])) {
+    while (level + 1 < kLodLevels) {
+        const float n = static_cast<float>(kLodSegments[level]);
+        if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / n)) <= tolerancePixels) {
+            break;
+        }
         ++level;
     }
     return level;
+}
+
+float Renderer::LodTolerance(PrimitiveShape shape) {
+    return shape == PrimitiveShape::Capsule || shape == PrimitiveShape::Sphere ? kFigureTolerance
+                                                                               : kTolerance;
 }
 
 Renderer::Frustum Renderer::FrustumOf(const glm::mat4& m) {
@@ -310,7 +310,9 @@ void Renderer::Collect(const RenderList& list, const Camera& camera, glm::ivec2 
         }
         const float w = (viewProjection * item.World[3]).w;
         // Behind the eye, or the camera inside the item: full detail.
-        const size_t level = w > radius ? LodLevel(radius * pixelsPerUnit / w) : kLodLevels - 1;
+        const size_t level = w > radius
+                                 ? LodLevel(radius * pixelsPerUnit / w, LodTolerance(item.Shape))
+                                 : kLodLevels - 1;
         return shape * static_cast<uint32_t>(kLodLevels) + static_cast<uint32_t>(level);
     };
 

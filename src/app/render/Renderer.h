@@ -57,8 +57,16 @@ public:
     // drawn, so a small or distant figure costs a fraction of a near one.
     static constexpr std::array<int, 5> kLodSegments{6, 8, 12, 16, 24};
     static constexpr size_t kLodLevels = kLodSegments.size();
+    // How far facets may stray from the outline, in pixels: the round parts
+    // of furniture, props and spots 0.75; capsules and spheres (the figures'
+    // bodies, limbs and heads, the plants' leaves) a coarser 2.5, which keeps
+    // a figure's outline within a few pixels of smooth and draws a crowd
+    // with about a third of the triangles.
+    static constexpr float kTolerance = 0.75f;
+    static constexpr float kFigureTolerance = 2.5f;
+    static float LodTolerance(PrimitiveShape shape);
     // The level for a bounding radius of this many pixels on screen.
-    static size_t LodLevel(float radiusPixels);
+    static size_t LodLevel(float radiusPixels, float tolerancePixels = kTolerance);
 
     // Blob shadows are (x, z, radius). Keeps one, the widest, of those whose
     // centres fall in one small cell: a stack drops one shadow.

@@ -52,7 +52,8 @@ public:
     float screenScale = 0.0f;
     // World space, screen-sized only: the panel is pushed down so that its
     // top stays this many reference pixels below the top of the screen (the
-    // HUD's band), while its anchor point is on the screen.
+    // HUD's band), and kept whole between the screen's sides, while its
+    // anchor point is on the screen.
     float keepClearTop = 0.0f;
 
     // Canvas pixels per canvas unit on a screen of this size (1 in world space).

@@ -421,6 +421,12 @@ TEST_F(FrontEndWindowTest, ScreenSizedLabelsKeepTheirSizeAtAnyDistanceAndStayBel
     EXPECT_GE(firstRow, 120) << "the label's top row, counted from the top";
     EXPECT_LE(firstRow, 124);
     EXPECT_NEAR(Count(image, screen, magenta), near, near / 20);
+
+    // At the left edge, it slides in whole instead of being cut.
+    labelObject->transform()->SetLocalPosition(camera->ScreenToWorldPoint({10.0f, 360.0f, 10.0f}));
+    const Image edge = Frame();
+    EXPECT_NEAR(Count(edge, screen, magenta), near, near / 20);
+    EXPECT_TRUE(magenta(edge.At(1, 360))) << "its left edge at the screen's";
 }
 
 TEST_F(FrontEndWindowTest, AClickOfTheMouseInTheWindowFiresTheButton) {
