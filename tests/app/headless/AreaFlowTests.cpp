@@ -155,8 +155,12 @@ protected:
         return label;
     }
     static std::string CashText(int64_t price) {
-        return std::string(game::GameConstants::CashIcon) + " " +
-               utilities::MathUtil::NiceCash(price);
+        // Appended piece by piece: GCC 12 sees a false out-of-bounds copy in
+        // the chain of + when some unity batches inline it.
+        std::string text(game::GameConstants::CashIcon);
+        text += ' ';
+        text += utilities::MathUtil::NiceCash(price);
+        return text;
     }
 
     struct Events {
