@@ -22,6 +22,7 @@
 #include "level/player/PlayerController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/unit/PlayerView.h"
+#include "platform/content/Texts.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/StoredSettings.h"
 #include "records/GameModel.h"
@@ -43,6 +44,7 @@ protected:
         std::optional<double> collected;
         std::optional<double> bought;
         std::vector<GuideStep> pointedAt;
+        std::string firstLine;
         int framesWithoutTarget = 0;
     };
 
@@ -69,6 +71,9 @@ protected:
                     if (seen.pointedAt.empty() || seen.pointedAt.back() != target->step) {
                         seen.pointedAt.push_back(target->step);
                     }
+                    if (seen.firstLine.empty() && guide->View()->ArrowShown()) {
+                        seen.firstLine = std::string(guide->View()->ArrowLine());
+                    }
                     const glm::vec3 player = manager->Player->View()->Position();
                     const glm::vec3 goal = target->spot->Transform()->position();
                     if (std::hypot(goal.x - player.x, goal.z - player.z) > target->radius * 0.4f) {
@@ -94,9 +99,15 @@ protected:
     }
 };
 
-TEST_F(FollowTheArrow, ANewPlayerChecksInWithinHalfAMinuteThenCollectsAndBuys) {
+// The same new player in each language of the game.
+class FollowTheArrowIn : public FollowTheArrow,
+                         public ::testing::WithParamInterface<platform::Language> {};
+
+TEST_P(FollowTheArrowIn, ANewPlayerChecksInWithinHalfAMinuteThenCollectsAndBuys) {
     Prepare([](StoredSettings& store) { store.DeleteAll(); });
-    GameRuntime runtime(RunOptions(11));
+    GameRuntime::Options options = RunOptions(11);
+    options.language = GetParam();
+    GameRuntime runtime(options);
     const Seen seen = Play(runtime, 300.0);
     auto* manager = runtime.GameContext()->Find<level::GameManager>();
     ASSERT_NE(manager, nullptr);
@@ -110,6 +121,8 @@ TEST_F(FollowTheArrow, ANewPlayerChecksInWithinHalfAMinuteThenCollectsAndBuys) {
     EXPECT_LT(*seen.collected, *seen.bought);
     ASSERT_GE(seen.pointedAt.size(), 3u);
     EXPECT_EQ(seen.pointedAt[0], GuideStep::CheckIn) << "the first thing shown is the desk";
+    EXPECT_EQ(seen.firstLine, platform::Texts::Get("guide.checkIn"))
+        << "the arrow's line in the run's language";
 
     // What the guide counted is what happened.
     EXPECT_GT(manager->Stats.EntranceFees, 0);
@@ -120,6 +133,13 @@ TEST_F(FollowTheArrow, ANewPlayerChecksInWithinHalfAMinuteThenCollectsAndBuys) {
     EXPECT_EQ(saved & level::GuideBit(GuideStep::Buy), level::GuideBit(GuideStep::Buy))
         << "each step is saved as it is done";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, FollowTheArrowIn,
+                         ::testing::Values(platform::Language::English,
+                                           platform::Language::Chinese),
+                         [](const ::testing::TestParamInfo<platform::Language>& info) {
+                             return std::string(platform::Texts::Code(info.param));
+                         });
 
 TEST_F(FollowTheArrow, TheLastStepIsTheAreaWhoseLevelHasComeAndThenTheGuideIsGone) {
     // The four first steps done, the hotel at level 2: area 2 opens, and
