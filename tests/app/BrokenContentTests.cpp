@@ -319,46 +319,52 @@ TEST(BrokenContent, TheGamesOwnContentPlaysAndValidates) {
     EXPECT_NE(play.output.find("\"hotel\": 2"), std::string::npos) << play.output;
 }
 
-// The next hotel's content is checked before the save commits to it: a
-// broken record there keeps the autopilot in the hotel it plays, the run
-// fails naming the file, and the save still starts.
-TEST(BrokenContent, ABrokenNextHotelKeepsThePlayerInTheirHotelAndTheSavePlayable) {
-    ContentCopy copy(GameContent());
-    copy.Write("records/hotel2/Room9.json", copy.Read("records/hotel2/Room9.json").substr(0, 34));
-    const std::string data = (copy.Folder() / "data").string();
-    const BellhopRun run = RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed",
-                                       "11", "--content", copy.Root().string(), "--data-dir", data},
-                                      false);
-    ExpectNoCrash(run);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("bellhop: a travel was refused: the hotel Hotel2 cannot be played: "),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("records/hotel2/Room9.json: bad JSON"), std::string::npos);
-    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
+// The next hotel's content is checked before the save commits to it. A
+// broken record there, or files the browser was to fetch on the first travel
+// there and never got, keep the autopilot in the hotel it plays; the run
+// fails saying why, and the save still starts.
+TEST(BrokenContent, ANextHotelThatCannotBeHadKeepsThePlayerInTheirHotelAndTheSavePlayable) {
+    struct Case {
+        const char* name;
+        std::function<void(const ContentCopy&)> breakIt;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a broken record",
+         [](const ContentCopy& copy) {
+             copy.Write("records/hotel2/Room9.json",
+                        copy.Read("records/hotel2/Room9.json").substr(0, 34));
+         },
+         {"bellhop: a travel was refused: the hotel Hotel2 cannot be played: ",
+          "records/hotel2/Room9.json: bad JSON"}},
+        {"files that never arrived",
+         [](const ContentCopy& copy) {
+             copy.Write("packs.json", R"({"packs": {"Hotel2": ["scenes/Hotel2.json", )"
+                                      R"("records/hotel2/Room9.json"]}})");
+             copy.Remove("records/hotel2/Room9.json");
+         },
+         {"bellhop: a travel was refused: the hotel Hotel2 could not be downloaded"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy(GameContent());
+        c.breakIt(copy);
+        const std::string data = (copy.Folder() / "data").string();
+        const BellhopRun run =
+            RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed", "11",
+                        "--content", copy.Root().string(), "--data-dir", data},
+                       false);
+        ExpectNoCrash(run);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        for (const std::string& line : c.said) {
+            EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+        }
+        EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
 
-    const BellhopRun next = Play(copy);
-    EXPECT_EQ(next.exitCode, 0) << next.output;
-    EXPECT_NE(next.output.find("\"hotel\": 2"), std::string::npos) << next.output;
-}
-
-// The browser fetches a later hotel when the player first travels there: a
-// hotel whose files never arrived is refused like a broken one, and the save
-// stays in the hotel being played.
-TEST(BrokenContent, ANextHotelWhoseFilesNeverArrivedKeepsThePlayerInTheirHotel) {
-    ContentCopy copy(GameContent());
-    copy.Write("packs.json",
-               R"({"packs": {"Hotel2": ["scenes/Hotel2.json", "records/hotel2/Room9.json"]}})");
-    copy.Remove("records/hotel2/Room9.json");
-    const std::string data = (copy.Folder() / "data").string();
-    const BellhopRun run = RunBellhop({"--headless", "--autoplay", "--seconds", "1800", "--seed",
-                                       "11", "--content", copy.Root().string(), "--data-dir", data},
-                                      false);
-    ExpectNoCrash(run);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("the hotel Hotel2 could not be downloaded"), std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("\"hotel\": 2"), std::string::npos) << "still in the first hotel";
+        const BellhopRun next = Play(copy);
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_NE(next.output.find("\"hotel\": 2"), std::string::npos) << next.output;
+    }
 }
 
 // A number beyond a double stops neither the validator nor its report of the
