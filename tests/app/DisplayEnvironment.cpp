@@ -84,6 +84,10 @@ std::string DisplayEnvironment::Require() {
     // Mesa's shader cache writes on a thread of its own, which can be busy
     // at exit in the same way (a screen that draws new shader variants late).
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // A window in this process opens the audio device too: SDL's dummy
+    // driver, unless a test names one, so that no test loads the machine's
+    // sound system (whose libraries make LeakSanitizer's exit scan crash).
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Server() = std::move(server);
     StartFailure() = ProbeWindow();
     if (!StartFailure().empty()) {
