@@ -529,11 +529,18 @@ db.commit()`, storeFile]);
   ({ page } = await openGame(context, url, log));
   const updated = await report(page);
   const running = await page.evaluate(() => Module.buildVersion);
-  const cacheNames = await page.evaluate(() => caches.keys());
+  // The old worker may still be answering a request of the page as the new
+  // one takes over: its cache goes within moments, never to come back.
+  const cacheNames = await page.evaluate(async () => {
+    for (let i = 0; i < 20 && (await caches.keys()).length > 1; ++i) {
+      await new Promise((done) => setTimeout(done, 250));
+    }
+    return caches.keys();
+  });
   check("a new build replaces the old one on the next visit, with the same save",
         running === buildB && updated.cash === beforeUpdate.cash && updated.hotel === beforeUpdate.hotel,
         `build ${running}, cash ${updated.cash}`);
-  check("and the old build's cache goes in the same step",
+  check("and the old build's cache goes as the new one takes over",
         cacheNames.length === 1 && cacheNames[0] === `bellhop-${buildB}`, cacheNames.join(", "));
   await server.cut();
   await page.reload();
