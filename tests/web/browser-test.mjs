@@ -270,10 +270,11 @@ try {
         iconSizes.includes("192x192") && iconSizes.includes("512x512"),
         `icons ${iconSizes.join(", ")}`);
   const build = await page.evaluate(() => Module.buildVersion);
-  const worker = await page.evaluate(() => navigator.serviceWorker.controller &&
-                                     navigator.serviceWorker.controller.scriptURL);
-  check("the offline cache of this build runs the page", worker !== null && worker.endsWith(`sw.js?v=${build}`),
-        worker ?? "no service worker");
+  const { worker, startedBy } = await page.evaluate(() => ({
+    worker: navigator.serviceWorker.controller?.scriptURL ?? null, startedBy: Module.startedBy }));
+  check("the offline cache of this build runs the page, and the game started once it did",
+        worker !== null && worker.endsWith(`sw.js?v=${build}`) && startedBy === "worker",
+        `${worker ?? "no service worker"}, started by ${startedBy}`);
 
   // A small first visit: compressed, and without the later hotels.
   const sizes = JSON.parse(readFileSync(join(site, "..", "web-sizes.json"), "utf8"));
@@ -510,8 +511,14 @@ db.commit()`, storeFile]);
         (await page.evaluate(() => Module.buildVersion)) === build,
         `hotel ${offline.hotel}, cash ${offline.cash}`);
 
-  // A new build on the server: the next visit plays it, with the same save,
-  // and the old build's cache is gone in the same step.
+  // A new build on the server: the next visit plays it, with the same save.
+  // The reload is followed at once by another visit, as an impatient player
+  // does, and the page keeps asking the old worker for a file as the new
+  // one installs (as a busy page may): Chromium then parks the new worker's
+  // take-over until the old one idles. The page must play the new build all
+  // the same, the new worker must hold every file of its build before it
+  // takes over (the second hotel's too), and the visit after, offline, must
+  // find it in charge with nothing of the old build left.
   const siteB = mkdtempSync(join(tmpdir(), "bellhop-site-b-"));
   cpSync(site, siteB, { recursive: true });
   const buildB = build.split("").reverse().join("");
@@ -525,18 +532,67 @@ db.commit()`, storeFile]);
   server = await serve(port);
   await settled(page);
   const beforeUpdate = await report(page);
+  await page.addInitScript((stamp) => {
+    const watch = (worker) => worker?.addEventListener("statechange", () => {
+      if (worker.state !== "installed") return;
+      caches.open(`bellhop-${stamp}`).then((cache) => cache.keys()).then((requests) => {
+        window.installedFiles = requests.map((request) => new URL(request.url).pathname + new URL(request.url).search);
+      });
+      const until = performance.now() + 1000;
+      const ask = () => { if (performance.now() < until) fetch("icons/bellhop-192.png").then(ask, ask); };
+      for (let i = 0; i < 4; ++i) ask();
+    });
+    navigator.serviceWorker.getRegistration().then((registration) => {
+      watch(registration?.installing);
+      registration?.addEventListener("updatefound", () => watch(registration.installing));
+    });
+  }, buildB);
   await page.reload();
   ({ page } = await openGame(context, url, log));
   const updated = await report(page);
-  const running = await page.evaluate(() => Module.buildVersion);
-  check("a new build replaces the old one on the next visit, with the same save",
-        running === buildB && updated.cash === beforeUpdate.cash && updated.hotel === beforeUpdate.hotel,
-        `build ${running}, cash ${updated.cash}`);
-  // Not yet held here: that only B's cache is left, and that B then plays
-  // offline. On a fresh clone the old build's cache stayed and B's offline
-  // reload timed out (in a long-used build folder both passed): an open
-  // fault of the offline cache's update, named on its issue.
+  const update = await page.evaluate(() => ({ running: Module.buildVersion, startedBy: Module.startedBy }));
+  check("a new build replaces the old one on the next visit, with the same save, through a worker",
+        update.running === buildB && updated.cash === beforeUpdate.cash && updated.hotel === beforeUpdate.hotel &&
+        update.startedBy !== "no worker", `build ${update.running}, cash ${updated.cash}, started by ${update.startedBy}`);
+  // Each install of the new worker fetches the program (and index.html,
+  // which nothing else asks for by that name); Chromium may install twice
+  // when the visit that began it is cut short. The game never fetches it
+  // again, whichever worker runs its page.
+  const count = (name) => served.paths.filter((path) => path === name).length;
+  check("and downloads the new program only as its worker installs, whichever worker runs the page",
+        count("/index.html") >= 1 && count("/index.wasm") === count("/index.html"),
+        `${count("/index.wasm")} downloads, ${count("/index.html")} installs`);
+  const installedFiles = await page.waitForFunction(() => window.installedFiles, null, { timeout: 60000 })
+    .then((handle) => handle.jsonValue(), () => []);
+  const wanted = ["index.wasm", "index.data", "index.js", "content/scenes/Hotel2.json"].map((path) => `/${path}?v=${buildB}`);
+  const missing = wanted.filter((path) => !installedFiles.includes(path));
+  check("the new worker holds the whole game, the second hotel too, before it takes over",
+        missing.length === 0, missing.length ? `missing ${missing.join(", ")}` : `${installedFiles.length} files`);
+  // Unwatched, the old worker idles out half a minute after its last request
+  // and the parked take-over goes ahead; the test's inspector keeps it
+  // running, so the test stops it as the browser would, without the wait.
+  await settled(page);
+  const inspector = await context.newCDPSession(page);
+  await inspector.send("ServiceWorker.enable");
+  await inspector.send("ServiceWorker.stopAllWorkers");
+  await inspector.detach();
+  await page.waitForFunction((stamp) => navigator.serviceWorker.controller?.scriptURL.endsWith(`sw.js?v=${stamp}`),
+                             buildB, { timeout: 60000 }).catch(() => {});
   await server.cut();
+  await page.close();
+  ({ page } = await openGame(context, url, log));
+  const offlineB = await report(page);
+  const nextVisit = await page.evaluate(async () => ({
+    running: Module.buildVersion,
+    worker: navigator.serviceWorker.controller?.scriptURL ?? "none",
+    caches: await caches.keys(),
+  }));
+  check("the visit after, offline, plays the new build in the second hotel with its save",
+        nextVisit.running === buildB && offlineB.hotel === updated.hotel && offlineB.cash === updated.cash,
+        `build ${nextVisit.running}, hotel ${offlineB.hotel}, cash ${offlineB.cash}`);
+  check("its worker runs the page, and only its cache is left",
+        nextVisit.worker.endsWith(`sw.js?v=${buildB}`) && nextVisit.caches.join() === `bellhop-${buildB}`,
+        `${nextVisit.worker}: ${nextVisit.caches.join(", ")}`);
   rmSync(siteB, { recursive: true, force: true });
 
   // A browser set to Chinese, on a fresh profile: the page's lang attribute
