@@ -513,12 +513,12 @@ db.commit()`, storeFile]);
 
   // A new build on the server: the next visit plays it, with the same save.
   // The reload is followed at once by another visit, as an impatient player
-  // does, and the page keeps asking the old worker for a file as the new
-  // one installs (as a busy page may): Chromium then parks the new worker's
-  // take-over until the old one idles. The page must play the new build all
-  // the same, the new worker must hold every file of its build before it
-  // takes over (the second hotel's too), and the visit after, offline, must
-  // find it in charge with nothing of the old build left.
+  // does, and the page keeps asking the old worker for a file just as the
+  // new one has installed (as a busy page may): Chromium then parks the new
+  // worker's take-over until the old one idles. The page must play the new
+  // build all the same, the new worker must hold every file of its build
+  // before it takes over (the second hotel's too), and the visit after,
+  // offline, must find it in charge with nothing of the old build left.
   const siteB = mkdtempSync(join(tmpdir(), "bellhop-site-b-"));
   cpSync(site, siteB, { recursive: true });
   const buildB = build.split("").reverse().join("");
