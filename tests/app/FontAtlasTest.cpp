@@ -89,7 +89,7 @@ TEST(SystemFontTest, TheGamesFamilyIsFoundAndAnUnknownOneIsNotSubstituted) {
     EXPECT_TRUE(std::filesystem::is_regular_file(regular->file)) << regular->file;
     // The collection's second face is the monospaced one.
     const std::optional<SystemFont::Face> mono =
-        SystemFont::Find(std::string(FontAtlas::kFamily) + " Mono");
+        SystemFont::Find(std::string(FontAtlas::kFamily).append(" Mono"));
     ASSERT_TRUE(mono);
     EXPECT_EQ(mono->file, regular->file);
     EXPECT_NE(mono->index, regular->index);

@@ -49,7 +49,8 @@ void ShopHudMediator::Show() {
     subscription = ads.ADMessenger().Subscribe<ads::ADRewardMessage>(
         [this](const ads::ADRewardMessage& message) { OnMessage(message); });
 
-    _priceAds = std::string(game::GameConstants::AdsIcon) + " " + platform::Texts::Get(_adsWord);
+    _priceAds = std::string(game::GameConstants::AdsIcon);
+    _priceAds.append(" ").append(platform::Texts::Get(_adsWord));
     _clockIcon = std::string(game::GameConstants::ClockIcon);
 
     ShopHudView* view = View();
