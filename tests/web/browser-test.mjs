@@ -346,16 +346,17 @@ try {
     const cdp = await page.context().newCDPSession(page);
     const rest = { x: phone.width / 2, y: phone.height * 0.8, id: 1 };
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [rest] });
-    await page.waitForTimeout(100);
+    await frames(page, 6);
     const still = await report(page);
     const second = { x: phone.width * 0.2, y: phone.height * 0.6, id: 2 };
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [rest, second] });
     for (let i = 1; i <= 10; ++i) {
       await cdp.send("Input.dispatchTouchEvent", { type: "touchMove",
         touchPoints: [rest, { ...second, x: second.x + 12 * i, y: second.y - 20 * i }] });
-      await page.waitForTimeout(30);
+      await frames(page, 2);
     }
-    await page.waitForTimeout(600);
+    // As long as a finger's drag would take to walk the player off.
+    await frames(page, 36);
     const after = await report(page);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await cdp.detach();
@@ -366,9 +367,9 @@ try {
   // Turned to landscape, the game keeps playing in the new shape.
   {
     await page.setViewportSize({ width: phone.height, height: phone.width });
-    await page.waitForTimeout(800);
+    await frames(page, 10);
     const framesBefore = (await report(page)).frames;
-    await page.waitForTimeout(500);
+    await frames(page, 30).catch(() => {});  // reported below when they never come
     const turned = await report(page);
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     const picture = decodePng(await page.screenshot());
@@ -376,7 +377,7 @@ try {
           canvas[0] > canvas[1] && turned.frames > framesBefore + 5 && colours(picture) >= 60,
           `${canvas[0]}x${canvas[1]} buffer, ${turned.frames - framesBefore} frames`);
     await page.setViewportSize(phone);
-    await page.waitForTimeout(500);
+    await frames(page, 10);
   }
 
   // Hidden, the game pauses (and saves); shown again, it resumes.
