@@ -19,6 +19,7 @@
 #include "level/unit/PlayerView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
+#include "platform/content/Texts.h"
 #include "platform/scene/Transform.h"
 #include "records/GameModel.h"
 
@@ -109,6 +110,12 @@ void GuideModule::OnTick() {
     if (_time >= _nextEvaluation) {
         _nextEvaluation = _time + kGuideEvaluationRate;
         Evaluate();
+    }
+    if (_wordsLanguage != platform::Texts::Generation()) {
+        // The language changed (in the settings): the words are made again.
+        _wordsLanguage = platform::Texts::Generation();
+        _lineStep.reset();
+        _reasonShown = {};
     }
     // Every frame: the tag shows the moment the player steps on the spot.
     CheckStandingSpot();
@@ -385,7 +392,6 @@ void GuideModule::CheckStandingSpot() {
     const bool refused =
         wait.Reason != WaitReason::None && (wait.Reason != WaitReason::Cash || wait.Have < 1);
     if (refused && !_standingRefused) {
-        ++_refused;
         _gameManager->FireStepRefused(
             StepRefused{wait, standing->spot->Transform()->position(), standing->place->ID});
     }

@@ -66,17 +66,12 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    bool IsOn() const { return _on; }
-    // The steps done, a bit each (GuideBit).
-    int32_t DoneSteps() const { return _done; }
     bool IsDone(GuideStep step) const { return (_done & GuideBit(step)) != 0; }
     // Where the arrow points now, if anywhere.
     const std::optional<Target>& CurrentTarget() const { return _target; }
     // The spot the player stands on and why it waits (None when it does
     // not, or when the player is on no buy spot).
     const SpotWait& StandingWait() const { return _standingWait; }
-    // Steps refused so far in this play.
-    int32_t RefusedCount() const { return _refused; }
 
     // The spot a step would point at now, or nothing.
     std::optional<Target> FindTarget(GuideStep step) const;
@@ -115,8 +110,9 @@ private:
     const ItemController* _standingSpot = nullptr;
     SpotWait _standingWait;
     bool _standingRefused = false;
-    int32_t _refused = 0;
-    // The words shown, made again only when what they say changes.
+    // The words shown, made again only when what they say or the language
+    // changes.
+    uint64_t _wordsLanguage = 0;
     std::optional<GuideStep> _lineStep;
     std::string _line;
     SpotWait _reasonShown;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PinnedLanguage.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/PathSteering.h"
@@ -98,6 +99,30 @@ protected:
         return seen;
     }
 };
+
+// The player changes the language in the settings while the arrow shows:
+// its words follow at once, not at the next step.
+TEST_F(FollowTheArrow, ALanguageChangedInPlayChangesTheArrowsWords) {
+    Prepare([](StoredSettings& store) { store.DeleteAll(); });
+    GameRuntime::Options options = RunOptions(11);
+    options.language = platform::Language::English;
+    GameRuntime runtime(options);
+    runtime.Start();
+    const GuideModule* guide = nullptr;
+    while (runtime.gameSeconds() < 30.0 && !(guide && guide->View()->ArrowShown())) {
+        runtime.Frame(HeadlessRunner::kStep);
+        guide = Guide(runtime);
+    }
+    ASSERT_TRUE(guide && guide->View()->ArrowShown()) << "no arrow in half a minute";
+    const std::string english(guide->View()->ArrowLine());
+    EXPECT_EQ(english, platform::Texts::Get("guide.checkIn"));
+
+    const PinnedLanguage chinese(platform::Language::Chinese);
+    runtime.Frame(HeadlessRunner::kStep);
+    ASSERT_TRUE(guide->View()->ArrowShown());
+    EXPECT_EQ(guide->View()->ArrowLine(), platform::Texts::Get("guide.checkIn"));
+    EXPECT_NE(guide->View()->ArrowLine(), english);
+}
 
 // The same new player in each language of the game.
 class FollowTheArrowIn : public FollowTheArrow,
