@@ -252,12 +252,16 @@ void Renderer::Render(const RenderList& list, const Camera& camera, glm::ivec2 v
 size_t Renderer::LodLevel(float radiusPixels, float tolerancePixels) {
     // A facet of an n-gon round a circle of r pixels strays r (1 - cos(pi/n))
     // from it; the first level within tolerance wins.
-    size_t level = 0;
-    while (level + 1 < kLodLevels) {
-        const float n = static_cast<float>(kLodSegments[level]);
-        if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / n)) <= tolerancePixels) {
-            break;
+    static const std::array<float, kLodLevels> strayPerPixel = [] {
+        std::array<float, kLodLevels> stray{};
+        for (size_t level = 0; level < kLodLevels; ++level) {
+            stray[level] =
+                1.0f - std::cos(glm::pi<float>() / static_cast<float>(kLodSegments[level]));
         }
+        return stray;
+    }();
+    size_t level = 0;
+    while (level + 1 < kLodLevels && !(radiusPixels * strayPerPixel[level] <= tolerancePixels)) {
         ++level;
     }
     return level;
