@@ -120,7 +120,6 @@ void Audio::OpenDevice(const Options& options) {
         return;
     }
     _deviceRate = have.freq;
-    _bufferFrames = have.samples;
 }
 
 void Audio::CloseDevice() {

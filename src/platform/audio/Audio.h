@@ -52,9 +52,6 @@ public:
     // Without a device, the game's frames move the mix's time on (so caps
     // and spacings see the cues of a headless run at their game times).
     void Advance(double seconds);
-    // The device's buffer in frames, and its rate (the mixer's).
-    int BufferFrames() const { return _bufferFrames; }
-    int SampleRate() const { return _mixer.SampleRate(); }
     // Cues of event that the mixer took (not dropped by a cap or a switch).
     int64_t Played(std::string_view event) const;
     // The pitch the event's sound last played at (its table pitch times the
@@ -96,7 +93,6 @@ private:
     // on stderr, to check a recording of a run against.
     bool _trace = false;
     int _deviceRate = 0;
-    int _bufferFrames = 0;
 
     static inline Audio* _current = nullptr;
 };

@@ -16,12 +16,6 @@ int Mixer::AddClip(std::vector<float> samples) {
     return static_cast<int>(_clips.size()) - 1;
 }
 
-int64_t Mixer::ClipFrames(int clip) const {
-    return clip >= 0 && clip < static_cast<int>(_clips.size())
-               ? static_cast<int64_t>(_clips[static_cast<size_t>(clip)].samples.size())
-               : 0;
-}
-
 void Mixer::Start(Voice& voice, const Clip& clip, int number, float volume, float pitch, float pan,
                   int64_t start) {
     // Equal-power panning.
@@ -108,12 +102,6 @@ int Mixer::VoicesOf(int clip) const {
         std::count_if(_effects.begin(), _effects.end(), [clip, now = _now](const Voice& v) {
             return v.active && v.clip == clip && v.start <= now;
         }));
-}
-
-int Mixer::ActiveVoices() const {
-    const auto active = [](const Voice& v) { return v.active; };
-    return static_cast<int>(std::count_if(_effects.begin(), _effects.end(), active) +
-                            std::count_if(_music.begin(), _music.end(), active));
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> out, int64_t now, float gain) {

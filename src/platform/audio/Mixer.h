@@ -43,7 +43,6 @@ public:
 
     // Adds a mono clip; returns its number.
     int AddClip(std::vector<float> samples);
-    int64_t ClipFrames(int clip) const;
 
     // Starts clip at frame `at` (a frame already rendered means at once).
     // False when the request was dropped (its cap, its roll, or no free voice).
@@ -69,7 +68,6 @@ public:
 
     // Effects off silences the voices playing and drops new requests.
     void SetEffectsOn(bool on);
-    bool EffectsOn() const { return _effectsOn; }
     void SetMasterVolume(float volume) { _masterVolume = volume; }
     // Out of focus the whole mix fades to silence within about 50 ms, and
     // back in again when the game has the focus back.
@@ -85,7 +83,6 @@ public:
 
     // Voices of clip sounding now (not those set to start later).
     int VoicesOf(int clip) const;
-    int ActiveVoices() const;
 
 private:
     struct Voice {

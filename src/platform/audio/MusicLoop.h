@@ -13,7 +13,7 @@ class MusicLoop {
 public:
     struct Note {
         double beat = 0.0;
-        // One of SoundSynth::InstrumentNames().
+        // An instrument SoundSynth::Make plays: pluck, pad, bass or brush.
         std::string_view instrument;
         // Semitones from the instrument's middle C.
         float semitones = 0.0f;

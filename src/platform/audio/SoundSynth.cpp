@@ -14,7 +14,6 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr std::array<std::string_view, 13> kEffects = {
     "coin",     "tick",      "chime",  "fanfare",   "bell",      "area",   "door",
     "pop_open", "pop_close", "button", "ad_reward", "paper_out", "refused"};
-constexpr std::array<std::string_view, 4> kInstruments = {"pluck", "pad", "bass", "brush"};
 
 // Notes by their frequency in Hz.
 constexpr float C4 = 261.63f, E4 = 329.63f, G4 = 392.0f, C5 = 523.25f, E5 = 659.26f, G5 = 783.99f,
@@ -293,10 +292,6 @@ std::vector<float> MakeInstrument(std::string_view name, int rate) {
 
 std::span<const std::string_view> SoundSynth::EffectNames() {
     return kEffects;
-}
-
-std::span<const std::string_view> SoundSynth::InstrumentNames() {
-    return kInstruments;
 }
 
 bool SoundSynth::IsEffect(std::string_view name) {

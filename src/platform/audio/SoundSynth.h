@@ -13,8 +13,6 @@ class SoundSynth {
 public:
     // The effects the sound table may name, in a fixed order.
     static std::span<const std::string_view> EffectNames();
-    // The instruments the music loop plays: one note each, at middle C.
-    static std::span<const std::string_view> InstrumentNames();
     static bool IsEffect(std::string_view name);
 
     // The samples of an effect or an instrument; empty for an unknown name.

@@ -334,12 +334,4 @@ std::string Texts::Format(std::string_view key, std::initializer_list<Arg> args)
     return text;
 }
 
-std::vector<std::string> Texts::Keys() {
-    std::vector<std::string> keys;
-    for (const auto& entry : textStore().tables[LanguageIndex(textStore().current)]) {
-        keys.push_back(entry.first);
-    }
-    return keys;
-}
-
 }  // namespace bellhop::platform

@@ -80,8 +80,6 @@ public:
         std::string value;
     };
     static std::string Format(std::string_view key, std::initializer_list<Arg> args);
-    // Every key, sorted (tests and tools).
-    static std::vector<std::string> Keys();
 };
 
 }  // namespace bellhop::platform
