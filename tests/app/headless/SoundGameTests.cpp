@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "records/GameConstants.h"
 #include "records/GameModel.h"
+#include "ui/sound/PlaySounds.h"
 
 namespace bellhop::app {
 namespace {
@@ -145,6 +146,8 @@ TEST_F(SoundRun, SwitchedOffNothingIsHeardOrFelt) {
     });
     const int64_t buzzesBefore = platform::Haptics::Pulses();
     const nlohmann::json report = Autoplay(600.0f);
+    ASSERT_TRUE(report.at("sounds").is_object()) << "no sound counts in " << report.dump();
+    ASSERT_EQ(report.at("sounds").size(), ui::PlaySounds::Events().size());
     for (const auto& [event, played] : report.at("sounds").items()) {
         EXPECT_EQ(played.get<int>(), 0) << event;
     }
