@@ -376,25 +376,12 @@ std::string StoredSettings::IntegrityCheck() const {
 }
 
 int32_t StoredSettings::GetInt(std::string_view key, int32_t defaultValue) const {
-    sqlite3_stmt* statement = _select.get();
-    StatementUse use(statement);
-    BindText(statement, 1, key);
-    const int result = sqlite3_step(statement);
-    if (result == SQLITE_DONE) {
+    const std::optional<int64_t> value = GetInteger(key);
+    if (!value || *value < std::numeric_limits<int32_t>::min() ||
+        *value > std::numeric_limits<int32_t>::max()) {
         return defaultValue;
     }
-    if (result != SQLITE_ROW) {
-        Fail("read key " + Quoted(key));
-    }
-    if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) {
-        return defaultValue;
-    }
-    const sqlite3_int64 value = sqlite3_column_int64(statement, 0);
-    if (value < std::numeric_limits<int32_t>::min() ||
-        value > std::numeric_limits<int32_t>::max()) {
-        return defaultValue;
-    }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(*value);
 }
 
 std::optional<int64_t> StoredSettings::GetInteger(std::string_view key) const {
