@@ -66,8 +66,7 @@ int32_t LoadInRange(const std::string& key, int32_t fallback, int32_t lowest, in
     const auto played = static_cast<int32_t>(std::clamp<int64_t>(*stored, lowest, highest));
     KeepAside(key, std::to_string(*stored),
               std::to_string(lowest) + " to " + std::to_string(highest), std::to_string(played));
-    store.SetInt(key, played);
-    store.Save();
+    SetInt(key, played);
     return played;
 }
 
@@ -98,7 +97,7 @@ std::unique_ptr<GameModel> GameModel::Load(const GameConfig& config) {
     } else {
         try {
             platform::JsonRecords::FromText(text, *model, kModelKey);
-            model->KeepInRange(config);
+            model->KeepInRange();
             return model;
         } catch (const std::exception& error) {
             // Every parse or type error of the record: bad syntax, a number
@@ -133,24 +132,16 @@ int32_t GameModel::SavedHotel(const GameConfig& config) {
     return config.DefaultHotel;
 }
 
-void GameModel::KeepInRange(const GameConfig& config) {
-    std::string outside;
-    auto note = [&](const char* field, const std::string& found) {
-        outside += (outside.empty() ? "" : ", ") + std::string(field) + " " + found;
-    };
-    if (Cash < 0) {
-        note("Cash", std::to_string(Cash));
-        Cash = 0;
-    }
+void GameModel::KeepInRange() {
     // A Hotel outside the build is brought to the nearest hotel of the build
     // when play starts.
-    (void)config;
-    if (outside.empty()) {
+    if (Cash >= 0) {
         return;
     }
-    core::Log::Error("The saved game under \"" + std::string(kModelKey) + "\" holds " + outside +
-                     ", below 0; it is played as 0. The stored value is kept under \"" +
-                     std::string(kBrokenModelKey) + "\"");
+    core::Log::Error("The saved game under \"" + std::string(kModelKey) + "\" holds Cash " +
+                     std::to_string(Cash) + ", below 0; it is played as 0. The stored value is " +
+                     "kept under \"" + std::string(kBrokenModelKey) + "\"");
+    Cash = 0;
     platform::StoredSettings& store = Store();
     store.CopyValue(kModelKey, kBrokenModelKey);
     Save();

@@ -58,7 +58,7 @@ public:
     // Fields of a loaded record outside what the game has (a negative Cash)
     // are brought into range; the record as stored is kept under
     // kBrokenModelKey and the mended one saved.
-    void KeepInRange(const GameConfig& config);
+    void KeepInRange();
     // The values of a fresh game: cash and hotel from the configuration, no
     // no-ads flag, joystick hidden.
     void Prepare(const GameConfig& config);
