@@ -4,11 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -109,11 +107,8 @@ int WindowRunner::Screenshot(GameRuntime& runtime, FrontEnd& frontEnd, Screensho
             try {
                 frontEnd.SaveScreenshot(options.file.string());
                 if (options.textsFile) {
-                    std::ofstream texts(*options.textsFile, std::ios::binary | std::ios::trunc);
-                    texts << nlohmann::json(frontEnd.DrawnTexts()).dump(1) << "\n";
-                    if (!texts) {
-                        throw std::runtime_error("cannot write " + options.textsFile->string());
-                    }
+                    OutputFile::Write(*options.textsFile,
+                                      nlohmann::json(frontEnd.DrawnTexts()).dump(1) + "\n");
                 }
             } catch (const std::exception& error) {
                 out << "bellhop: screenshot not saved: " << error.what() << "\n";
