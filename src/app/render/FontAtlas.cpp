@@ -55,7 +55,8 @@ void FontAtlas::Build(std::span<const std::string> texts, const Options& given) 
     _atlas->Clear();
     _fonts.clear();
     _sizes.clear();
-    _kerning = FontKerning::ReadPairs(options.FontPath, options.FaceIndex);
+    _kerning = FontKerning::ReadPairs(
+        {static_cast<const unsigned char*>(file), static_cast<size_t>(length)}, options.FaceIndex);
 #if defined(BELLHOP_FONT_HINTING)
     // FreeType rasterises with light hinting: stems snap to the pixel grid
     // vertically, so small Latin text is crisp, and the horizontal spacing

@@ -75,7 +75,7 @@ private:
     std::vector<float> _sizes;
     // Code point ranges the atlas was built from; it reads them again on a rebuild.
     std::vector<uint16_t> _ranges;
-    // FontKerning::ReadPairs of the font.
+    // FontKerning::ReadPairs of the font, from the bytes the atlas read.
     std::unordered_map<uint32_t, float> _kerning;
     uint64_t _generation = 0;
 };

@@ -1,7 +1,5 @@
 #include "app/render/FontKerning.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -10,18 +8,15 @@
 
 namespace bellhop::app {
 
-std::unordered_map<uint32_t, float> FontKerning::ReadPairs(const std::string& fontPath,
+std::unordered_map<uint32_t, float> FontKerning::ReadPairs(std::span<const unsigned char> font,
                                                            int faceIndex) {
     std::unordered_map<uint32_t, float> pairs;
-    std::ifstream file(fontPath, std::ios::binary);
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    if (data.empty()) {
+    if (font.empty()) {
         return pairs;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(data.data(), faceIndex);
+    const int offset = stbtt_GetFontOffsetForIndex(font.data(), faceIndex);
     stbtt_fontinfo info;
-    if (offset < 0 || stbtt_InitFont(&info, data.data(), offset) == 0) {
+    if (offset < 0 || stbtt_InitFont(&info, font.data(), offset) == 0) {
         return pairs;
     }
     // The scale ImGui bakes its sizes with: pixel height, ascent to descent.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
 #include <unordered_map>
 
 namespace bellhop::app {
@@ -16,9 +16,10 @@ public:
         return (static_cast<uint32_t>(left) << 16) | static_cast<uint32_t>(right);
     }
     // Each pair that moves: the adjustment in pixels per pixel of font size
-    // (the same scale the atlas sizes its fonts by). Empty when the file
-    // cannot be read or has no pairs.
-    static std::unordered_map<uint32_t, float> ReadPairs(const std::string& fontPath,
+    // (the same scale the atlas sizes its fonts by), from the bytes of the
+    // font file the atlas has read. Empty when the face cannot be read or
+    // has no pairs.
+    static std::unordered_map<uint32_t, float> ReadPairs(std::span<const unsigned char> font,
                                                          int faceIndex);
 };
 
