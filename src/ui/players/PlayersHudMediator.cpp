@@ -50,8 +50,8 @@ void PlayersHudMediator::Show() {
     ads::ADManager& ads = ads::ADManager::Instance();
     ads.CreateCustomAd();
     ads.isBannerAdPlayerClose = false;
-    subscription = ads.ADMessenger().Subscribe<ads::ADRewardMessage>(
-        [this](const ads::ADRewardMessage& message) { OnMessage(message); });
+    Subscriptions += platform::Connection(ads.ADMessenger().Subscribe<ads::ADRewardMessage>(
+        [this](const ads::ADRewardMessage& message) { OnMessage(message); }));
 
     SetActive(_gameView->Light, false);
     SetActive(_gameView->UILight, true);
@@ -299,7 +299,6 @@ void PlayersHudMediator::Hide() {
         _rawCameraView = nullptr;
     }
     _renderTexture.reset();
-    subscription.reset();
     // Whoever is on the stack may still read the other characters.
     for (auto& owned : _ownedModels) {
         if (owned) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/ADRewardMessage.h"
-#include "core/ISubscription.h"
 #include "core/Inject.h"
 #include "level/GameManager.h"
 #include "level/GameView.h"
@@ -64,7 +63,6 @@ private:
     // is borrowed from the controller, the others are owned here.
     utilities::OrderedMap<int32_t, level::PlayerModel*> _models;
     std::vector<std::unique_ptr<level::PlayerModel>> _ownedModels;
-    std::unique_ptr<core::ISubscription<ads::ADRewardMessage>> subscription;
     bool _shown = false;
 };
 

@@ -46,8 +46,8 @@ void ShopHudMediator::Show() {
     ads::ADManager& ads = ads::ADManager::Instance();
     ads.CreateCustomAd();
     ads.isBannerAdPlayerClose = false;
-    subscription = ads.ADMessenger().Subscribe<ads::ADRewardMessage>(
-        [this](const ads::ADRewardMessage& message) { OnMessage(message); });
+    Subscriptions += platform::Connection(ads.ADMessenger().Subscribe<ads::ADRewardMessage>(
+        [this](const ads::ADRewardMessage& message) { OnMessage(message); }));
 
     _priceAds = std::string(game::GameConstants::AdsIcon);
     _priceAds.append(" ").append(platform::Texts::Get(_adsWord));
@@ -72,8 +72,7 @@ void ShopHudMediator::Show() {
 }
 
 void ShopHudMediator::Hide() {
-    // Runs twice when the shop closed itself and another screen replaces it.
-    subscription.reset();
+    // Nothing beyond its Subscriptions.
 }
 
 void ShopHudMediator::OnProductForAdsClick(const std::string& productID) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ads/ADRewardMessage.h"
-#include "core/ISubscription.h"
 #include "core/Inject.h"
 #include "core/Timer.h"
 #include "level/GameManager.h"
@@ -76,7 +75,6 @@ private:
     utilities::OrderedMap<std::string, ShopProductView*> _productMap;
     utilities::OrderedMap<ShopProductView*, float> _productDelayMap;
     std::optional<std::string> _pendingProduct;
-    std::unique_ptr<core::ISubscription<ads::ADRewardMessage>> subscription;
 };
 
 }  // namespace bellhop::ui
