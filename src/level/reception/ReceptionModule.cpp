@@ -31,7 +31,7 @@ void ReceptionModule::Initialize() {
     _receptionLvl = _reception->Model()->Lvl;
     UpdateReceptionistsCount();
     AddCustomerToLine();
-    _reception->Model()->AddObserver(this);
+    Subscriptions += _reception->Model()->Connect(this);
     Subscriptions += _timer->TICK().Connect(this, &ReceptionModule::OnTick);
 }
 
@@ -213,7 +213,6 @@ void ReceptionModule::OnObjectChanged(core::Observable* observable) {
 }
 
 void ReceptionModule::Dispose() {
-    _reception->Model()->RemoveObserver(this);
     for (const auto& receptionist : _receptionists) {
         receptionist->Dispose();
     }

@@ -144,16 +144,12 @@ void RoomUpdateState::Initialize() {
     OnLvlChanged(_gameManager->Model()->LoadLvl());
     CheckIsUpdatable(_gameManager->Model()->LoadProgress());
     _visualIndex = model->VisualIndex;
-    model->AddObserver(this);
+    Subscriptions += model->Connect(this);
     Subscriptions +=
         _room->ItemBuyUpdate()->PLAYER_ON_ITEM().Connect(this, &RoomUpdateState::PlayerOnItem);
     Subscriptions +=
         _gameManager->PROGRESS_CHANGED().Connect(this, &RoomUpdateState::CheckIsUpdatable);
     Subscriptions += _gameManager->LEVEL_CHANGED().Connect(this, &RoomUpdateState::OnLvlChanged);
-}
-
-void RoomUpdateState::Dispose() {
-    _room->Model()->RemoveObserver(this);
 }
 
 void RoomUpdateState::OnLvlChanged(int32_t lvl) {
@@ -240,10 +236,6 @@ void RoomOccupiedState::Initialize() {
     Subscriptions += _timer->TICK().Connect(this, &RoomOccupiedState::OnTick);
 }
 
-void RoomOccupiedState::Dispose() {
-    RoomUpdateState::Dispose();
-}
-
 void RoomOccupiedState::OnTick() {
     _stayDuration -= _timer->DeltaTime();
     if (_stayDuration > 0.0f) {
@@ -277,10 +269,6 @@ void RoomUsedState::Initialize() {
         _gameManager->AddItem(spot.get());
         Subscriptions += spot->ITEM_FINISHED().Connect(this, &RoomUsedState::OnItemFinished);
     }
-}
-
-void RoomUsedState::Dispose() {
-    RoomUpdateState::Dispose();
 }
 
 void RoomUsedState::OnItemFinished(ItemController* item) {

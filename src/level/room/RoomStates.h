@@ -64,7 +64,7 @@ private:
 class RoomUpdateState : public RoomState, public core::IObserver {
 public:
     void Initialize() override;
-    void Dispose() override;
+    void Dispose() override {}
     void OnObjectChanged(core::Observable* observable) override;
 
 protected:
@@ -99,7 +99,6 @@ protected:
 class RoomOccupiedState : public RoomUpdateState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
     float StayLeft() const { return _stayDuration; }
 
@@ -116,7 +115,6 @@ private:
 class RoomUsedState : public RoomUpdateState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
     bool RoomCleaned() const;
 
